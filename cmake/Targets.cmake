@@ -1,0 +1,51 @@
+# A library made of every source file under the given folders (relative to the project root).
+# New files are picked up at the next build without editing this file.
+function(dg_add_library name)
+  set(sources "")
+  foreach(dir IN LISTS ARGN)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${dir}/*.cpp")
+    list(APPEND sources ${found})
+  endforeach()
+  if(sources)
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}/src")
+  else()
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE "${CMAKE_SOURCE_DIR}/src")
+  endif()
+endfunction()
+
+# One test program per folder of tests/ that holds test sources; each program links the
+# given library and the shared test support.
+function(dg_add_test_folders root library)
+  file(GLOB_RECURSE files CONFIGURE_DEPENDS "${root}/*.cpp")
+  set(dirs "")
+  foreach(f IN LISTS files)
+    get_filename_component(d "${f}" DIRECTORY)
+    if(NOT d MATCHES "/tests/support")
+      list(APPEND dirs "${d}")
+    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES dirs)
+  foreach(d IN LISTS dirs)
+    file(RELATIVE_PATH rel "${CMAKE_SOURCE_DIR}/tests" "${d}")
+    string(REPLACE "/" "_" exe "test_${rel}")
+    file(GLOB sources CONFIGURE_DEPENDS "${d}/*.cpp")
+    add_executable(${exe} ${sources})
+    target_link_libraries(${exe} PRIVATE ${library} dg_test_support GTest::gtest GTest::gmock GTest::gtest_main)
+    gtest_discover_tests(${exe}
+      DISCOVERY_MODE PRE_TEST
+      WORKING_DIRECTORY "${CMAKE_BINARY_DIR}"
+      PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;DG_DATA_DIR=${CMAKE_SOURCE_DIR}/data")
+  endforeach()
+endfunction()
+
+# Links dependencies that users of the library see too, whether it has sources yet or not.
+function(dg_link_public name)
+  get_target_property(kind ${name} TYPE)
+  if(kind STREQUAL "INTERFACE_LIBRARY")
+    target_link_libraries(${name} INTERFACE ${ARGN})
+  else()
+    target_link_libraries(${name} PUBLIC ${ARGN})
+  endif()
+endfunction()
