@@ -29,11 +29,9 @@ namespace {
 template <class T>
 void appendAttribute(std::vector<T>& mine, size_t myVertices, const std::vector<T>& theirs,
                      size_t theirVertices) {
-  const bool mineComplete = mine.size() == myVertices;
-  const bool theirsComplete = theirs.size() == theirVertices && !theirs.empty();
-  if ((mineComplete && (myVertices > 0 || theirsComplete)) && theirsComplete) {
+  if (mine.size() == myVertices && theirs.size() == theirVertices) {
     mine.insert(mine.end(), theirs.begin(), theirs.end());
-  } else if (!(mineComplete && theirVertices == 0)) {
+  } else {
     mine.clear();
   }
 }
