@@ -1,0 +1,62 @@
+#include "platform/audio/AudioSource.h"
+
+#include <algorithm>
+
+#include "platform/audio/AudioSystem.h"
+#include "platform/core/Scene.h"
+
+namespace dg {
+
+void AudioSource::play() {
+  playing_ = clip != nullptr;
+  paused_ = false;
+  position_ = 0.0f;
+}
+
+void AudioSource::stop() {
+  playing_ = false;
+  paused_ = false;
+  position_ = 0.0f;
+  oneShots_.clear();
+}
+
+void AudioSource::pause() { paused_ = playing_; }
+
+void AudioSource::unPause() { paused_ = false; }
+
+void AudioSource::playOneShot(AudioClipPtr oneShot, float volumeScale) {
+  if (!oneShot || !isActiveAndEnabled()) return;
+  oneShots_.push_back({std::move(oneShot), volumeScale, 0.0f});
+}
+
+void AudioSource::advance(float realSeconds) {
+  const float step = realSeconds * std::max(0.0f, pitch);
+  if (isPlaying()) {
+    const float length = clip ? clip->length() : 0.0f;
+    position_ += step;
+    if (length <= 0.0f) {
+      playing_ = false;
+    } else if (position_ >= length) {
+      if (loop) {
+        position_ -= length * static_cast<float>(static_cast<int>(position_ / length));
+      } else {
+        playing_ = false;
+        position_ = 0.0f;
+      }
+    }
+  }
+  for (Voice& v : oneShots_) v.position += step;
+  std::erase_if(oneShots_, [](const Voice& v) { return v.position >= v.clip->length(); });
+}
+
+void AudioSource::onEnable() {
+  scene().system<AudioSystem>().add(*this);
+  if (playOnAwake) play();
+}
+
+void AudioSource::onDisable() {
+  stop();
+  scene().system<AudioSystem>().remove(*this);
+}
+
+}  // namespace dg

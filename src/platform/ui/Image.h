@@ -1,0 +1,29 @@
+#pragma once
+// A picture on the interface: a sprite tinted by the colour, drawn whole, sliced (borders kept)
+// or filled (only fillAmount of it shown, horizontally, vertically or as a radial sweep).
+
+#include "platform/render/Sprite.h"
+#include "platform/ui/Graphic.h"
+
+namespace dg {
+
+enum class ImageType { Simple, Sliced, Filled };
+enum class FillMethod { Horizontal, Vertical, Radial360 };
+
+class Image : public Graphic {
+ public:
+  SpritePtr sprite;
+  ImageType type = ImageType::Simple;
+  FillMethod fillMethod = FillMethod::Horizontal;
+  int fillOrigin = 0;  // 0 left/bottom/top start, 1 right/top
+  bool preserveAspect = false;
+
+  float fillAmount() const { return fillAmount_; }
+  // Kept within 0..1.
+  void setFillAmount(float amount);
+
+ private:
+  float fillAmount_ = 1.0f;
+};
+
+}  // namespace dg
