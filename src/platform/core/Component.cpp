@@ -1,5 +1,6 @@
 #include "platform/core/Component.h"
 
+#include "platform/core/Guard.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 
@@ -24,7 +25,7 @@ void Component::syncLifecycle() {
   if (destroyed_ || object_->scene().constructing()) return;
   if (object_->activeInHierarchy() && !awoken_) {
     awoken_ = true;
-    awake();
+    guarded(object_, "awake", [this] { awake(); });
     if (destroyed_) return;
   }
   // Re-read: awake() may have switched the object or this component.
@@ -36,10 +37,10 @@ void Component::syncLifecycle() {
     if (want) {
       s.enlist(*this);
       if (!started_) s.queueStart(*this);
-      onEnable();
+      guarded(object_, "onEnable", [this] { onEnable(); });
     } else {
       s.delist(*this);
-      onDisable();
+      guarded(object_, "onDisable", [this] { onDisable(); });
     }
   }
   if (!object_->activeInHierarchy()) objectDeactivated();
@@ -50,11 +51,11 @@ void Component::destroyNow() {
   if (liveEnabled_) {
     liveEnabled_ = false;
     object_->scene().delist(*this);
-    onDisable();
+    guarded(object_, "onDisable", [this] { onDisable(); });
   }
   objectDeactivated();
   destroyed_ = true;
-  if (awoken_) onDestroy();
+  if (awoken_) guarded(object_, "onDestroy", [this] { onDestroy(); });
   cutLifeline();
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/core/Guard.h"
+#include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 
 namespace dg {
@@ -43,12 +45,15 @@ void InvokeScheduler::run() {
                            [&](const Entry& e) { return e.seq == d.seq; });
     if (it == entries_.end() || !it->life->alive) continue;  // cancelled by an earlier call
     std::function<void()> call = it->call;
+    const std::string name = it->name;
+    const Tracked* owner = it->owner;
     if (it->rate > 0.0f) {
       it->due += it->rate;
     } else {
       entries_.erase(it);
     }
-    call();
+    const auto* component = dynamic_cast<const Component*>(owner);
+    guarded(component ? &component->object() : nullptr, name, call);
   }
 }
 

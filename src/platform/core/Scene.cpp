@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/core/Guard.h"
+
 namespace dg {
 
 namespace {
@@ -113,18 +115,18 @@ void Scene::runPendingStarts() {
     Component* c = pendingStarts_[i].get();
     if (!c || c->started_ || !c->liveEnabled_) continue;
     c->started_ = true;
-    c->start();
+    guarded(&c->object(), "start", [c] { c->start(); });
   }
   pendingStarts_.clear();
 }
 
-void Scene::runList(int list, void (Component::*hook)()) {
+void Scene::runList(int list, void (Component::*hook)(), const char* hookName) {
   ++iterating_;
   // Components enlisted during the pass are not called until the next one.
   const size_t count = lists_[list].size();
   for (size_t i = 0; i < count; ++i) {
     Component* c = lists_[list][i];
-    if (c && c->started_) (c->*hook)();
+    if (c && c->started_) guarded(&c->object(), hookName, [c, hook] { (c->*hook)(); });
   }
   --iterating_;
   if (iterating_ == 0 && listDirty_[list]) compactList(list);
@@ -142,9 +144,9 @@ void Scene::compactList(int list) {
   listDirty_[list] = false;
 }
 
-void Scene::runFixedUpdate() { runList(0, &Component::fixedUpdate); }
-void Scene::runUpdate() { runList(1, &Component::update); }
-void Scene::runLateUpdate() { runList(2, &Component::lateUpdate); }
+void Scene::runFixedUpdate() { runList(0, &Component::fixedUpdate, "fixedUpdate"); }
+void Scene::runUpdate() { runList(1, &Component::update, "update"); }
+void Scene::runLateUpdate() { runList(2, &Component::lateUpdate, "lateUpdate"); }
 
 void Scene::stepSystemsFixed(float dt) {
   for (size_t i = 0; i < systems_.size(); ++i) systems_[i].second->fixedStep(dt);
@@ -162,7 +164,9 @@ void Scene::sendApplicationPause(bool paused) {
     if (!o.activeInHierarchy()) continue;
     for (size_t k = 0; k < o.components_.size(); ++k) {
       Component& c = *o.components_[k];
-      if (c.liveEnabled_) c.onApplicationPause(paused);
+      if (c.liveEnabled_) {
+        guarded(&o, "onApplicationPause", [&c, paused] { c.onApplicationPause(paused); });
+      }
     }
   }
 }

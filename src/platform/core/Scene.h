@@ -89,7 +89,7 @@ class Scene {
   void queueDestroy(SceneObject& o);
   void queueDestroy(Component& c);
   void wakeAll();
-  void runList(int list, void (Component::*hook)());
+  void runList(int list, void (Component::*hook)(), const char* hookName);
   void compactList(int list);
   void destroyTree(SceneObject& o);
   void eraseObject(SceneObject* o);
