@@ -1,0 +1,52 @@
+#pragma once
+// Finding and opening the player's profile: one call gives the game its store.
+//
+// The profile is the file "profile.db" in the profile folder: the folder given on the command
+// line if any, else $XDG_DATA_HOME/dunegrit, else $HOME/.local/share/dunegrit. Missing folders
+// are created.
+//
+// The game always gets a working store, and the existing profile is never reset in silence:
+// - a damaged or unreadable file is kept beside the new one under
+//   "profile.db.damaged-YYYYMMDD-HHMMSS" (with its -wal, -shm and -journal companions) and a
+//   fresh profile is started, with one error line naming the file and what is wrong;
+// - when no file can be used at all (no folder, folder not writable, file locked by another
+//   process) the store lives in memory and one error line says the profile will not be saved.
+// A new player's first profile is announced with an ordinary line.
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/core/Log.h"
+#include "platform/store/KeyValueStore.h"
+
+namespace dg {
+
+inline constexpr const char* kProfileFileName = "profile.db";
+
+// The environment variables the profile folder depends on (unset: nullopt).
+struct ProfileEnvironment {
+  std::optional<std::string> xdgDataHome;
+  std::optional<std::string> home;
+
+  static ProfileEnvironment fromProcess();
+};
+
+struct ProfileDirectory {
+  std::string path;   // empty when no folder could be determined
+  std::string error;  // why not
+};
+
+// The folder of the profile. An explicit folder wins (an empty one is an error rather than a
+// silent switch to the player's real profile); $XDG_DATA_HOME counts only when absolute, as
+// the base directory rules say; $HOME must be set and not empty.
+ProfileDirectory resolveProfileDirectory(const std::optional<std::string>& explicitDir,
+                                         const ProfileEnvironment& env);
+
+// Opens the profile in the given folder, or in the default one when none is given.
+std::unique_ptr<KeyValueStore> openProfileStore(const std::optional<std::string>& dir, Log& log);
+
+// Opens the profile kept in the given file, whose folder must exist.
+std::unique_ptr<KeyValueStore> openProfileFile(const std::string& file, Log& log);
+
+}  // namespace dg
