@@ -1,7 +1,23 @@
-// Command line of the game (filled in as the game grows).
-#include <cstdio>
+// Entry point: reads the command line and starts the requested run.
+#include <iostream>
+#include <string>
+#include <vector>
 
-int main() {
-  std::puts("Dunegrit Motocross Racing");
-  return 0;
+#include "launch/CommandLine.h"
+#include "launch/HeadlessSummary.h"
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  const dg::ParsedCommandLine parsed = dg::parseCommandLine(args);
+  if (!parsed.error.empty()) {
+    std::cerr << "dunegrit: " << parsed.error << "\n\n" << dg::commandLineHelp();
+    return 2;
+  }
+  const dg::LaunchOptions& options = parsed.options;
+  if (options.help) {
+    std::cout << dg::commandLineHelp();
+    return 0;
+  }
+  // The window comes with the drawing layer; until then every run is the headless summary.
+  return dg::runHeadlessSummary(options, std::cout);
 }

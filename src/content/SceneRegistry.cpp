@@ -1,0 +1,14 @@
+#include "content/SceneRegistry.h"
+
+#include <string>
+
+#include "content/BootScene.h"
+#include "platform/core/SceneManager.h"
+
+namespace dg {
+
+void registerGameScenes(SceneManager& scenes) {
+  scenes.registerScene(std::string(kBootSceneName), buildBootScene);
+}
+
+}  // namespace dg

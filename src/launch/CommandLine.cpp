@@ -1,0 +1,101 @@
+#include "launch/CommandLine.h"
+
+#include <charconv>
+
+namespace dg {
+
+namespace {
+
+bool parseInt(const std::string& text, long long lo, long long hi, long long& out) {
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, out);
+  return ec == std::errc() && ptr == end && out >= lo && out <= hi;
+}
+
+bool parseRide(const std::string& text, RideChoice& ride) {
+  const size_t colon = text.find(':');
+  if (colon == std::string::npos) return false;
+  long long mode = 0, level = 0;
+  if (!parseInt(text.substr(0, colon), 1, 5, mode)) return false;
+  if (!parseInt(text.substr(colon + 1), 1, 999, level)) return false;
+  ride = {static_cast<int>(mode), static_cast<int>(level)};
+  return true;
+}
+
+}  // namespace
+
+std::string commandLineHelp() {
+  return "Usage: dunegrit [options]\n"
+         "\n"
+         "Without options the game opens its window.\n"
+         "\n"
+         "  --help                 show this help\n"
+         "  --headless             run without window or sound and print a JSON summary\n"
+         "  --ride MODE:LEVEL      ride a level (modes: 1 free ride, 2 race, 3 knockout,\n"
+         "                         4 stunt, 5 PVP); headless, prints one JSON line per ride\n"
+         "  --autopilot            let the autopilot ride the player's bike\n"
+         "  --seed N               seed of the random source (default 1)\n"
+         "  --profile-dir DIR      keep the profile in DIR instead of the user's data folder\n"
+         "  --screenshot FILE.png  render frames and write the last one as a PNG picture\n"
+         "  --frames N             frames to render for --screenshot (default 120)\n";
+}
+
+ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
+  ParsedCommandLine result;
+  LaunchOptions& o = result.options;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    std::string v;
+    // Takes the argument after an option, or records that it is missing.
+    auto value = [&] {
+      if (i + 1 >= args.size()) {
+        result.error = a + " needs a value";
+        return false;
+      }
+      v = args[++i];
+      return true;
+    };
+    long long number = 0;
+    if (a == "--help" || a == "-h") {
+      o.help = true;
+    } else if (a == "--headless") {
+      o.headless = true;
+    } else if (a == "--autopilot") {
+      o.autopilot = true;
+    } else if (a == "--profile-dir") {
+      if (!value()) return result;
+      o.profileDir = v;
+    } else if (a == "--screenshot") {
+      if (!value()) return result;
+      o.screenshot = v;
+    } else if (a == "--ride") {
+      if (!value()) return result;
+      RideChoice ride;
+      if (!parseRide(v, ride)) {
+        result.error = "--ride wants MODE:LEVEL with MODE 1 to 5 and LEVEL from 1, not '" + v + "'";
+        return result;
+      }
+      o.ride = ride;
+    } else if (a == "--seed") {
+      if (!value()) return result;
+      if (!parseInt(v, 0, 4294967295LL, number)) {
+        result.error = "--seed wants a whole number from 0 to 4294967295, not '" + v + "'";
+        return result;
+      }
+      o.seed = static_cast<uint32_t>(number);
+    } else if (a == "--frames") {
+      if (!value()) return result;
+      if (!parseInt(v, 1, 1000000, number)) {
+        result.error = "--frames wants a whole number from 1, not '" + v + "'";
+        return result;
+      }
+      o.frames = static_cast<int>(number);
+    } else {
+      result.error = "unknown option '" + a + "'";
+      return result;
+    }
+  }
+  return result;
+}
+
+}  // namespace dg

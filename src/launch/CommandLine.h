@@ -1,0 +1,37 @@
+#pragma once
+// The game's command line: what to run (window, headless summary, a headless ride, a
+// screenshot) and the settings for it. parseCommandLine never exits or prints; it returns the
+// options or the reason the arguments are wrong.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace dg {
+
+struct RideChoice {
+  int mode = 0;   // mode number, 1 free ride .. 5 PVP
+  int level = 0;  // 1-based
+};
+
+struct LaunchOptions {
+  bool help = false;
+  bool headless = false;
+  bool autopilot = false;
+  std::optional<std::string> profileDir;
+  std::optional<RideChoice> ride;
+  uint32_t seed = 1;
+  std::optional<std::string> screenshot;
+  int frames = 120;
+};
+
+struct ParsedCommandLine {
+  LaunchOptions options;
+  std::string error;  // empty when the arguments are valid
+};
+
+ParsedCommandLine parseCommandLine(const std::vector<std::string>& args);
+std::string commandLineHelp();
+
+}  // namespace dg

@@ -1,0 +1,14 @@
+#pragma once
+// `dunegrit --headless`: starts the game's services without window or sound, runs a few
+// frames and prints one JSON line describing the profile (cash, gems, unlocked modes and the
+// highest unlocked level of each mode).
+
+#include <iosfwd>
+
+namespace dg {
+
+struct LaunchOptions;
+
+int runHeadlessSummary(const LaunchOptions& options, std::ostream& out);
+
+}  // namespace dg

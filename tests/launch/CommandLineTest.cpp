@@ -1,0 +1,46 @@
+#include <gtest/gtest.h>
+
+#include "launch/CommandLine.h"
+
+namespace dg {
+namespace {
+
+TEST(CommandLine, ReadsEveryOption) {
+  const auto parsed = parseCommandLine({"--headless", "--ride", "3:12", "--autopilot", "--seed",
+                                        "99", "--profile-dir", "/tmp/x", "--screenshot",
+                                        "a.png", "--frames", "30"});
+  ASSERT_EQ(parsed.error, "");
+  const LaunchOptions& o = parsed.options;
+  EXPECT_TRUE(o.headless);
+  EXPECT_TRUE(o.autopilot);
+  ASSERT_TRUE(o.ride);
+  EXPECT_EQ(o.ride->mode, 3);
+  EXPECT_EQ(o.ride->level, 12);
+  EXPECT_EQ(o.seed, 99u);
+  EXPECT_EQ(o.profileDir, "/tmp/x");
+  EXPECT_EQ(o.screenshot, "a.png");
+  EXPECT_EQ(o.frames, 30);
+}
+
+TEST(CommandLine, RejectsBadArguments) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string error;
+  } cases[] = {
+      {{"--ride", "6:1"}, "--ride wants MODE:LEVEL"},
+      {{"--ride", "2"}, "--ride wants MODE:LEVEL"},
+      {{"--ride", "2:0"}, "--ride wants MODE:LEVEL"},
+      {{"--ride", "2:1x"}, "--ride wants MODE:LEVEL"},
+      {{"--seed", "-1"}, "--seed wants"},
+      {{"--frames", "0"}, "--frames wants"},
+      {{"--profile-dir"}, "--profile-dir needs a value"},
+      {{"--fly"}, "unknown option '--fly'"},
+  };
+  for (const Case& c : cases) {
+    const auto parsed = parseCommandLine(c.args);
+    EXPECT_NE(parsed.error.find(c.error), std::string::npos) << parsed.error;
+  }
+}
+
+}  // namespace
+}  // namespace dg

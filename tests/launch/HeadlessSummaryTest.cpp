@@ -1,0 +1,32 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "launch/CommandLine.h"
+#include "launch/HeadlessSummary.h"
+#include "state/Constants.h"
+
+namespace dg {
+namespace {
+
+TEST(HeadlessSummary, SecondRunShowsTheSameFirstRunProfile) {
+  const auto dir = std::filesystem::temp_directory_path() / "dunegrit-summary-test";
+  std::filesystem::remove_all(dir);
+  LaunchOptions options;
+  options.profileDir = dir.string();
+  std::ostringstream first, second;
+  ASSERT_EQ(runHeadlessSummary(options, first), 0);
+  ASSERT_EQ(runHeadlessSummary(options, second), 0);
+  const std::string expected =
+      R"({"cash":0,"gems":0,"levelsUnlocked":{"1":0,"2":1,"3":0,"4":1,"5":0},"modesUnlocked":[2]})"
+      "\n";
+  EXPECT_EQ(first.str(), expected);
+  EXPECT_EQ(second.str(), expected);
+  EXPECT_TRUE(std::filesystem::exists(dir / "profile.db"));
+  std::filesystem::remove_all(dir);
+  Constants::restoreStartValues();
+}
+
+}  // namespace
+}  // namespace dg
