@@ -19,7 +19,7 @@ namespace dg {
 namespace {
 
 constexpr int kKeysPerBatch = 150;
-constexpr int kRounds = 24;
+constexpr int kRounds = 40;
 constexpr int kCreationRounds = 5;
 
 std::string intKey(int k) {
