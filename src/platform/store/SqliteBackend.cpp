@@ -146,7 +146,8 @@ bool SqliteBackend::connect(const Options& options, OpenResult& result) {
       sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   if (rc != SQLITE_OK) return fail(result, rc);
   sqlite3_extended_result_codes(db_, 1);
-  sqlite3_busy_timeout(db_, options.busyTimeoutMs);
+  busyTimeoutMs_ = options.busyTimeoutMs;
+  sqlite3_busy_timeout(db_, busyTimeoutMs_);
   // Closing must not fold a rejected file's write-ahead log into it; turned back on once the
   // file has passed.
   sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
@@ -282,6 +283,7 @@ bool SqliteBackend::write(const std::vector<StoreChange>& changes, std::string& 
   bool ok = step(begin_.get());
   for (size_t i = 0; ok && i < changes.size(); ++i) ok = applyChange(changes[i]);
   ok = ok && step(commit_.get());
+  waitForLock(ok || (writeErrorCode_ & 0xff) != SQLITE_BUSY);
   if (ok) return true;
   error = writeError_ + " (" + path_ + ")";
   if (!sqlite3_get_autocommit(db_)) {
@@ -289,6 +291,12 @@ bool SqliteBackend::write(const std::vector<StoreChange>& changes, std::string& 
     sqlite3_reset(rollback_.get());
   }
   return false;
+}
+
+void SqliteBackend::waitForLock(bool wait) {
+  if (wait == waitingForLock_) return;
+  waitingForLock_ = wait;
+  sqlite3_busy_timeout(db_, wait ? busyTimeoutMs_ : 0);
 }
 
 bool SqliteBackend::applyChange(const StoreChange& change) {
@@ -301,7 +309,10 @@ bool SqliteBackend::applyChange(const StoreChange& change) {
 bool SqliteBackend::step(sqlite3_stmt* statement) {
   const int rc = sqlite3_step(statement);
   const bool ok = rc == SQLITE_DONE || rc == SQLITE_ROW;
-  if (!ok) writeError_ = lastError();
+  if (!ok) {
+    writeErrorCode_ = rc;
+    writeError_ = lastError();
+  }
   sqlite3_reset(statement);
   sqlite3_clear_bindings(statement);
   return ok;

@@ -28,9 +28,10 @@ namespace dg {
 class SqliteBackend final : public StoreBackend {
  public:
   struct Options {
-    // How long a write waits for another connection's write to finish before it fails.
-    // Writes run on the frame, so this stays short; a failed batch is retried next frame.
-    int busyTimeoutMs = 500;
+    // How long opening, and a write, wait for another connection's write to finish before
+    // they fail. Writes run on the frame, so this stays short. While the file stays locked,
+    // the retries of later frames fail at once instead of stalling every frame.
+    int busyTimeoutMs = 200;
   };
 
   enum class OpenStatus { Opened, Damaged, Unavailable };
@@ -74,13 +75,17 @@ class SqliteBackend final : public StoreBackend {
   bool fail(OpenResult& result, int code, const std::string& reason = {});
 
   bool applyChange(const StoreChange& change);
+  void waitForLock(bool wait);
   bool step(sqlite3_stmt* statement);
   std::string lastError() const;
 
   std::string path_;
   sqlite3* db_ = nullptr;
   std::vector<std::pair<std::string, StoreValue>> loaded_;
-  std::string writeError_;
+  std::string writeError_;  // why the last failed step failed
+  int writeErrorCode_ = 0;
+  int busyTimeoutMs_ = 0;
+  bool waitingForLock_ = true;
   Statement begin_, commit_, rollback_, upsert_, erase_;
 };
 

@@ -19,7 +19,7 @@ namespace dg {
 namespace {
 
 constexpr int kKeysPerBatch = 150;
-constexpr int kRounds = 24;
+constexpr int kRounds = 40;
 constexpr int kCreationRounds = 5;
 
 std::string intKey(int k) {
@@ -76,10 +76,12 @@ int generationFound(const std::string& file) {
   if (store.size() == 0) return 0;
   EXPECT_EQ(store.size(), 2u * kKeysPerBatch);
   const int generation = store.getInt(intKey(0), -1);
+  int strays = 0;
   for (int k = 0; k < kKeysPerBatch; ++k) {
-    EXPECT_EQ(store.getInt(intKey(k), -1), generation) << intKey(k);
-    EXPECT_EQ(store.getString(textKey(k)), textFor(generation)) << textKey(k);
+    strays += store.getInt(intKey(k), -1) != generation;
+    strays += store.getString(textKey(k)) != textFor(generation);
   }
+  EXPECT_EQ(strays, 0) << "values not of generation " << generation;
   return generation;
 }
 

@@ -187,6 +187,9 @@ TEST(SqliteBackend, ACommitBlockedByAnotherWriterKeepsItsChangesForALaterCommit)
   EXPECT_THAT(error, HasSubstr(file));
   EXPECT_TRUE(store->hasPendingChanges());
   EXPECT_EQ(store->getInt("Player_Cash"), 250);  // the game keeps seeing its own writes
+  store->setInt("Player_Gem", 4);
+  EXPECT_FALSE(store->commit(error));  // the next frame's retry, still locked
+  EXPECT_THAT(error, HasSubstr("locked"));
 
   other->exec("ROLLBACK");
   other.reset();
@@ -197,6 +200,7 @@ TEST(SqliteBackend, ACommitBlockedByAnotherWriterKeepsItsChangesForALaterCommit)
   auto reopened = openStore(file);
   EXPECT_EQ(reopened->getInt("Player_Cash"), 250);
   EXPECT_EQ(reopened->getString("Player_Name"), "Rin");
+  EXPECT_EQ(reopened->getInt("Player_Gem"), 4);
 }
 
 TEST(SqliteBackend, ABatchThatFailsHalfwayLeavesNothingOfItInTheFile) {
