@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "platform/core/ComponentList.h"
 #include "platform/core/SceneSystem.h"
 
 namespace dg {
@@ -15,11 +16,10 @@ class AnimationSystem : public SceneSystem {
   int order() const override { return 100; }
   void frameStep(float dt) override;
 
-  void add(Animator& animator);
-  void remove(Animator& animator);
+  ComponentList<Animator>& animators() { return animators_; }
 
  private:
-  std::vector<Animator*> animators_;
+  ComponentList<Animator> animators_;
 };
 
 }  // namespace dg

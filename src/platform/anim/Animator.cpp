@@ -145,9 +145,9 @@ void Animator::solveLimbs() {
 
 void Animator::onEnable() {
   state_.clear();
-  scene().system<AnimationSystem>().add(*this);
+  scene().system<AnimationSystem>().animators().add(*this);
 }
 
-void Animator::onDisable() { scene().system<AnimationSystem>().remove(*this); }
+void Animator::onDisable() { scene().system<AnimationSystem>().animators().remove(*this); }
 
 }  // namespace dg

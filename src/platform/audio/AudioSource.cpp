@@ -50,13 +50,13 @@ void AudioSource::advance(float realSeconds) {
 }
 
 void AudioSource::onEnable() {
-  scene().system<AudioSystem>().add(*this);
+  scene().system<AudioSystem>().sources().add(*this);
   if (playOnAwake) play();
 }
 
 void AudioSource::onDisable() {
   stop();
-  scene().system<AudioSystem>().remove(*this);
+  scene().system<AudioSystem>().sources().remove(*this);
 }
 
 }  // namespace dg

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "platform/core/ComponentList.h"
 #include "platform/core/SceneSystem.h"
 
 namespace dg {
@@ -15,12 +16,11 @@ class AudioSystem : public SceneSystem {
   int order() const override { return 300; }
   void frameStep(float dt) override;
 
-  void add(AudioSource& source);
-  void remove(AudioSource& source);
-  const std::vector<AudioSource*>& sources() const { return sources_; }
+  ComponentList<AudioSource>& sources() { return sources_; }
+  const ComponentList<AudioSource>& sources() const { return sources_; }
 
  private:
-  std::vector<AudioSource*> sources_;
+  ComponentList<AudioSource> sources_;
 };
 
 }  // namespace dg

@@ -48,14 +48,14 @@ void ParticleEffect::simulate(float dt, Random& random) {
 }
 
 void ParticleEffect::onEnable() {
-  scene().system<ParticleWorld>().add(*this);
+  scene().system<ParticleWorld>().effects().add(*this);
   if (playOnAwake) play();
 }
 
 void ParticleEffect::onDisable() {
   stop();
   clear();
-  scene().system<ParticleWorld>().remove(*this);
+  scene().system<ParticleWorld>().effects().remove(*this);
 }
 
 }  // namespace dg

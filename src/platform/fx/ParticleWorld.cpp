@@ -7,15 +7,7 @@
 namespace dg {
 
 void ParticleWorld::frameStep(float dt) {
-  for (ParticleEffect* e : effects_) e->simulate(dt, random_);
+  for (ParticleEffect* e : effects_.items()) e->simulate(dt, random_);
 }
-
-void ParticleWorld::add(ParticleEffect& effect) {
-  if (std::find(effects_.begin(), effects_.end(), &effect) == effects_.end()) {
-    effects_.push_back(&effect);
-  }
-}
-
-void ParticleWorld::remove(ParticleEffect& effect) { std::erase(effects_, &effect); }
 
 }  // namespace dg

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "platform/core/ComponentList.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneSystem.h"
 
@@ -15,12 +16,10 @@ class ParticleWorld : public SceneSystem {
   int order() const override { return 200; }
   void frameStep(float dt) override;
 
-  void add(ParticleEffect& effect);
-  void remove(ParticleEffect& effect);
-  const std::vector<ParticleEffect*>& effects() const { return effects_; }
+  ComponentList<ParticleEffect>& effects() { return effects_; }
 
  private:
-  std::vector<ParticleEffect*> effects_;
+  ComponentList<ParticleEffect> effects_;
   Random random_{12345};
 };
 
