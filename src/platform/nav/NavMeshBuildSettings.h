@@ -1,0 +1,23 @@
+#pragma once
+// Tuning of the navigation-mesh build: the voxel grid the walkable geometry is sampled on and
+// the size of the agents the mesh is made for. Distances in metres, slopes in degrees.
+
+namespace dg {
+
+struct NavMeshBuildSettings {
+  float cellSize = 0.4f;       // horizontal voxel size
+  float cellHeight = 0.2f;     // vertical voxel size
+  float agentHeight = 2.0f;    // clearance needed above the surface
+  float agentRadius = 0.6f;    // the mesh keeps this far from walls and edges
+  float agentMaxClimb = 0.9f;  // highest step an agent walks up
+  float agentMaxSlope = 45.0f;
+  float minRegionArea = 8.0f;  // islands smaller than this (m^2) are dropped
+  float mergeRegionArea = 20.0f;
+  float maxEdgeLength = 12.0f;
+  float maxSimplificationError = 1.3f;
+  float detailSampleDistance = 6.0f;  // spacing of height samples on polygons
+  float detailSampleMaxError = 1.0f;
+  int tileSize = 64;  // cells per tile side
+};
+
+}  // namespace dg

@@ -1,0 +1,92 @@
+#pragma once
+// Base of the shapes that take part in physics: box, sphere, capsule and triangle mesh.
+//
+// Contract:
+// - A collider belongs to the nearest enabled Rigidbody on its object or its parents (its
+//   attached body) and then moves with it as part of one compound body; without one it is
+//   static. Static colliders may still be moved by game code (they follow their node each
+//   step) and are resized when their node's scale changes.
+// - A solid collider blocks bodies. A trigger blocks nothing and reports overlaps: enter
+//   once, stay every physics step, exit once. Triggers report pairs where at least one side
+//   has a body, dynamic or kinematic: a kinematic body (an agent-driven rider) entering a
+//   static trigger volume is reported like a dynamic one.
+// - Contacts are reported per pair of colliders, after the step in which they begin or end,
+//   to every component of both colliders' objects, and also to the components of the
+//   attached body's object when the collider sits on a child of it. Disabled behaviours on
+//   active objects receive them too, so they can enable themselves in response.
+// - Disabling a collider, deactivating its object or destroying it ends its contacts at
+//   once with exit calls to the other side (its own inactive object is not called).
+// - tag() is the tag of the collider's object, as game code compares it.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/core/Component.h"
+#include "platform/core/SceneObject.h"
+#include "platform/math/Bounds.h"
+#include "platform/math/Vec3.h"
+
+class btCollisionShape;
+class btCollisionObject;
+
+namespace dg {
+
+class PhysicsWorld;
+class Rigidbody;
+
+class Collider : public Component {
+ public:
+  ~Collider() override;
+
+  bool isTrigger() const { return trigger_; }
+  void setTrigger(bool on);
+  Rigidbody* attachedRigidbody() const { return body_; }
+  const std::string& tag() const { return object().tag(); }
+  bool compareTag(std::string_view tag) const { return object().compareTag(tag); }
+
+  // Surface response, combined with the other collider's by averaging friction and taking
+  // the larger bounciness.
+  float friction() const { return friction_; }
+  void setFriction(float f);
+  float bounciness() const { return bounciness_; }
+  void setBounciness(float b);
+
+  // World-space box around the collider (valid once the world has seen it).
+  Bounds bounds() const;
+
+  void onEnable() override;
+  void onDisable() override;
+
+ protected:
+  Collider();
+  // Shape in the collider's own frame, with the node's scale applied. Called by the world
+  // whenever the shape must be (re)built.
+  virtual std::unique_ptr<btCollisionShape> makeShape(const Vec3& scale) const = 0;
+  // Volume in cubic metres, used to share a body's mass among its colliders.
+  virtual float volume(const Vec3& scale) const = 0;
+  // Centre of the shape in the node's local frame (unscaled).
+  virtual Vec3 localCenter() const = 0;
+  // Call when a shape parameter changes.
+  void shapeChanged();
+
+ private:
+  friend class PhysicsWorld;
+  friend class Rigidbody;
+
+  PhysicsWorld* world_ = nullptr;
+  Rigidbody* body_ = nullptr;
+  uint32_t id_ = 0;
+  bool trigger_ = false;
+  float friction_ = 0.6f;
+  float bounciness_ = 0.0f;
+
+  // The built shape and, for static colliders and triggers, its own collision object.
+  std::unique_ptr<btCollisionShape> shape_;
+  std::unique_ptr<btCollisionObject> object_;
+  Vec3 builtScale_;
+  uint64_t seenStamp_ = 0;
+  int childIndex_ = -1;  // index in the body's compound shape
+};
+
+}  // namespace dg

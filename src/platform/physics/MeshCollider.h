@@ -1,0 +1,40 @@
+#pragma once
+// A triangle-mesh collider over a Mesh in the node's local frame (the node's scale applies).
+//
+// As a static collider the mesh is used triangle for triangle (tracks, terrain, ramps); rays
+// report the triangle they hit. On a body, or with setConvex(true), its convex hull is used
+// instead, since moving concave meshes are neither stable nor cheap. The mesh is shared, not
+// copied: change it only through setMesh so the collider rebuilds.
+
+#include <memory>
+
+#include "platform/physics/Collider.h"
+#include "platform/render/Mesh.h"
+
+namespace dg {
+
+class MeshCollider : public Collider {
+ public:
+  MeshCollider();
+  explicit MeshCollider(std::shared_ptr<const Mesh> mesh);
+  ~MeshCollider() override;
+
+  const std::shared_ptr<const Mesh>& mesh() const { return mesh_; }
+  void setMesh(std::shared_ptr<const Mesh> mesh);
+  bool convex() const { return convex_; }
+  void setConvex(bool on);
+
+ protected:
+  std::unique_ptr<btCollisionShape> makeShape(const Vec3& scale) const override;
+  float volume(const Vec3& scale) const override;
+  Vec3 localCenter() const override;
+
+ private:
+  struct TriangleData;  // scaled vertex copy the concave shape points into
+
+  std::shared_ptr<const Mesh> mesh_;
+  bool convex_ = false;
+  mutable std::unique_ptr<TriangleData> triangles_;
+};
+
+}  // namespace dg

@@ -1,0 +1,80 @@
+#pragma once
+// The physics of one scene: rigid bodies, colliders, triggers, wheel colliders and queries.
+// Created on first use with scene.system<PhysicsWorld>(); bodies and colliders register
+// themselves while they are active and enabled.
+//
+// Contract:
+// - Stepped by the engine at the fixed step (0.02 s unless a behaviour changes it), after the
+//   behaviours' fixedUpdate; a time scale of 0 runs no steps, so physics pauses. Gravity is
+//   (0, -9.81, 0) unless changed.
+// - One step: nodes moved by game code teleport their bodies (kinematic ones travel),
+//   static colliders follow their nodes, wheel colliders apply their suspension and tyre
+//   forces, the world advances, nodes follow their bodies, then contact callbacks run
+//   (exits, then enters, then trigger stays) for the pairs that changed.
+// - Queries see the colliders as of the last step, plus anything enabled since (it is added
+//   before the query runs). Triggers are ignored unless QueryOptions::hitTriggers is set.
+
+#include <memory>
+#include <vector>
+
+#include "platform/core/SceneSystem.h"
+#include "platform/math/Vec3.h"
+#include "platform/physics/RaycastHit.h"
+
+namespace dg {
+
+class Collider;
+class Rigidbody;
+class WheelCollider;
+class ContactTracker;
+
+class PhysicsWorld : public SceneSystem {
+ public:
+  PhysicsWorld();
+  ~PhysicsWorld() override;
+
+  int order() const override { return -100; }
+  void fixedStep(float dt) override;
+
+  Vec3 gravity() const { return gravity_; }
+  void setGravity(const Vec3& g);
+
+  // Closest hit along the ray within maxDistance. The direction need not be unit length.
+  bool raycast(const Vec3& origin, const Vec3& direction, RaycastHit& hit,
+               float maxDistance = 1e30f, const QueryOptions& options = {});
+  // Every hit along the ray, nearest first.
+  std::vector<RaycastHit> raycastAll(const Vec3& origin, const Vec3& direction,
+                                     float maxDistance = 1e30f, const QueryOptions& options = {});
+  // Colliders whose shapes overlap the sphere.
+  std::vector<Collider*> overlapSphere(const Vec3& center, float radius,
+                                       const QueryOptions& options = {});
+
+  // Physics steps run so far.
+  long long stepCount() const { return stepCount_; }
+
+ private:
+  friend class Rigidbody;
+  friend class Collider;
+  friend class WheelCollider;
+
+  struct Bullet;  // the Bullet world and its parts
+
+  void addBody(Rigidbody& body);
+  void removeBody(Rigidbody& body);
+  void addCollider(Collider& collider);
+  void removeCollider(Collider& collider);
+  void colliderChanged(Collider& collider);
+  void addWheel(WheelCollider& wheel);
+  void removeWheel(WheelCollider& wheel);
+  void flushChanges();
+
+  std::unique_ptr<Bullet> bullet_;
+  std::unique_ptr<ContactTracker> contacts_;
+  std::vector<Rigidbody*> bodies_;
+  std::vector<Collider*> colliders_;
+  std::vector<WheelCollider*> wheels_;
+  Vec3 gravity_{0.0f, -9.81f, 0.0f};
+  long long stepCount_ = 0;
+};
+
+}  // namespace dg
