@@ -7,21 +7,14 @@
 #include "state/Constants.h"
 #include "state/PlayerBikes_Class.h"
 #include "state/PlayerPrefsManager_Script.h"
-#include "support/EngineFixture.h"
+#include "support/GameFixture.h"
 
 namespace dg {
 namespace {
 
-class PlayerPrefsManagerTest : public testing::EngineFixture {
+class PlayerPrefsManagerTest : public testing::GameFixture {
  protected:
-  PlayerPrefsManagerTest() { Constants::restoreStartValues(); }
-  ~PlayerPrefsManagerTest() override { Constants::restoreStartValues(); }
-
-  PlayerPrefsManager_Script& startStore() {
-    auto& p = scene().createObject("Profile").addComponent<PlayerPrefsManager_Script>();
-    step();  // first frame: the starting grant
-    return p;
-  }
+  PlayerPrefsManager_Script& startStore() { return startProfile(); }
   KeyValueStore& store() { return engine().store(); }
 };
 
@@ -121,6 +114,7 @@ TEST_F(PlayerPrefsManagerTest, OnlyTheFirstStoreSurvivesAndLaterOnesRemoveThemse
   step();
   EXPECT_EQ(PlayerPrefsManager_Script::_Instance.get(), &first);
   EXPECT_EQ(scene().find("Profile"), nullptr);
+  EXPECT_NE(engine().scenes().persistentScene().find("PlayerPrefsManager"), nullptr);
 }
 
 TEST_F(PlayerPrefsManagerTest, SetRiderShowsTheChosenRiderAndHelmet) {
