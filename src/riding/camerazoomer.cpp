@@ -1,0 +1,32 @@
+#include "riding/camerazoomer.h"
+
+#include "platform/core/Node.h"
+#include "platform/core/Time.h"
+#include "platform/math/MathUtil.h"
+#include "platform/render/Camera.h"
+
+namespace dg {
+
+void camerazoomer::StartCameraZoomer(Ref<Node> node) {
+  cam = node ? node->object().getComponent<Camera>() : nullptr;
+  t = 0.0f;
+  if (!cam) return;
+  cam->fieldOfView = 50.0f;
+  stopRoutine(zooming_);
+  zooming_ = startRoutine(zoom());
+}
+
+Routine camerazoomer::zoom() {
+  while (t < 1.0f) {
+    cam->fieldOfView = math::lerp(50.0f, 10.0f, t);
+    t += time().fixedDeltaTime() * 0.5f;
+    co_await waitSeconds(0.02f);
+  }
+  cam->fieldOfView = 50.0f;
+}
+
+void camerazoomer::onDisable() {
+  if (cam) cam->fieldOfView = 50.0f;
+}
+
+}  // namespace dg
