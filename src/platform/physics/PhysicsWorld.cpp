@@ -374,8 +374,6 @@ void PhysicsWorld::reportContacts() {
   btCollisionDispatcher& dispatcher = bullet_->dispatcher;
   for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
     const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
-    const auto* rbA = btRigidBody::upcast(m->getBody0());
-    const auto* rbB = btRigidBody::upcast(m->getBody1());
     for (int j = 0; j < m->getNumContacts(); ++j) {
       const btManifoldPoint& p = m->getContactPoint(j);
       Collider *ca, *cb;
@@ -396,12 +394,11 @@ void PhysicsWorld::reportContacts() {
       d.points.push_back({toDg(p.getPositionWorldOnB()), toDg(normal), p.getDistance()});
       d.impulse += toDg(normal * p.getAppliedImpulse());
       if (d.points.size() == 1) {
-        const btVector3 at = p.getPositionWorldOnA();
-        const btVector3 va = rbA ? rbA->getVelocityInLocalPoint(at - rbA->getCenterOfMassPosition())
-                                 : btVector3(0, 0, 0);
-        const btVector3 vb = rbB ? rbB->getVelocityInLocalPoint(at - rbB->getCenterOfMassPosition())
-                                 : btVector3(0, 0, 0);
-        d.relativeVelocity = toDg(va - vb);
+        const Vec3 at = toDg(p.getPositionWorldOnA());
+        auto velocityOf = [&at](const Collider* c) {
+          return c->body_ ? c->body_->stepStartPointVelocity(at) : Vec3();
+        };
+        d.relativeVelocity = velocityOf(ca) - velocityOf(cb);
       }
     }
   }

@@ -420,6 +420,8 @@ void Rigidbody::beforeStep(float dt) {
     if (nodeMoved) recordPose(true);
     applyDampingAndForces(dt);
   }
+  stepStartVelocity_ = velocity();
+  stepStartAngularVelocity_ = angularVelocity();
   bool childMoved = false;
   for (size_t i = 0; i < shape_->children.size() && !childMoved; ++i) {
     childMoved = &shape_->children[i]->node() != &node() &&
@@ -454,6 +456,10 @@ void Rigidbody::afterStep() {
   previousPosition_ = currentPosition_;
   previousRotation_ = currentRotation_;
   recordPose(false);
+}
+
+Vec3 Rigidbody::stepStartPointVelocity(const Vec3& worldPoint) const {
+  return stepStartVelocity_ + cross(stepStartAngularVelocity_, worldPoint - worldCenterOfMass());
 }
 
 // Wheel support.

@@ -167,6 +167,7 @@ class Rigidbody : public Component {
   void refreshChildPoses();
   void placeBody(const Vec3& position, const Quat& rotation, bool teleport);
   void applyDampingAndForces(float dt);
+  Vec3 stepStartPointVelocity(const Vec3& worldPoint) const;
   void recordPose(bool teleported);
   bool nodeMovedByGame() const;
   void markDirty();
@@ -198,6 +199,8 @@ class Rigidbody : public Component {
   Quat moveRotation_;
   Vec3 force_, torque_, acceleration_, angularAcceleration_;
 
+  // Velocities as the step began (what a collision reports as the impact velocity).
+  Vec3 stepStartVelocity_, stepStartAngularVelocity_;
   // Written after each step.
   uint64_t writtenStamp_ = 0;
   Vec3 previousPosition_, currentPosition_;
