@@ -29,6 +29,7 @@
 
 class btCollisionShape;
 class btCollisionObject;
+class btTransform;
 
 namespace dg {
 
@@ -46,7 +47,7 @@ class Collider : public Component {
   bool compareTag(std::string_view tag) const { return object().compareTag(tag); }
 
   // Surface response, combined with the other collider's by averaging friction and taking
-  // the larger bounciness.
+  // the larger bounciness. A body uses the values of its first solid collider.
   float friction() const { return friction_; }
   void setFriction(float f);
   float bounciness() const { return bounciness_; }
@@ -65,7 +66,7 @@ class Collider : public Component {
   virtual std::unique_ptr<btCollisionShape> makeShape(const Vec3& scale) const = 0;
   // Volume in cubic metres, used to share a body's mass among its colliders.
   virtual float volume(const Vec3& scale) const = 0;
-  // Centre of the shape in the node's local frame (unscaled).
+  // Where the shape's origin sits in the node's local frame (the node's scale applies).
   virtual Vec3 localCenter() const = 0;
   // Call when a shape parameter changes.
   void shapeChanged();
@@ -74,9 +75,14 @@ class Collider : public Component {
   friend class PhysicsWorld;
   friend class Rigidbody;
 
+  // Pose of the shape in the world: the node's rotation at its transformed centre.
+  btTransform worldTransform() const;
+  Vec3 nodeScale() const;
+
   PhysicsWorld* world_ = nullptr;
   Rigidbody* body_ = nullptr;
-  uint32_t id_ = 0;
+  uint32_t id_ = 0;  // 0 until first registered
+  bool needsRebuild_ = true;
   bool trigger_ = false;
   float friction_ = 0.6f;
   float bounciness_ = 0.0f;

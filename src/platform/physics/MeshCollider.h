@@ -3,8 +3,11 @@
 //
 // As a static collider the mesh is used triangle for triangle (tracks, terrain, ramps); rays
 // report the triangle they hit. On a body, or with setConvex(true), its convex hull is used
-// instead, since moving concave meshes are neither stable nor cheap. The mesh is shared, not
-// copied: change it only through setMesh so the collider rebuilds.
+// instead, since moving concave meshes are neither stable nor cheap. The collider reads the
+// mesh when it builds (when enabled, on setMesh or when the node's scale changes); later
+// edits of the mesh are seen after setMesh. Triangles whose indices point past the vertices
+// are skipped with an error naming the mesh; a mesh without a usable triangle collides with
+// nothing.
 
 #include <memory>
 
@@ -15,9 +18,8 @@ namespace dg {
 
 class MeshCollider : public Collider {
  public:
-  MeshCollider();
-  explicit MeshCollider(std::shared_ptr<const Mesh> mesh);
-  ~MeshCollider() override;
+  MeshCollider() = default;
+  explicit MeshCollider(std::shared_ptr<const Mesh> mesh) : mesh_(std::move(mesh)) {}
 
   const std::shared_ptr<const Mesh>& mesh() const { return mesh_; }
   void setMesh(std::shared_ptr<const Mesh> mesh);
@@ -30,11 +32,8 @@ class MeshCollider : public Collider {
   Vec3 localCenter() const override;
 
  private:
-  struct TriangleData;  // scaled vertex copy the concave shape points into
-
   std::shared_ptr<const Mesh> mesh_;
   bool convex_ = false;
-  mutable std::unique_ptr<TriangleData> triangles_;
 };
 
 }  // namespace dg

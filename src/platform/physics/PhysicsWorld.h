@@ -14,6 +14,7 @@
 // - Queries see the colliders as of the last step, plus anything enabled since (it is added
 //   before the query runs). Triggers are ignored unless QueryOptions::hitTriggers is set.
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -26,7 +27,7 @@ namespace dg {
 class Collider;
 class Rigidbody;
 class WheelCollider;
-class ContactTracker;
+class PhysicsQuery;
 
 class PhysicsWorld : public SceneSystem {
  public:
@@ -57,24 +58,38 @@ class PhysicsWorld : public SceneSystem {
   friend class Collider;
   friend class WheelCollider;
 
-  struct Bullet;  // the Bullet world and its parts
+  struct Bullet;     // the Bullet world and its parts
+  struct Contacts;   // contact bookkeeping: tracker, this step's touches and their details
 
   void addBody(Rigidbody& body);
   void removeBody(Rigidbody& body);
+  void bodyChanged(Rigidbody& body);
   void addCollider(Collider& collider);
   void removeCollider(Collider& collider);
   void colliderChanged(Collider& collider);
   void addWheel(WheelCollider& wheel);
   void removeWheel(WheelCollider& wheel);
+
+  // Brings the Bullet world in line with the registered components.
   void flushChanges();
+  void rebuildCollider(Collider& collider, Rigidbody* body);
+  void detachCollider(Collider& collider);
+  void rebuildBody(Rigidbody& body);
+  void followNodes();
+  void reportContacts();
+  Collider* colliderById(uint32_t id) const;
+  PhysicsQuery query(const QueryOptions& options);
+  bool resolveHit(const void* object, int childIndex, Collider*& collider) const;
 
   std::unique_ptr<Bullet> bullet_;
-  std::unique_ptr<ContactTracker> contacts_;
+  std::unique_ptr<Contacts> contacts_;
   std::vector<Rigidbody*> bodies_;
   std::vector<Collider*> colliders_;
+  std::vector<Collider*> byId_;  // index = collider id; null once unregistered
   std::vector<WheelCollider*> wheels_;
   Vec3 gravity_{0.0f, -9.81f, 0.0f};
   long long stepCount_ = 0;
+  bool dirty_ = false;
 };
 
 }  // namespace dg

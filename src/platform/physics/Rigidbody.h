@@ -145,16 +145,38 @@ class Rigidbody : public Component {
 
  private:
   friend class PhysicsWorld;
-  friend class Collider;
   friend class WheelCollider;
 
   struct Shape;  // the compound shape and the colliders it is made of
-  struct Pending;
+
+  // Called by PhysicsWorld.
+  btRigidBody& bulletBody() const { return *body_; }
+  void rebuildShape(const std::vector<Collider*>& colliders);
+  void beforeStep(float dt);
+  void afterStep();
+  Collider* childCollider(int index) const;
+  void removeChild(Collider& collider);
+  void detachFromWorld();
+  // Used by wheel colliders: inverse of the effective mass at a point along a direction,
+  // and an impulse at a world point.
+  float inverseMassAt(const Vec3& worldPoint, const Vec3& direction) const;
+  void applyImpulseAt(const Vec3& impulse, const Vec3& worldPoint);
+
+  void applyMassProperties();
+  void applyConstraintFactors();
+  void refreshChildPoses();
+  void placeBody(const Vec3& position, const Quat& rotation, bool teleport);
+  void applyDampingAndForces(float dt);
+  Vec3 stepStartPointVelocity(const Vec3& worldPoint) const;
+  void recordPose(bool teleported);
+  bool nodeMovedByGame() const;
+  void markDirty();
 
   PhysicsWorld* world_ = nullptr;
-  std::unique_ptr<btRigidBody> body_;
   std::unique_ptr<Shape> shape_;
-  std::unique_ptr<Pending> pending_;
+  std::unique_ptr<btRigidBody> body_;
+  bool inWorld_ = false;
+  bool dirty_ = true;
 
   float mass_ = 1.0f;
   float drag_ = 0.0f;
@@ -167,24 +189,22 @@ class Rigidbody : public Component {
   int constraints_ = RigidbodyConstraints::None;
   Vec3 centerOfMass_;
   bool centerOfMassSet_ = false;
-  Vec3 inertia_{1, 1, 1};
+  Vec3 inertia_{0.1f, 0.1f, 0.1f};
   bool inertiaSet_ = false;
 
-  // Written by the world after each step.
+  // Waiting for the next step.
+  bool movePositionPending_ = false;
+  bool moveRotationPending_ = false;
+  Vec3 movePosition_;
+  Quat moveRotation_;
+  Vec3 force_, torque_, acceleration_, angularAcceleration_;
+
+  // Velocities as the step began (what a collision reports as the impact velocity).
+  Vec3 stepStartVelocity_, stepStartAngularVelocity_;
+  // Written after each step.
   uint64_t writtenStamp_ = 0;
   Vec3 previousPosition_, currentPosition_;
   Quat previousRotation_, currentRotation_;
-
-  // Used by PhysicsWorld (Rigidbody.cpp and RigidbodySync.cpp).
-  void createBody();
-  void rebuildShape(const std::vector<Collider*>& colliders);
-  void applyMassProperties();
-  void applyConstraintFactors();
-  void placeBodyAtNode(bool keepKinematicVelocity);
-  void beforeStep(float dt);
-  void afterStep();
-  void recordPose(bool teleported);
-  Collider* childCollider(int index) const;
 };
 
 }  // namespace dg

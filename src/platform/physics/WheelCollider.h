@@ -40,6 +40,7 @@ namespace dg {
 class Collider;
 class PhysicsWorld;
 class Rigidbody;
+struct RaycastHit;
 
 // The suspension spring: spring (N/m), damper (N s/m), and the rest point as a fraction of
 // the travel (0 = fully extended, 1 = fully compressed).
@@ -109,6 +110,13 @@ class WheelCollider : public Component {
   friend class PhysicsWorld;
 
   void step(float dt);
+  bool findGround(Rigidbody& body, RaycastHit& ground);
+  void rollWith(Rigidbody& body, const RaycastHit& ground);
+  void drive(Rigidbody& body, const RaycastHit& ground, float dt);
+  float suspensionImpulse(Rigidbody& body, const RaycastHit& ground, float dt);
+  Vec3 groundVelocity(const RaycastHit& ground) const;
+  void slowSpin(float dt);
+  float spinInertia() const;
 
   PhysicsWorld* world_ = nullptr;
   float radius_ = 0.5f;

@@ -1,0 +1,155 @@
+#include "platform/physics/PhysicsQuery.h"
+
+#include <btBulletCollisionCommon.h>
+
+#include <algorithm>
+
+#include "platform/core/SceneObject.h"
+#include "platform/physics/BulletMath.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsGroups.h"
+#include "platform/physics/Rigidbody.h"
+
+namespace dg {
+
+using bullet::toBt;
+using bullet::toDg;
+
+namespace {
+// Rays longer than this are cut: Bullet's tree walk misbehaves near float infinity.
+constexpr float kLongestRay = 1e5f;
+
+const Rigidbody* ownerBody(const btCollisionObject* o) {
+  if (o->getUserIndex() == physics::kOwnerBody) {
+    return static_cast<const Rigidbody*>(o->getUserPointer());
+  }
+  if (o->getUserIndex() == physics::kOwnerCollider) {
+    return static_cast<const Collider*>(o->getUserPointer())->attachedRigidbody();
+  }
+  return nullptr;
+}
+
+struct RayCollector : btCollisionWorld::RayResultCallback {
+  RayCollector(const PhysicsQuery& q, const btVector3& a, const btVector3& b, bool all)
+      : query(q), from(a), to(b), keepAll(all) {
+    m_collisionFilterMask = q.groupMask();
+  }
+
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    return query.admits(static_cast<const btCollisionObject*>(proxy->m_clientObject),
+                        proxy->m_collisionFilterGroup);
+  }
+
+  btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
+    const int index = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
+    Collider* c = query.accept(r.m_collisionObject, index);
+    if (!c) return m_closestHitFraction;
+    RaycastHit h;
+    h.collider = c;
+    h.rigidbody = c->attachedRigidbody();
+    h.object = &c->object();
+    h.point = toDg(from.lerp(to, r.m_hitFraction));
+    const btVector3 n = normalInWorld ? r.m_hitNormalLocal
+                                      : r.m_collisionObject->getWorldTransform().getBasis() *
+                                            r.m_hitNormalLocal;
+    h.normal = toDg(n.normalized());
+    h.distance = r.m_hitFraction * (to - from).length();
+    const bool ownObject = r.m_collisionObject->getUserIndex() == physics::kOwnerCollider;
+    h.triangleIndex = ownObject && r.m_localShapeInfo ? index : -1;
+    if (keepAll) {
+      hits.push_back(h);
+      return m_closestHitFraction;
+    }
+    hits.assign(1, h);
+    m_closestHitFraction = r.m_hitFraction;
+    m_collisionObject = r.m_collisionObject;
+    return r.m_hitFraction;
+  }
+
+  const PhysicsQuery& query;
+  btVector3 from, to;
+  bool keepAll;
+  std::vector<RaycastHit> hits;
+};
+
+struct OverlapCollector : btCollisionWorld::ContactResultCallback {
+  OverlapCollector(const PhysicsQuery& q, const btCollisionObject& p) : query(q), probe(p) {
+    m_collisionFilterMask = q.groupMask();
+  }
+
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    return query.admits(static_cast<const btCollisionObject*>(proxy->m_clientObject),
+                        proxy->m_collisionFilterGroup);
+  }
+
+  btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int i0,
+                           const btCollisionObjectWrapper* w1, int, int i1) override {
+    if (cp.getDistance() > 0.0f) return 0;
+    const bool probeFirst = w0->getCollisionObject() == &probe;
+    const btCollisionObject* other = probeFirst ? w1->getCollisionObject() : w0->getCollisionObject();
+    Collider* c = query.accept(other, probeFirst ? i1 : i0);
+    if (c && std::find(found.begin(), found.end(), c) == found.end()) found.push_back(c);
+    return 0;
+  }
+
+  const PhysicsQuery& query;
+  const btCollisionObject& probe;
+  std::vector<Collider*> found;
+};
+}  // namespace
+
+int PhysicsQuery::groupMask() const {
+  return physics::kSolids | (options_.hitTriggers ? physics::kTriggers : 0);
+}
+
+bool PhysicsQuery::admits(const btCollisionObject* object, int group) const {
+  if (!(group & groupMask())) return false;
+  return !options_.ignoreBody || ownerBody(object) != options_.ignoreBody;
+}
+
+Collider* PhysicsQuery::accept(const btCollisionObject* object, int index) const {
+  Collider* c = resolve_(object, index);
+  if (!c) return nullptr;
+  const int layer = c->object().layer();
+  if (layer >= 0 && layer < 32 && !(options_.layerMask & (1u << layer))) return nullptr;
+  return c;
+}
+
+std::vector<RaycastHit> PhysicsQuery::cast(const Vec3& origin, const Vec3& direction,
+                                           float maxDistance, bool keepAll) const {
+  const Vec3 dir = direction.normalized();
+  const float length = std::min(maxDistance, kLongestRay);
+  if (dir.sqrMagnitude() == 0.0f || !(length > 0.0f)) return {};
+  const btVector3 from = toBt(origin), to = toBt(origin + dir * length);
+  RayCollector collector(*this, from, to, keepAll);
+  world_.rayTest(from, to, collector);
+  return std::move(collector.hits);
+}
+
+bool PhysicsQuery::closest(const Vec3& origin, const Vec3& direction, float maxDistance,
+                           RaycastHit& hit) const {
+  std::vector<RaycastHit> hits = cast(origin, direction, maxDistance, false);
+  if (hits.empty()) return false;
+  hit = hits.front();
+  return true;
+}
+
+std::vector<RaycastHit> PhysicsQuery::all(const Vec3& origin, const Vec3& direction,
+                                          float maxDistance) const {
+  std::vector<RaycastHit> hits = cast(origin, direction, maxDistance, true);
+  std::sort(hits.begin(), hits.end(),
+            [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+  return hits;
+}
+
+std::vector<Collider*> PhysicsQuery::overlapSphere(const Vec3& center, float radius) const {
+  btSphereShape sphere(std::max(radius, 1e-4f));
+  btCollisionObject probe;
+  probe.setCollisionShape(&sphere);
+  probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), toBt(center)));
+  OverlapCollector collector(*this, probe);
+  world_.contactTest(&probe, collector);
+  return std::move(collector.found);
+}
+
+}  // namespace dg
