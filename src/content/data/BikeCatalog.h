@@ -1,0 +1,50 @@
+#pragma once
+// The bikes of the game (data/bikes/bikes.json): the five player bikes, the tyre designs they
+// share, the surface table every bike's controller matches wheel contacts against (`hitGround`)
+// and the AI bikes that can line up in a race (at least 9).
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "content/data/BikeSpec.h"
+#include "platform/math/Color.h"
+
+namespace dg {
+
+class DataNode;
+
+class BikeCatalog {
+ public:
+  struct Surface {
+    std::string tag;
+    bool grounded = false;  // the surface rolls with a constant sound
+    Color brakeColor;       // colour of the wheel dust
+  };
+  struct Tyre {
+    std::string name;
+    Color tread;
+    Color sidewall;
+  };
+  struct AIBike {
+    std::string name;
+    Color primary;
+    Color secondary;
+    int raceNumber = 0;
+  };
+
+  static constexpr int kPlayerBikes = 5;
+  static constexpr int kLiveries = 5;
+  static constexpr int kTyres = 5;
+  static constexpr int kMinAIBikes = 9;
+
+  std::vector<BikeSpec> bikes;
+  std::vector<Tyre> tyres;
+  std::vector<Surface> surfaces;
+  std::vector<AIBike> aiBikes;
+
+  static BikeCatalog load(const std::filesystem::path& folder, const std::string& relativePath);
+  static BikeCatalog read(const DataNode& root);
+};
+
+}  // namespace dg
