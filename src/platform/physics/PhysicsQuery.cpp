@@ -1,5 +1,6 @@
 #include "platform/physics/PhysicsQuery.h"
 
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <btBulletCollisionCommon.h>
 
 #include <algorithm>
@@ -33,6 +34,8 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
   RayCollector(const PhysicsQuery& q, const btVector3& a, const btVector3& b, bool all)
       : query(q), from(a), to(b), keepAll(all) {
     m_collisionFilterMask = q.groupMask();
+    // Bullet's default ray test against convex shapes is off by centimetres on large boxes.
+    m_flags = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
   }
 
   bool needsCollision(btBroadphaseProxy* proxy) const override {

@@ -346,7 +346,9 @@ void PhysicsWorld::fixedStep(float dt) {
   flushChanges();
   followNodes();
   for (Rigidbody* b : bodies_) b->beforeStep(dt);
-  for (WheelCollider* w : wheels_) w->step(dt);
+  for (WheelCollider* w : wheels_) w->findGround(dt);
+  for (WheelCollider* w : wheels_) w->applySuspension();
+  for (WheelCollider* w : wheels_) w->applyTyre(dt);
   bullet_->world.stepSimulation(dt, 0);
   for (Rigidbody* b : bodies_) b->afterStep();
   followNodes();

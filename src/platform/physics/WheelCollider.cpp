@@ -17,6 +17,8 @@ namespace {
 constexpr float kMinSlipSpeed = 0.5f;
 // Fraction of a bottomed-out wheel's overlap with the ground removed per step.
 constexpr float kBumpStopBias = 0.2f;
+// Rolling resistance as a fraction of the load (a knobbly tyre on dirt).
+constexpr float kRollingResistance = 0.015f;
 constexpr float kRadPerSecondToRpm = 60.0f / (2.0f * math::kPi);
 
 float clampAbs(float v, float limit) { return std::clamp(v, -limit, limit); }
@@ -64,62 +66,89 @@ void WheelCollider::getWorldPose(Vec3& position, Quat& rotation) const {
 
 float WheelCollider::spinInertia() const { return std::max(0.5f * mass_ * radius_ * radius_, 1e-3f); }
 
-void WheelCollider::step(float dt) {
+void WheelCollider::findGround(float dt) {
   grounded_ = false;
+  driven_ = nullptr;
+  suspension_ = 0.0f;
   Rigidbody* body = attachedRigidbody();
-  RaycastHit ground;
-  if (body && findGround(*body, ground)) {
-    grounded_ = true;
-    if (body->isSleeping() && motorTorque_ != 0.0f) body->wakeUp();
-    if (body->isKinematic() || body->isSleeping()) {
-      rollWith(*body, ground);
-    } else {
-      drive(*body, ground, dt);
-    }
-  } else {
-    compression_ = 0.0f;
-    spin_ += motorTorque_ * dt / spinInertia();
-    slowSpin(dt);
-  }
-  spinAngle_ = math::wrapDegrees(spinAngle_ + spin_ * dt * math::kRadToDeg);
-}
-
-bool WheelCollider::findGround(Rigidbody& body, RaycastHit& ground) {
   const Node& n = node();
   const float reach = suspensionDistance_ + radius_;
   QueryOptions options;
-  options.ignoreBody = &body;
-  if (!world_->raycast(n.transformPoint(center_), -n.up(), ground, reach, options)) return false;
-  compression_ = std::clamp(reach - ground.distance, 0.0f, suspensionDistance_);
+  options.ignoreBody = body;
+  if (!body || !world_->raycast(n.transformPoint(center_), -n.up(), ground_, reach, options)) {
+    compression_ = 0.0f;
+    spin_ += motorTorque_ * dt / spinInertia();
+    slowSpin(dt, 0.0f);
+    spinAngle_ = math::wrapDegrees(spinAngle_ + spin_ * dt * math::kRadToDeg);
+    return;
+  }
+  grounded_ = true;
+  compression_ = std::clamp(reach - ground_.distance, 0.0f, suspensionDistance_);
+  const float lastLoad = hit_.force;
   hit_ = WheelHit();
-  hit_.collider = ground.collider;
-  hit_.point = ground.point;
-  hit_.normal = ground.normal;
-  return true;
+  hit_.force = body->isSleeping() ? lastLoad : 0.0f;  // a sleeping body still rests on it
+  hit_.collider = ground_.collider;
+  hit_.point = ground_.point;
+  hit_.normal = ground_.normal;
+  if (body->isSleeping() && motorTorque_ != 0.0f) body->wakeUp();
+  if (body->isKinematic() || body->isSleeping()) {
+    rollWith(*body);
+    spinAngle_ = math::wrapDegrees(spinAngle_ + spin_ * dt * math::kRadToDeg);
+    return;
+  }
+  driven_ = body;
+  suspension_ = suspensionImpulse(*body, dt);
 }
 
-// The wheel of a body that does not take forces just rolls along the ground.
-void WheelCollider::rollWith(Rigidbody& body, const RaycastHit& ground) {
-  const Vec3 forward = projectOnPlane(node().forward(), ground.normal).normalized();
-  spin_ = dot(body.getPointVelocity(ground.point), forward) / radius_;
+void WheelCollider::applySuspension() {
+  if (driven_) driven_->applyImpulseAt(node().up() * suspension_, ground_.point);
+}
+
+// The wheel of a body that takes no forces just rolls along with the ground.
+void WheelCollider::rollWith(Rigidbody& body) {
+  const Vec3 forward = projectOnPlane(node().forward(), ground_.normal).normalized();
+  spin_ = body.isSleeping() ? 0.0f : dot(body.getPointVelocity(ground_.point), forward) / radius_;
   hit_.forwardDir = forward;
-  hit_.sidewaysDir = cross(ground.normal, forward);
+  hit_.sidewaysDir = cross(ground_.normal, forward);
 }
 
-Vec3 WheelCollider::groundVelocity(const RaycastHit& ground) const {
-  return ground.rigidbody ? ground.rigidbody->getPointVelocity(ground.point) : Vec3();
+Vec3 WheelCollider::groundVelocity() const {
+  return ground_.rigidbody ? ground_.rigidbody->getPointVelocity(ground_.point) : Vec3();
 }
 
-// Suspension, then tyre, then spin, as the header describes.
-void WheelCollider::drive(Rigidbody& body, const RaycastHit& ground, float dt) {
+// The suspension's impulse along the node's up axis for this step (never pulling).
+float WheelCollider::suspensionImpulse(Rigidbody& body, float dt) const {
   const Vec3 up = node().up();
-  const Vec3 point = ground.point;
-  const float load = suspensionImpulse(body, ground, dt) / dt;
+  const Vec3 point = ground_.point;
+  const float invMass = body.inverseMassAt(point, up);
+  const float rate = -dot(body.getPointVelocity(point) - groundVelocity(), up);
+  const float spring = spring_.spring * (compression_ - spring_.targetPosition * suspensionDistance_);
+  // Implicit damping: the damper acts on the compression rate it leaves after this step.
+  const float damper = spring_.damper * rate * dt / (1.0f + spring_.damper * dt * invMass);
+  float impulse = std::max(0.0f, spring * dt + damper);
+  if (compression_ >= suspensionDistance_ && invMass > 1e-9f) {
+    // Bottomed out: stop the compression like a rigid contact and ease out of the ground.
+    const float rateAfter = rate - impulse * invMass;
+    if (rateAfter > 0.0f) impulse += rateAfter / invMass;
+    const float depth = radius_ - ground_.distance;
+    if (depth > 0.0f) impulse += kBumpStopBias * depth / dt / invMass;
+  }
+  return impulse;
+}
+
+// The tyre's grip and the wheel's spin, as the header describes.
+void WheelCollider::applyTyre(float dt) {
+  if (!driven_) return;
+  Rigidbody& body = *driven_;
+  const Vec3 up = node().up();
+  const Vec3 point = ground_.point;
+  const Vec3 normal = ground_.normal;
+  const float load = suspension_ / dt;
 
   const Vec3 heading = Quat::angleAxis(steerAngle_, up) * node().forward();
-  const Vec3 forward = projectOnPlane(heading, ground.normal).normalized();
-  const Vec3 sideways = cross(ground.normal, forward);
-  const Vec3 v = body.getPointVelocity(point) - groundVelocity(ground);
+  const Vec3 forward = projectOnPlane(heading, normal).normalized();
+  const Vec3 sideways = cross(normal, forward);
+  const Vec3 v = body.getPointVelocity(point) - groundVelocity();
   const float along = dot(v, forward), across = dot(v, sideways);
 
   const float inertia = spinInertia();
@@ -145,11 +174,12 @@ void WheelCollider::drive(Rigidbody& body, const RaycastHit& ground, float dt) {
   const float impulseAcross = clampAbs(forceAcross * dt, stopAcross);
   const Vec3 tyre = forward * impulseAlong + sideways * impulseAcross;
   body.applyImpulseAt(tyre, point);
-  if (ground.rigidbody && !ground.rigidbody->isKinematic()) {
-    ground.rigidbody->applyImpulseAt(-(tyre + up * load * dt), point);
+  if (ground_.rigidbody && !ground_.rigidbody->isKinematic()) {
+    ground_.rigidbody->applyImpulseAt(-(tyre + up * suspension_), point);
   }
   spin_ -= impulseAlong * radius_ / inertia;
-  slowSpin(dt);
+  slowSpin(dt, load);
+  spinAngle_ = math::wrapDegrees(spinAngle_ + spin_ * dt * math::kRadToDeg);
 
   hit_.forwardDir = forward;
   hit_.sidewaysDir = sideways;
@@ -158,30 +188,11 @@ void WheelCollider::drive(Rigidbody& body, const RaycastHit& ground, float dt) {
   hit_.sidewaysSlip = sidewaysSlip;
 }
 
-// Applies the suspension's impulse along the node's up axis and returns it.
-float WheelCollider::suspensionImpulse(Rigidbody& body, const RaycastHit& ground, float dt) {
-  const Vec3 up = node().up();
-  const Vec3 point = ground.point;
-  const float invMass = body.inverseMassAt(point, up);
-  const float rate = -dot(body.getPointVelocity(point) - groundVelocity(ground), up);
-  const float spring = spring_.spring * (compression_ - spring_.targetPosition * suspensionDistance_);
-  // Implicit damping: the damper acts on the compression rate it leaves after this step.
-  const float damper = spring_.damper * rate * dt / (1.0f + spring_.damper * dt * invMass);
-  float impulse = std::max(0.0f, spring * dt + damper);
-  if (compression_ >= suspensionDistance_ && invMass > 1e-9f) {
-    // Bottomed out: stop the compression like a rigid contact and ease out of the ground.
-    const float rateAfter = rate - impulse * invMass;
-    if (rateAfter > 0.0f) impulse += rateAfter / invMass;
-    const float depth = radius_ - ground.distance;
-    if (depth > 0.0f) impulse += kBumpStopBias * depth / dt / invMass;
-  }
-  body.applyImpulseAt(up * impulse, point);
-  return impulse;
-}
-
-// Brake torque and the wheel's own damping slow the spin toward zero, never past it.
-void WheelCollider::slowSpin(float dt) {
-  const float slowing = (brakeTorque_ + dampingRate_ * std::fabs(spin_)) * dt / spinInertia();
+// Brakes, rolling resistance and the wheel's own damping slow the spin toward zero, never
+// past it.
+void WheelCollider::slowSpin(float dt, float load) {
+  const float torque = brakeTorque_ + kRollingResistance * load * radius_ + dampingRate_ * std::fabs(spin_);
+  const float slowing = torque * dt / spinInertia();
   spin_ = std::fabs(spin_) <= slowing ? 0.0f : spin_ - math::sign(spin_) * slowing;
 }
 

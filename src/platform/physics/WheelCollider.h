@@ -23,16 +23,20 @@
 //    curve gives force = value(slip) * stiffness * load, and the pair is limited together to
 //    an ellipse of the curves' peaks. No force may do more than stop the sliding within the
 //    step, so any stiffness is stable.
-// 4. Spin: motor torque accelerates the wheel, the tyre's force turns it back, brake torque
-//    slows it toward standstill (never reversing it). The spin inertia is
-//    0.5 * mass * radius^2: the wheel mass sets nothing else, so heavy wheels only make the
-//    wheel slower to spin up and to stop.
+// 4. Spin: motor torque accelerates the wheel, the tyre's force turns it back, brake torque,
+//    rolling resistance (1.5 % of the load at the radius) and wheelDampingRate slow it
+//    toward standstill, never reversing it. The spin inertia is 0.5 * mass * radius^2: the
+//    wheel mass sets nothing else, so heavy wheels only make the wheel slower to spin up and
+//    to stop. A wheel whose body falls asleep stops.
+// The suspensions of all wheels are worked out from the same state before any is applied,
+// so the order of the wheels does not tilt the body; the tyres then act one after another.
 // A disabled wheel applies nothing and reports no ground. On a kinematic body it only finds
 // the ground and rolls with it.
 
 #include "platform/core/Component.h"
 #include "platform/math/Quat.h"
 #include "platform/math/Vec3.h"
+#include "platform/physics/RaycastHit.h"
 #include "platform/physics/WheelFrictionCurve.h"
 
 namespace dg {
@@ -40,7 +44,6 @@ namespace dg {
 class Collider;
 class PhysicsWorld;
 class Rigidbody;
-struct RaycastHit;
 
 // The suspension spring: spring (N/m), damper (N s/m), and the rest point as a fraction of
 // the travel (0 = fully extended, 1 = fully compressed).
@@ -109,13 +112,15 @@ class WheelCollider : public Component {
  private:
   friend class PhysicsWorld;
 
-  void step(float dt);
-  bool findGround(Rigidbody& body, RaycastHit& ground);
-  void rollWith(Rigidbody& body, const RaycastHit& ground);
-  void drive(Rigidbody& body, const RaycastHit& ground, float dt);
-  float suspensionImpulse(Rigidbody& body, const RaycastHit& ground, float dt);
-  Vec3 groundVelocity(const RaycastHit& ground) const;
-  void slowSpin(float dt);
+  // The step's three phases, each run for every wheel before the next.
+  void findGround(float dt);
+  void applySuspension();
+  void applyTyre(float dt);
+
+  void rollWith(Rigidbody& body);
+  float suspensionImpulse(Rigidbody& body, float dt) const;
+  Vec3 groundVelocity() const;
+  void slowSpin(float dt, float load);
   float spinInertia() const;
 
   PhysicsWorld* world_ = nullptr;
@@ -136,6 +141,10 @@ class WheelCollider : public Component {
   float compression_ = 0.0f;
   bool grounded_ = false;
   WheelHit hit_;
+  // Between the phases of a step.
+  Rigidbody* driven_ = nullptr;  // the body taking this wheel's forces this step
+  RaycastHit ground_;
+  float suspension_ = 0.0f;  // impulse along the node's up axis
 };
 
 }  // namespace dg
