@@ -62,6 +62,7 @@ class NavMesh : public SceneSystem {
   void addAgent(NavMeshAgent& agent);
   void removeAgent(NavMeshAgent& agent);
   void rebuildIfDirty();
+  void placeAgent(NavMeshAgent& agent);
 
   NavMeshBuildSettings settings_;
   std::vector<NavMeshSource*> sources_;

@@ -11,7 +11,8 @@
 //   is the straight distance to the destination.
 // - remainingDistance() is the length of the rest of the path; within stoppingDistance() the
 //   agent brakes to a stop and stays there with hasPath() still true until resetPath() or a
-//   new destination.
+//   new destination. With autoBraking() (the default) it slows down in time to stop there
+//   at its acceleration; riders that chain waypoints switch it off to keep their speed.
 // - speed() may be written every frame; it is the top speed, not the current one.
 // - velocity() is the agent's world velocity (use the node's inverseTransformDirection for
 //   its own frame).
@@ -64,6 +65,8 @@ class NavMeshAgent : public Component {
   void setUpdatePosition(bool on) { updatePosition_ = on; }
   bool updateRotation() const { return updateRotation_; }
   void setUpdateRotation(bool on) { updateRotation_ = on; }
+  bool autoBraking() const { return autoBraking_; }
+  void setAutoBraking(bool on) { autoBraking_ = on; }
   bool avoidance() const { return avoidance_; }
   void setAvoidance(bool on);
 
@@ -89,6 +92,7 @@ class NavMeshAgent : public Component {
   bool updatePosition_ = true;
   bool updateRotation_ = true;
   bool avoidance_ = true;
+  bool autoBraking_ = true;
   uint64_t writtenStamp_ = 0;
   float remaining_ = 0.0f;
 };

@@ -6,7 +6,7 @@ namespace dg {
 
 struct NavMeshBuildSettings {
   float cellSize = 0.4f;       // horizontal voxel size
-  float cellHeight = 0.2f;     // vertical voxel size
+  float cellHeight = 0.1f;     // vertical voxel size: the mesh lies up to this far above the ground
   float agentHeight = 2.0f;    // clearance needed above the surface
   float agentRadius = 0.6f;    // the mesh keeps this far from walls and edges
   float agentMaxClimb = 0.9f;  // highest step an agent walks up
@@ -15,8 +15,8 @@ struct NavMeshBuildSettings {
   float mergeRegionArea = 20.0f;
   float maxEdgeLength = 12.0f;
   float maxSimplificationError = 1.3f;
-  float detailSampleDistance = 6.0f;  // spacing of height samples on polygons
-  float detailSampleMaxError = 1.0f;
+  float detailSampleDistance = 2.4f;  // spacing of height samples on polygons
+  float detailSampleMaxError = 0.2f;  // how far the detail surface may stray from the ground
   int tileSize = 64;  // cells per tile side
 };
 

@@ -1,0 +1,182 @@
+#include "platform/nav/NavCrowd.h"
+
+#include <DetourCrowd.h>
+#include <DetourNavMeshQuery.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/SceneObject.h"
+#include "platform/nav/NavMeshAgent.h"
+
+namespace dg {
+
+namespace {
+constexpr int kMaxAgents = 128;
+constexpr int kMaxCorners = 64;
+constexpr float kArrivalMargin = 0.1f;
+// How far from the mesh (m) an agent or target may be and still be snapped onto it.
+constexpr float kSnapExtents[3] = {4.0f, 8.0f, 4.0f};
+
+const float* raw(const Vec3& v) { return &v.x; }
+Vec3 vec(const float* p) { return {p[0], p[1], p[2]}; }
+}  // namespace
+
+NavCrowd::NavCrowd(dtNavMesh& mesh, const dtNavMeshQuery& query, float agentRadius)
+    : crowd_(dtAllocCrowd(), dtFreeCrowd), query_(query) {
+  crowd_->init(kMaxAgents, std::max(agentRadius * 4.0f, 2.0f), &mesh);
+  // A cheap avoidance setting: ten agents cost a few microseconds each.
+  dtObstacleAvoidanceParams avoidance = *crowd_->getObstacleAvoidanceParams(0);
+  avoidance.adaptiveDivs = 5;
+  avoidance.adaptiveRings = 2;
+  avoidance.adaptiveDepth = 1;
+  crowd_->setObstacleAvoidanceParams(0, &avoidance);
+}
+
+NavCrowd::~NavCrowd() = default;
+
+bool NavCrowd::add(NavMeshAgent& agent) {
+  const Vec3 at = agent.node().position() - Vec3{0, agent.baseOffset_, 0};
+  dtPolyRef ref = 0;
+  float nearest[3];
+  const dtQueryFilter* filter = crowd_->getFilter(0);
+  if (dtStatusFailed(query_.findNearestPoly(raw(at), kSnapExtents, filter, &ref, nearest)) || !ref) {
+    return false;
+  }
+  dtCrowdAgentParams params{};
+  params.radius = agent.radius_;
+  params.height = agent.height_;
+  params.maxSpeed = agent.speed_;
+  params.maxAcceleration = agent.acceleration_;
+  params.collisionQueryRange = agent.radius_ * 12.0f;
+  params.pathOptimizationRange = agent.radius_ * 30.0f;
+  params.separationWeight = 2.0f;
+  params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
+                       DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
+  agent.crowdIndex_ = crowd_->addAgent(nearest, &params);
+  return agent.crowdIndex_ >= 0;
+}
+
+void NavCrowd::remove(NavMeshAgent& agent) {
+  if (agent.crowdIndex_ >= 0) crowd_->removeAgent(agent.crowdIndex_);
+  agent.crowdIndex_ = -1;
+}
+
+bool NavCrowd::requestTarget(NavMeshAgent& agent, const Vec3& target) {
+  if (agent.crowdIndex_ < 0) return false;
+  dtPolyRef ref = 0;
+  float nearest[3];
+  const dtQueryFilter* filter = crowd_->getFilter(0);
+  if (dtStatusFailed(query_.findNearestPoly(raw(target), kSnapExtents, filter, &ref, nearest)) || !ref) {
+    return false;
+  }
+  return crowd_->requestMoveTarget(agent.crowdIndex_, ref, nearest);
+}
+
+void NavCrowd::resetTarget(NavMeshAgent& agent) {
+  if (agent.crowdIndex_ >= 0) crowd_->resetMoveTarget(agent.crowdIndex_);
+}
+
+bool NavCrowd::pending(const NavMeshAgent& agent) const {
+  if (agent.crowdIndex_ < 0) return false;
+  const unsigned char state = crowd_->getAgent(agent.crowdIndex_)->targetState;
+  return state == DT_CROWDAGENT_TARGET_REQUESTING || state == DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE ||
+         state == DT_CROWDAGENT_TARGET_WAITING_FOR_PATH;
+}
+
+bool NavCrowd::failed(const NavMeshAgent& agent) const {
+  return agent.crowdIndex_ >= 0 &&
+         crowd_->getAgent(agent.crowdIndex_)->targetState == DT_CROWDAGENT_TARGET_FAILED;
+}
+
+Vec3 NavCrowd::velocity(const NavMeshAgent& agent) const {
+  return agent.crowdIndex_ >= 0 ? vec(crowd_->getAgent(agent.crowdIndex_)->vel) : Vec3();
+}
+
+Vec3 NavCrowd::position(const NavMeshAgent& agent) const {
+  return agent.crowdIndex_ >= 0 ? vec(crowd_->getAgent(agent.crowdIndex_)->npos) : Vec3();
+}
+
+// Copies the component's settings in. An agent within its stopping distance, stopped by game
+// code or without a path gets no speed and brakes at its acceleration; with auto-braking the
+// speed is also held to what still lets it stop in the distance left.
+void NavCrowd::pushSettings(NavMeshAgent& agent, float remaining) {
+  dtCrowdAgentParams params = crowd_->getAgent(agent.crowdIndex_)->params;
+  params.radius = agent.radius_;
+  params.height = agent.height_;
+  float speed = std::max(agent.speed_, 0.0f);
+  if (agent.stopped_ || !agent.hasPath_ || remaining <= agent.stoppingDistance_) speed = 0.0f;
+  if (agent.autoBraking_) {
+    // Aim a little inside the stopping distance so the agent really gets there.
+    const float aim = std::max(agent.stoppingDistance_ - kArrivalMargin, 0.0f);
+    speed = std::min(speed, std::sqrt(2.0f * agent.acceleration_ * std::max(remaining - aim, 0.0f)));
+  }
+  params.maxSpeed = speed;
+  params.maxAcceleration = agent.acceleration_;
+  params.collisionQueryRange = agent.radius_ * 12.0f;
+  params.obstacleAvoidanceType = 0;
+  const unsigned char avoid = DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
+  params.updateFlags = agent.avoidance_ ? (params.updateFlags | avoid) : (params.updateFlags & ~avoid);
+  crowd_->updateAgentParameters(agent.crowdIndex_, &params);
+}
+
+void NavCrowd::update(float dt, const std::vector<NavMeshAgent*>& agents) {
+  for (NavMeshAgent* a : agents) {
+    if (a->crowdIndex_ < 0) continue;
+    if (a->node().worldStamp() != a->writtenStamp_) {
+      // Placed by game code: start again from there, still heading for the destination.
+      remove(*a);
+      if (!add(*a)) continue;
+      if (a->hasPath_) requestTarget(*a, a->destination_);
+    }
+    pushSettings(*a, a->hasPath_ && !pending(*a) ? remainingDistance(*a) : 1e9f);
+  }
+  crowd_->update(dt, nullptr);
+  for (NavMeshAgent* a : agents) {
+    if (a->crowdIndex_ < 0) continue;
+    a->remaining_ = remainingDistance(*a);
+    writeNode(*a, dt);
+  }
+}
+
+// Length of the rest of the path along its corners.
+float NavCrowd::remainingDistance(const NavMeshAgent& agent) const {
+  const dtCrowdAgent* ag = crowd_->getAgent(agent.crowdIndex_);
+  if (pending(agent) || ag->targetState != DT_CROWDAGENT_TARGET_VALID) {
+    return distance(vec(ag->npos), agent.destination_);
+  }
+  const dtPathCorridor& corridor = ag->corridor;
+  float corners[kMaxCorners * 3];
+  unsigned char flags[kMaxCorners];
+  dtPolyRef refs[kMaxCorners];
+  int count = 0;
+  query_.findStraightPath(ag->npos, corridor.getTarget(), corridor.getPath(), corridor.getPathCount(),
+                          corners, flags, refs, &count, kMaxCorners);
+  float length = 0.0f;
+  Vec3 from = vec(ag->npos);
+  for (int i = 0; i < count; ++i) {
+    const Vec3 corner = vec(&corners[i * 3]);
+    length += distance(from, corner);
+    from = corner;
+  }
+  return length + distance(from, vec(corridor.getTarget()));
+}
+
+void NavCrowd::writeNode(NavMeshAgent& agent, float dt) {
+  const dtCrowdAgent* ag = crowd_->getAgent(agent.crowdIndex_);
+  Node& n = agent.node();
+  if (agent.updatePosition_) n.setPosition(vec(ag->npos) + Vec3{0, agent.baseOffset_, 0});
+  const Vec3 flat{ag->vel[0], 0.0f, ag->vel[2]};
+  if (agent.updateRotation_ && flat.sqrMagnitude() > 0.01f) {
+    const Vec3 f = n.forward();
+    const float current = std::atan2(f.x, f.z) * math::kRadToDeg;
+    const float wanted = std::atan2(flat.x, flat.z) * math::kRadToDeg;
+    const float turn = std::clamp(math::deltaAngle(current, wanted), -agent.angularSpeed_ * dt,
+                                  agent.angularSpeed_ * dt);
+    // About the world up axis, so any pitch or roll the game gives the node stays.
+    n.setRotation(Quat::angleAxis(turn, Vec3::up()) * n.rotation());
+  }
+  agent.writtenStamp_ = n.worldStamp();
+}
+
+}  // namespace dg
