@@ -30,7 +30,8 @@ struct TrackScene {
 
   static Vec3 centre(float t) {
     const float r = 220.0f + 40.0f * std::sin(3.0f * t);
-    return {r * std::cos(t), 6.0f * std::sin(2.0f * t) + 3.0f * std::sin(5.0f * t), r * std::sin(t)};
+    return {r * std::cos(t), 6.0f * std::sin(2.0f * t) + 3.0f * std::sin(5.0f * t),
+            r * std::sin(t)};
   }
 
   // Quads as two triangles facing up: a and b along one edge, c and d along the next.
@@ -65,7 +66,9 @@ struct TrackScene {
   void buildTerrain() {
     terrain->name = "Terrain";
     const float cell = kTerrainSize / kTerrainCells;
-    auto height = [](float x, float z) { return -3.0f + 2.0f * std::sin(x * 0.02f) * std::cos(z * 0.03f); };
+    auto height = [](float x, float z) {
+      return -3.0f + 2.0f * std::sin(x * 0.02f) * std::cos(z * 0.03f);
+    };
     for (int i = 0; i < kTerrainCells; ++i) {
       for (int j = 0; j < kTerrainCells; ++j) {
         const float x0 = -kTerrainSize / 2 + i * cell, z0 = -kTerrainSize / 2 + j * cell;

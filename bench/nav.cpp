@@ -16,14 +16,20 @@
 namespace dg::bench {
 namespace {
 
-void BM_NavMeshBuildTrack(benchmark::State& state) {
+// An engine whose scene holds the track's road as its walkable source.
+struct RoadScene {
   Engine engine;
   Scene& scene = engine.scenes().activeScene();
   TrackScene track;
-  scene.createObject("Road").addComponent<NavMeshSource>(track.road);
   NavMesh& nav = scene.system<NavMesh>();
-  for (auto _ : state) nav.build();
-  state.counters["polygons"] = nav.polygonCount();
+
+  RoadScene() { scene.createObject("Road").addComponent<NavMeshSource>(track.road); }
+};
+
+void BM_NavMeshBuildTrack(benchmark::State& state) {
+  RoadScene road;
+  for (auto _ : state) road.nav.build();
+  state.counters["polygons"] = road.nav.polygonCount();
 }
 BENCHMARK(BM_NavMeshBuildTrack)->Unit(benchmark::kMillisecond);
 
@@ -34,11 +40,10 @@ struct Rider {
 };
 
 void BM_TenAgentsRidingTrack(benchmark::State& state) {
-  Engine engine;
-  Scene& scene = engine.scenes().activeScene();
-  TrackScene track;
-  scene.createObject("Road").addComponent<NavMeshSource>(track.road);
-  NavMesh& nav = scene.system<NavMesh>();
+  RoadScene road;
+  Scene& scene = road.scene;
+  const TrackScene& track = road.track;
+  NavMesh& nav = road.nav;
   nav.build();
   std::vector<Rider> riders;
   for (int i = 0; i < 10; ++i) {

@@ -74,7 +74,8 @@ void BM_PhysicsStepTrack(benchmark::State& state) {
   std::vector<Bike> bikes;
   for (int i = 0; i < 10; ++i) {
     const float t = 0.01f + 0.1f * i;
-    bikes.push_back(addBike(scene, TrackScene::centre(t), TrackScene::centre(t + 0.01f) - TrackScene::centre(t)));
+    bikes.push_back(addBike(scene, TrackScene::centre(t),
+                            TrackScene::centre(t + 0.01f) - TrackScene::centre(t)));
   }
   PhysicsWorld& world = scene.system<PhysicsWorld>();
   for (int i = 0; i < 100; ++i) world.fixedStep(0.02f);  // settle on the suspensions

@@ -18,8 +18,12 @@ constexpr float kArrivalMargin = 0.1f;
 // How far from the mesh (m) an agent or target may be and still be snapped onto it.
 constexpr float kSnapExtents[3] = {4.0f, 8.0f, 4.0f};
 
-const float* raw(const Vec3& v) { return &v.x; }
-Vec3 vec(const float* p) { return {p[0], p[1], p[2]}; }
+const float* raw(const Vec3& v) {
+  return &v.x;
+}
+Vec3 vec(const float* p) {
+  return {p[0], p[1], p[2]};
+}
 }  // namespace
 
 NavCrowd::NavCrowd(dtNavMesh& mesh, const dtNavMeshQuery& query, float agentRadius)
@@ -40,7 +44,8 @@ bool NavCrowd::add(NavMeshAgent& agent) {
   dtPolyRef ref = 0;
   float nearest[3];
   const dtQueryFilter* filter = crowd_->getFilter(0);
-  if (dtStatusFailed(query_.findNearestPoly(raw(at), kSnapExtents, filter, &ref, nearest)) || !ref) {
+  if (dtStatusFailed(query_.findNearestPoly(raw(at), kSnapExtents, filter, &ref, nearest)) ||
+      !ref) {
     return false;
   }
   dtCrowdAgentParams params{};
@@ -67,7 +72,8 @@ bool NavCrowd::requestTarget(NavMeshAgent& agent, const Vec3& target) {
   dtPolyRef ref = 0;
   float nearest[3];
   const dtQueryFilter* filter = crowd_->getFilter(0);
-  if (dtStatusFailed(query_.findNearestPoly(raw(target), kSnapExtents, filter, &ref, nearest)) || !ref) {
+  if (dtStatusFailed(query_.findNearestPoly(raw(target), kSnapExtents, filter, &ref, nearest)) ||
+      !ref) {
     return false;
   }
   return crowd_->requestMoveTarget(agent.crowdIndex_, ref, nearest);
@@ -80,7 +86,8 @@ void NavCrowd::resetTarget(NavMeshAgent& agent) {
 bool NavCrowd::pending(const NavMeshAgent& agent) const {
   if (agent.crowdIndex_ < 0) return false;
   const unsigned char state = crowd_->getAgent(agent.crowdIndex_)->targetState;
-  return state == DT_CROWDAGENT_TARGET_REQUESTING || state == DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE ||
+  return state == DT_CROWDAGENT_TARGET_REQUESTING ||
+         state == DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE ||
          state == DT_CROWDAGENT_TARGET_WAITING_FOR_PATH;
 }
 
@@ -109,14 +116,16 @@ void NavCrowd::pushSettings(NavMeshAgent& agent, float remaining) {
   if (agent.autoBraking_) {
     // Aim a little inside the stopping distance so the agent really gets there.
     const float aim = std::max(agent.stoppingDistance_ - kArrivalMargin, 0.0f);
-    speed = std::min(speed, std::sqrt(2.0f * agent.acceleration_ * std::max(remaining - aim, 0.0f)));
+    speed =
+        std::min(speed, std::sqrt(2.0f * agent.acceleration_ * std::max(remaining - aim, 0.0f)));
   }
   params.maxSpeed = speed;
   params.maxAcceleration = agent.acceleration_;
   params.collisionQueryRange = agent.radius_ * 12.0f;
   params.obstacleAvoidanceType = 0;
   const unsigned char avoid = DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
-  params.updateFlags = agent.avoidance_ ? (params.updateFlags | avoid) : (params.updateFlags & ~avoid);
+  params.updateFlags =
+      agent.avoidance_ ? (params.updateFlags | avoid) : (params.updateFlags & ~avoid);
   crowd_->updateAgentParameters(agent.crowdIndex_, &params);
 }
 
@@ -150,8 +159,8 @@ float NavCrowd::remainingDistance(const NavMeshAgent& agent) const {
   unsigned char flags[kMaxCorners];
   dtPolyRef refs[kMaxCorners];
   int count = 0;
-  query_.findStraightPath(ag->npos, corridor.getTarget(), corridor.getPath(), corridor.getPathCount(),
-                          corners, flags, refs, &count, kMaxCorners);
+  query_.findStraightPath(ag->npos, corridor.getTarget(), corridor.getPath(),
+                          corridor.getPathCount(), corners, flags, refs, &count, kMaxCorners);
   float length = 0.0f;
   Vec3 from = vec(ag->npos);
   for (int i = 0; i < count; ++i) {

@@ -20,8 +20,12 @@ constexpr int kMaxSearchNodes = 4096;
 constexpr int kMaxPathPolys = 1024;
 constexpr int kMaxCorners = 256;
 
-const float* raw(const Vec3& v) { return &v.x; }
-Vec3 vec(const float* p) { return {p[0], p[1], p[2]}; }
+const float* raw(const Vec3& v) {
+  return &v.x;
+}
+Vec3 vec(const float* p) {
+  return {p[0], p[1], p[2]};
+}
 
 void logLine(const std::string& line, bool error) {
   if (!Engine::exists()) return;
@@ -52,7 +56,8 @@ NavMeshBuilder::Geometry gather(const std::vector<NavMeshSource*>& sources) {
     }
     if (skipped) {
       logLine("Navigation source \"" + m.name + "\": " + std::to_string(skipped) +
-                  " triangles with indices past its vertices were skipped", true);
+                  " triangles with indices past its vertices were skipped",
+              true);
     }
   }
   return g;
@@ -80,10 +85,13 @@ bool NavMesh::build() {
   query_.reset();
   mesh_ = NavMeshBuilder(settings_).build(gather(sources_), polygonCount_);
   dirty_ = false;
-  lastBuildMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  lastBuildMs_ =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   if (!mesh_) {
     polygonCount_ = 0;
-    logLine("Navigation mesh: no walkable surface in " + std::to_string(sources_.size()) + " sources", false);
+    logLine(
+        "Navigation mesh: no walkable surface in " + std::to_string(sources_.size()) + " sources",
+        false);
     return false;
   }
   query_.reset(dtAllocNavMeshQuery());
@@ -140,7 +148,8 @@ bool NavMesh::samplePosition(const Vec3& p, Vec3& onMesh, float maxDistance) con
   dtQueryFilter filter;
   dtPolyRef ref = 0;
   float nearest[3];
-  if (dtStatusFailed(query_->findNearestPoly(raw(p), extents, &filter, &ref, nearest)) || !ref) return false;
+  if (dtStatusFailed(query_->findNearestPoly(raw(p), extents, &filter, &ref, nearest)) || !ref)
+    return false;
   onMesh = vec(nearest);
   return distance(onMesh, p) <= maxDistance;
 }
@@ -162,7 +171,8 @@ bool NavMesh::calculatePath(const Vec3& from, const Vec3& to, std::vector<Vec3>&
   if (path[count - 1] != endRef) query_->closestPointOnPoly(path[count - 1], end, end, nullptr);
   float straight[kMaxCorners * 3];
   int cornerCount = 0;
-  query_->findStraightPath(start, end, path, count, straight, nullptr, nullptr, &cornerCount, kMaxCorners);
+  query_->findStraightPath(start, end, path, count, straight, nullptr, nullptr, &cornerCount,
+                           kMaxCorners);
   for (int i = 0; i < cornerCount; ++i) corners.push_back(vec(&straight[i * 3]));
   return cornerCount > 0;
 }

@@ -12,7 +12,9 @@ NavMeshAgent::~NavMeshAgent() {
   if (nav_) nav_->removeAgent(*this);
 }
 
-void NavMeshAgent::onEnable() { scene().system<NavMesh>().addAgent(*this); }
+void NavMeshAgent::onEnable() {
+  scene().system<NavMesh>().addAgent(*this);
+}
 
 void NavMeshAgent::onDisable() {
   if (nav_) nav_->removeAgent(*this);
@@ -59,12 +61,24 @@ bool NavMeshAgent::warp(const Vec3& position) {
   return true;
 }
 
-bool NavMeshAgent::isOnNavMesh() const { return crowdIndex_ >= 0; }
+bool NavMeshAgent::isOnNavMesh() const {
+  return crowdIndex_ >= 0;
+}
 
-void NavMeshAgent::setSpeed(float metresPerSecond) { speed_ = metresPerSecond; }
-void NavMeshAgent::setAcceleration(float a) { acceleration_ = std::max(a, 0.0f); }
-void NavMeshAgent::setRadius(float r) { radius_ = std::max(r, 0.05f); }
-void NavMeshAgent::setHeight(float h) { height_ = std::max(h, 0.1f); }
-void NavMeshAgent::setAvoidance(bool on) { avoidance_ = on; }
+void NavMeshAgent::setSpeed(float metresPerSecond) {
+  speed_ = metresPerSecond;
+}
+void NavMeshAgent::setAcceleration(float a) {
+  acceleration_ = std::max(a, 0.0f);
+}
+void NavMeshAgent::setRadius(float r) {
+  radius_ = std::max(r, 0.05f);
+}
+void NavMeshAgent::setHeight(float h) {
+  height_ = std::max(h, 0.1f);
+}
+void NavMeshAgent::setAvoidance(bool on) {
+  avoidance_ = on;
+}
 
 }  // namespace dg

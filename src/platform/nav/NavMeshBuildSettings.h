@@ -17,7 +17,7 @@ struct NavMeshBuildSettings {
   float maxSimplificationError = 1.3f;
   float detailSampleDistance = 2.4f;  // spacing of height samples on polygons
   float detailSampleMaxError = 0.2f;  // how far the detail surface may stray from the ground
-  int tileSize = 64;  // cells per tile side
+  int tileSize = 64;                  // cells per tile side
 };
 
 }  // namespace dg

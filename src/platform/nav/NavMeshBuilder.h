@@ -9,6 +9,9 @@
 #include "platform/nav/NavMeshBuildSettings.h"
 
 class dtNavMesh;
+struct rcConfig;
+struct rcPolyMesh;
+struct rcPolyMeshDetail;
 
 namespace dg {
 
@@ -28,6 +31,8 @@ class NavMeshBuilder {
  private:
   struct Tile;
   bool buildTile(const Geometry& geometry, const std::vector<int>& triangles, Tile& tile) const;
+  void configure(rcConfig& config) const;
+  bool pack(const rcPolyMesh& polygons, const rcPolyMeshDetail& detail, Tile& tile) const;
 
   NavMeshBuildSettings settings_;
 };

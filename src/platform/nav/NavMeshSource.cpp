@@ -10,7 +10,9 @@ void NavMeshSource::setMesh(std::shared_ptr<const Mesh> mesh) {
   if (isActiveAndEnabled()) scene().system<NavMesh>().sourcesChanged();
 }
 
-void NavMeshSource::onEnable() { scene().system<NavMesh>().addSource(*this); }
+void NavMeshSource::onEnable() {
+  scene().system<NavMesh>().addSource(*this);
+}
 
 void NavMeshSource::onDisable() {
   if (NavMesh* nav = scene().findSystem<NavMesh>()) nav->removeSource(*this);

@@ -14,7 +14,9 @@ Collider::~Collider() {
   if (world_) world_->removeCollider(*this);
 }
 
-void Collider::onEnable() { scene().system<PhysicsWorld>().addCollider(*this); }
+void Collider::onEnable() {
+  scene().system<PhysicsWorld>().addCollider(*this);
+}
 
 void Collider::onDisable() {
   if (world_) world_->removeCollider(*this);
@@ -23,7 +25,11 @@ void Collider::onDisable() {
 void Collider::setTrigger(bool on) {
   if (trigger_ == on) return;
   trigger_ = on;
-  shapeChanged();
+  // Contacts of the old kind end; the collider comes back as the new kind.
+  if (PhysicsWorld* world = world_) {
+    world->removeCollider(*this);
+    world->addCollider(*this);
+  }
 }
 
 void Collider::setFriction(float f) {

@@ -10,12 +10,14 @@
 //   once, stay every physics step, exit once. Triggers report pairs where at least one side
 //   has a body, dynamic or kinematic: a kinematic body (an agent-driven rider) entering a
 //   static trigger volume is reported like a dynamic one.
-// - Contacts are reported per pair of colliders, after the step in which they begin or end,
+// - Contacts are reported per pair of colliders (a body with two colliders in one trigger
+//   enters it twice), after the step in which they begin or end,
 //   to every component of both colliders' objects, and also to the components of the
 //   attached body's object when the collider sits on a child of it. Disabled behaviours on
 //   active objects receive them too, so they can enable themselves in response.
 // - Disabling a collider, deactivating its object or destroying it ends its contacts at
 //   once with exit calls to the other side (its own inactive object is not called).
+// - Switching isTrigger ends the collider's contacts; they begin again as the new kind.
 // - tag() is the tag of the collider's object, as game code compares it.
 
 #include <cstdint>

@@ -5,8 +5,12 @@
 namespace dg {
 
 namespace {
-uint32_t firstOf(uint64_t key) { return static_cast<uint32_t>(key >> 32); }
-uint32_t secondOf(uint64_t key) { return static_cast<uint32_t>(key & 0xffffffffu); }
+uint32_t firstOf(uint64_t key) {
+  return static_cast<uint32_t>(key >> 32);
+}
+uint32_t secondOf(uint64_t key) {
+  return static_cast<uint32_t>(key & 0xffffffffu);
+}
 }  // namespace
 
 uint64_t ContactTracker::keyOf(uint32_t a, uint32_t b) {
@@ -44,9 +48,10 @@ void ContactTracker::update(std::vector<Touch>& touches, Listener& listener) {
   std::stable_sort(touches.begin(), touches.end(), [](const Touch& x, const Touch& y) {
     return keyOf(x.a, x.b) < keyOf(y.a, y.b);
   });
-  touches.erase(std::unique(touches.begin(), touches.end(),
-                            [](const Touch& x, const Touch& y) { return x.a == y.a && x.b == y.b; }),
-                touches.end());
+  touches.erase(
+      std::unique(touches.begin(), touches.end(),
+                  [](const Touch& x, const Touch& y) { return x.a == y.a && x.b == y.b; }),
+      touches.end());
 
   // Work out the three lists against the table as it was, then deliver them in order.
   std::vector<Pair> exits;

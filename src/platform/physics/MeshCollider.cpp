@@ -37,8 +37,8 @@ std::unique_ptr<TriangleSoup> soupOf(const Mesh& mesh, const Vec3& scale) {
       ++skipped;
       continue;
     }
-    soup->indices.insert(soup->indices.end(), {static_cast<int>(a), static_cast<int>(b),
-                                               static_cast<int>(c)});
+    soup->indices.insert(soup->indices.end(),
+                         {static_cast<int>(a), static_cast<int>(b), static_cast<int>(c)});
   }
   if (skipped > 0) {
     logError("Mesh collider \"" + mesh.name + "\": " + std::to_string(skipped) +
@@ -107,6 +107,8 @@ float MeshCollider::volume(const Vec3& scale) const {
   return std::fabs(s.x * s.y * s.z);
 }
 
-Vec3 MeshCollider::localCenter() const { return Vec3(); }
+Vec3 MeshCollider::localCenter() const {
+  return Vec3();
+}
 
 }  // namespace dg

@@ -21,11 +21,16 @@ inline constexpr int kTriggers = kStaticTrigger | kBodyTrigger;
 
 constexpr int maskOf(int group) {
   switch (group) {
-    case kDynamic: return kSolids | kTriggers;
-    case kKinematic: return kDynamic | kTriggers;
-    case kStatic: return kDynamic | kBodyTrigger;
-    case kStaticTrigger: return kDynamic | kKinematic | kBodyTrigger;
-    default: return kSolids | kTriggers;
+    case kDynamic:
+      return kSolids | kTriggers;
+    case kKinematic:
+      return kDynamic | kTriggers;
+    case kStatic:
+      return kDynamic | kBodyTrigger;
+    case kStaticTrigger:
+      return kDynamic | kKinematic | kBodyTrigger;
+    default:
+      return kSolids | kTriggers;
   }
 }
 

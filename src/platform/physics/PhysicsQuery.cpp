@@ -52,9 +52,9 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
     h.rigidbody = c->attachedRigidbody();
     h.object = &c->object();
     h.point = toDg(from.lerp(to, r.m_hitFraction));
-    const btVector3 n = normalInWorld ? r.m_hitNormalLocal
-                                      : r.m_collisionObject->getWorldTransform().getBasis() *
-                                            r.m_hitNormalLocal;
+    const btVector3 n =
+        normalInWorld ? r.m_hitNormalLocal
+                      : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
     h.normal = toDg(n.normalized());
     h.distance = r.m_hitFraction * (to - from).length();
     const bool ownObject = r.m_collisionObject->getUserIndex() == physics::kOwnerCollider;
@@ -89,7 +89,8 @@ struct OverlapCollector : btCollisionWorld::ContactResultCallback {
                            const btCollisionObjectWrapper* w1, int, int i1) override {
     if (cp.getDistance() > 0.0f) return 0;
     const bool probeFirst = w0->getCollisionObject() == &probe;
-    const btCollisionObject* other = probeFirst ? w1->getCollisionObject() : w0->getCollisionObject();
+    const btCollisionObject* other =
+        probeFirst ? w1->getCollisionObject() : w0->getCollisionObject();
     Collider* c = query.accept(other, probeFirst ? i1 : i0);
     if (c && std::find(found.begin(), found.end(), c) == found.end()) found.push_back(c);
     return 0;

@@ -21,8 +21,7 @@ class PhysicsQuery {
   PhysicsQuery(btCollisionWorld& world, Resolver resolve, const QueryOptions& options)
       : world_(world), resolve_(std::move(resolve)), options_(options) {}
 
-  bool closest(const Vec3& origin, const Vec3& direction, float maxDistance,
-               RaycastHit& hit) const;
+  bool closest(const Vec3& origin, const Vec3& direction, float maxDistance, RaycastHit& hit) const;
   std::vector<RaycastHit> all(const Vec3& origin, const Vec3& direction, float maxDistance) const;
   std::vector<Collider*> overlapSphere(const Vec3& center, float radius) const;
 

@@ -101,23 +101,25 @@ void PhysicsWorld::Contacts::contact(ContactTracker::Event event, uint32_t a, ui
     return;
   }
   const Collision forA = collisionFor(*ca, *cb, data);
-  deliver(*ca, [&](Component& c) {
-    exit ? c.onCollisionExit(forA) : c.onCollisionEnter(forA);
-  });
+  deliver(*ca, [&](Component& c) { exit ? c.onCollisionExit(forA) : c.onCollisionEnter(forA); });
   if (!exit && !tracker.isActive(a, b)) return;
   const Collision forB = collisionFor(*cb, *ca, data);
-  deliver(*cb, [&](Component& c) {
-    exit ? c.onCollisionExit(forB) : c.onCollisionEnter(forB);
-  });
+  deliver(*cb, [&](Component& c) { exit ? c.onCollisionExit(forB) : c.onCollisionEnter(forB); });
 }
 
 void PhysicsWorld::Contacts::deliverTrigger(ContactTracker::Event event, Collider& self,
                                             Collider& other) {
   deliver(self, [&](Component& c) {
     switch (event) {
-      case ContactTracker::Event::Enter: c.onTriggerEnter(other); break;
-      case ContactTracker::Event::Stay: c.onTriggerStay(other); break;
-      case ContactTracker::Event::Exit: c.onTriggerExit(other); break;
+      case ContactTracker::Event::Enter:
+        c.onTriggerEnter(other);
+        break;
+      case ContactTracker::Event::Stay:
+        c.onTriggerStay(other);
+        break;
+      case ContactTracker::Event::Exit:
+        c.onTriggerExit(other);
+        break;
     }
   });
 }
@@ -203,7 +205,8 @@ void PhysicsWorld::bodyChanged(Rigidbody& body) {
 
 void PhysicsWorld::addCollider(Collider& collider) {
   if (collider.world_ == this) return;
-  if (collider.id_ == 0) collider.id_ = static_cast<uint32_t>(byId_.size()), byId_.push_back(nullptr);
+  if (collider.id_ == 0)
+    collider.id_ = static_cast<uint32_t>(byId_.size()), byId_.push_back(nullptr);
   byId_[collider.id_] = &collider;
   collider.world_ = this;
   collider.needsRebuild_ = true;
@@ -302,8 +305,8 @@ void PhysicsWorld::rebuildCollider(Collider& c, Rigidbody* body) {
   // Static shapes only need looking at when something awake comes near; a trigger riding on
   // a body must be checked every step.
   object->forceActivationState(body ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
-  const int group = c.trigger_ ? (body ? physics::kBodyTrigger : physics::kStaticTrigger)
-                               : physics::kStatic;
+  const int group =
+      c.trigger_ ? (body ? physics::kBodyTrigger : physics::kStaticTrigger) : physics::kStatic;
   bullet_->world.addCollisionObject(object.get(), group, physics::maskOf(group));
   c.object_ = std::move(object);
 }
@@ -384,10 +387,11 @@ void PhysicsWorld::reportContacts() {
       if (ca->body_ && ca->body_ == cb->body_) continue;
       const bool trigger = ca->trigger_ || cb->trigger_;
       if (p.getDistance() > (trigger ? 0.0f : kContactOffset)) continue;
-      const bool samePair = !k.touches.empty() && k.touches.back().a == ca->id_ &&
-                            k.touches.back().b == cb->id_;
+      const bool samePair =
+          !k.touches.empty() && k.touches.back().a == ca->id_ && k.touches.back().b == cb->id_;
       if (!samePair) {
-        k.touches.push_back({ca->id_, cb->id_, trigger, trigger ? -1 : static_cast<int>(k.details.size())});
+        k.touches.push_back(
+            {ca->id_, cb->id_, trigger, trigger ? -1 : static_cast<int>(k.details.size())});
         if (!trigger) k.details.push_back({ca->id_, {}, Vec3(), Vec3()});
       }
       if (trigger) continue;
@@ -411,10 +415,13 @@ void PhysicsWorld::reportContacts() {
 
 PhysicsQuery PhysicsWorld::query(const QueryOptions& options) {
   flushChanges();
-  return PhysicsQuery(bullet_->world, [this](const btCollisionObject* o, int index) {
-    Collider* c = nullptr;
-    return resolveHit(o, index, c) ? c : nullptr;
-  }, options);
+  return PhysicsQuery(
+      bullet_->world,
+      [this](const btCollisionObject* o, int index) {
+        Collider* c = nullptr;
+        return resolveHit(o, index, c) ? c : nullptr;
+      },
+      options);
 }
 
 bool PhysicsWorld::raycast(const Vec3& origin, const Vec3& direction, RaycastHit& hit,

@@ -58,8 +58,8 @@ class PhysicsWorld : public SceneSystem {
   friend class Collider;
   friend class WheelCollider;
 
-  struct Bullet;     // the Bullet world and its parts
-  struct Contacts;   // contact bookkeeping: tracker, this step's touches and their details
+  struct Bullet;    // the Bullet world and its parts
+  struct Contacts;  // contact bookkeeping: tracker, this step's touches and their details
 
   void addBody(Rigidbody& body);
   void removeBody(Rigidbody& body);

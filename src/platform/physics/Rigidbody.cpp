@@ -22,7 +22,9 @@ constexpr float kBareInertiaPerKg = 0.1f;
 constexpr float kSleepLinear = 0.1f;
 constexpr float kSleepAngular = 0.1f;
 
-bool frozen(int flags, int bit) { return (flags & bit) != 0; }
+bool frozen(int flags, int bit) {
+  return (flags & bit) != 0;
+}
 }  // namespace
 
 struct Rigidbody::Shape {
@@ -46,7 +48,9 @@ Rigidbody::Rigidbody() : shape_(std::make_unique<Shape>()) {
   body_->setUserIndex(physics::kOwnerBody);
 }
 
-Rigidbody::~Rigidbody() { detachFromWorld(); }
+Rigidbody::~Rigidbody() {
+  detachFromWorld();
+}
 
 void Rigidbody::onEnable() {
   world_ = &scene().system<PhysicsWorld>();
@@ -56,7 +60,9 @@ void Rigidbody::onEnable() {
   world_->addBody(*this);
 }
 
-void Rigidbody::onDisable() { detachFromWorld(); }
+void Rigidbody::onDisable() {
+  detachFromWorld();
+}
 
 void Rigidbody::detachFromWorld() {
   if (world_) world_->removeBody(*this);
@@ -120,7 +126,9 @@ void Rigidbody::resetCenterOfMass() {
   refreshChildPoses();
 }
 
-Vec3 Rigidbody::worldCenterOfMass() const { return toDg(body_->getCenterOfMassPosition()); }
+Vec3 Rigidbody::worldCenterOfMass() const {
+  return toDg(body_->getCenterOfMassPosition());
+}
 
 void Rigidbody::setInertiaTensor(const Vec3& moments) {
   inertia_ = {std::max(moments.x, 0.0f), std::max(moments.y, 0.0f), std::max(moments.z, 0.0f)};
@@ -133,7 +141,9 @@ void Rigidbody::resetInertiaTensor() {
   applyMassProperties();
 }
 
-Vec3 Rigidbody::velocity() const { return toDg(body_->getLinearVelocity()); }
+Vec3 Rigidbody::velocity() const {
+  return toDg(body_->getLinearVelocity());
+}
 
 void Rigidbody::setVelocity(const Vec3& v) {
   if (kinematic_) return;
@@ -141,7 +151,9 @@ void Rigidbody::setVelocity(const Vec3& v) {
   body_->activate();
 }
 
-Vec3 Rigidbody::angularVelocity() const { return toDg(body_->getAngularVelocity()); }
+Vec3 Rigidbody::angularVelocity() const {
+  return toDg(body_->getAngularVelocity());
+}
 
 void Rigidbody::setAngularVelocity(const Vec3& w) {
   if (kinematic_) return;
@@ -164,7 +176,9 @@ Vec3 Rigidbody::position() const {
   return toDg(t.getOrigin()) - toDg(t.getRotation()) * centerOfMass_;
 }
 
-Quat Rigidbody::rotation() const { return toDg(body_->getWorldTransform().getRotation()); }
+Quat Rigidbody::rotation() const {
+  return toDg(body_->getWorldTransform().getRotation());
+}
 
 void Rigidbody::setPosition(const Vec3& p) {
   const Quat q = rotation();
@@ -195,10 +209,18 @@ void Rigidbody::moveRotation(const Quat& r) {
 void Rigidbody::addForce(const Vec3& force, ForceMode mode) {
   if (kinematic_) return;
   switch (mode) {
-    case ForceMode::Force: force_ += force; break;
-    case ForceMode::Acceleration: acceleration_ += force; break;
-    case ForceMode::Impulse: body_->applyCentralImpulse(toBt(force)); break;
-    case ForceMode::VelocityChange: body_->applyCentralImpulse(toBt(force * mass_)); break;
+    case ForceMode::Force:
+      force_ += force;
+      break;
+    case ForceMode::Acceleration:
+      acceleration_ += force;
+      break;
+    case ForceMode::Impulse:
+      body_->applyCentralImpulse(toBt(force));
+      break;
+    case ForceMode::VelocityChange:
+      body_->applyCentralImpulse(toBt(force * mass_));
+      break;
   }
   body_->activate();
 }
@@ -210,10 +232,18 @@ void Rigidbody::addRelativeForce(const Vec3& localForce, ForceMode mode) {
 void Rigidbody::addTorque(const Vec3& torque, ForceMode mode) {
   if (kinematic_) return;
   switch (mode) {
-    case ForceMode::Force: torque_ += torque; break;
-    case ForceMode::Acceleration: angularAcceleration_ += torque; break;
-    case ForceMode::Impulse: body_->applyTorqueImpulse(toBt(torque)); break;
-    case ForceMode::VelocityChange: setAngularVelocity(angularVelocity() + torque); break;
+    case ForceMode::Force:
+      torque_ += torque;
+      break;
+    case ForceMode::Acceleration:
+      angularAcceleration_ += torque;
+      break;
+    case ForceMode::Impulse:
+      body_->applyTorqueImpulse(toBt(torque));
+      break;
+    case ForceMode::VelocityChange:
+      setAngularVelocity(angularVelocity() + torque);
+      break;
   }
   body_->activate();
 }
@@ -228,7 +258,9 @@ void Rigidbody::addForceAtPosition(const Vec3& force, const Vec3& worldPoint, Fo
   addTorque(cross(arm, force), mode);
 }
 
-bool Rigidbody::isSleeping() const { return !kinematic_ && !body_->isActive(); }
+bool Rigidbody::isSleeping() const {
+  return !kinematic_ && !body_->isActive();
+}
 
 void Rigidbody::sleep() {
   if (kinematic_) return;
@@ -237,7 +269,9 @@ void Rigidbody::sleep() {
   body_->setActivationState(ISLAND_SLEEPING);
 }
 
-void Rigidbody::wakeUp() { body_->activate(true); }
+void Rigidbody::wakeUp() {
+  body_->activate(true);
+}
 
 Vec3 Rigidbody::drawnPosition(float alpha) const {
   if (interpolation_ == RigidbodyInterpolation::None || nodeMovedByGame()) return node().position();
@@ -255,7 +289,9 @@ Mat4 Rigidbody::drawnCorrection(float alpha) const {
   return drawn * real.affineInverse();
 }
 
-bool Rigidbody::nodeMovedByGame() const { return node().worldStamp() != writtenStamp_; }
+bool Rigidbody::nodeMovedByGame() const {
+  return node().worldStamp() != writtenStamp_;
+}
 
 void Rigidbody::recordPose(bool teleported) {
   currentPosition_ = node().position();

@@ -11,8 +11,9 @@
 //   movePosition/moveRotation targets) and gets the velocity of that motion, so it pushes
 //   dynamic bodies and takes part in trigger contacts.
 // - The body's frame is its node's position and rotation (the node's scale is ignored here);
-//   centreOfMass() and inertiaTensor() are expressed in that frame. Both follow the colliders
-//   until they are set explicitly; reset*() returns to the automatic values.
+//   centerOfMass() and inertiaTensor() are expressed in that frame. Both follow the colliders
+//   (worked out when the world next steps or is queried) until they are set explicitly;
+//   reset*() returns to the automatic values.
 // - Damping rule, applied once per step before forces: v *= 1 / (1 + dt * drag) and
 //   w *= 1 / (1 + dt * angularDrag). A falling body with drag d therefore reaches a terminal
 //   speed of g * (1 + dt * d) / d.

@@ -9,7 +9,8 @@ namespace dg {
 class SphereCollider : public Collider {
  public:
   SphereCollider() = default;
-  explicit SphereCollider(float radius, const Vec3& center = {}) : radius_(radius), center_(center) {}
+  explicit SphereCollider(float radius, const Vec3& center = {})
+      : radius_(radius), center_(center) {}
 
   float radius() const { return radius_; }
   void setRadius(float radius);

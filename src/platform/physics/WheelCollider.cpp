@@ -21,7 +21,9 @@ constexpr float kBumpStopBias = 0.2f;
 constexpr float kRollingResistance = 0.015f;
 constexpr float kRadPerSecondToRpm = 60.0f / (2.0f * math::kPi);
 
-float clampAbs(float v, float limit) { return std::clamp(v, -limit, limit); }
+float clampAbs(float v, float limit) {
+  return std::clamp(v, -limit, limit);
+}
 }  // namespace
 
 WheelCollider::WheelCollider() = default;
@@ -30,7 +32,9 @@ WheelCollider::~WheelCollider() {
   if (world_) world_->removeWheel(*this);
 }
 
-void WheelCollider::onEnable() { scene().system<PhysicsWorld>().addWheel(*this); }
+void WheelCollider::onEnable() {
+  scene().system<PhysicsWorld>().addWheel(*this);
+}
 
 void WheelCollider::onDisable() {
   if (world_) world_->removeWheel(*this);
@@ -39,13 +43,25 @@ void WheelCollider::onDisable() {
   hit_ = WheelHit();
 }
 
-void WheelCollider::setRadius(float r) { radius_ = std::max(r, 0.01f); }
-void WheelCollider::setMass(float kg) { mass_ = std::max(kg, 0.01f); }
-void WheelCollider::setSuspensionDistance(float travel) { suspensionDistance_ = std::max(travel, 0.0f); }
-void WheelCollider::setMotorTorque(float newtonMetres) { motorTorque_ = newtonMetres; }
-void WheelCollider::setBrakeTorque(float newtonMetres) { brakeTorque_ = std::max(newtonMetres, 0.0f); }
+void WheelCollider::setRadius(float r) {
+  radius_ = std::max(r, 0.01f);
+}
+void WheelCollider::setMass(float kg) {
+  mass_ = std::max(kg, 0.01f);
+}
+void WheelCollider::setSuspensionDistance(float travel) {
+  suspensionDistance_ = std::max(travel, 0.0f);
+}
+void WheelCollider::setMotorTorque(float newtonMetres) {
+  motorTorque_ = newtonMetres;
+}
+void WheelCollider::setBrakeTorque(float newtonMetres) {
+  brakeTorque_ = std::max(newtonMetres, 0.0f);
+}
 
-float WheelCollider::rpm() const { return spin_ * kRadPerSecondToRpm; }
+float WheelCollider::rpm() const {
+  return spin_ * kRadPerSecondToRpm;
+}
 
 bool WheelCollider::getGroundHit(WheelHit& hit) const {
   if (!grounded_) return false;
@@ -61,10 +77,13 @@ Rigidbody* WheelCollider::attachedRigidbody() const {
 void WheelCollider::getWorldPose(Vec3& position, Quat& rotation) const {
   const Node& n = node();
   position = n.transformPoint(center_) - n.up() * (suspensionDistance_ - compression_);
-  rotation = n.rotation() * Quat::angleAxis(steerAngle_, Vec3::up()) * Quat::euler(spinAngle_, 0, 0);
+  rotation =
+      n.rotation() * Quat::angleAxis(steerAngle_, Vec3::up()) * Quat::euler(spinAngle_, 0, 0);
 }
 
-float WheelCollider::spinInertia() const { return std::max(0.5f * mass_ * radius_ * radius_, 1e-3f); }
+float WheelCollider::spinInertia() const {
+  return std::max(0.5f * mass_ * radius_ * radius_, 1e-3f);
+}
 
 void WheelCollider::findGround(float dt) {
   grounded_ = false;
@@ -122,7 +141,8 @@ float WheelCollider::suspensionImpulse(Rigidbody& body, float dt) const {
   const Vec3 point = ground_.point;
   const float invMass = body.inverseMassAt(point, up);
   const float rate = -dot(body.getPointVelocity(point) - groundVelocity(), up);
-  const float spring = spring_.spring * (compression_ - spring_.targetPosition * suspensionDistance_);
+  const float spring =
+      spring_.spring * (compression_ - spring_.targetPosition * suspensionDistance_);
   // Implicit damping: the damper acts on the compression rate it leaves after this step.
   const float damper = spring_.damper * rate * dt / (1.0f + spring_.damper * dt * invMass);
   float impulse = std::max(0.0f, spring * dt + damper);
@@ -155,12 +175,14 @@ void WheelCollider::applyTyre(float dt) {
   spin_ += motorTorque_ * dt / inertia;
   const float surface = spin_ * radius_;
   const float slipSpeed = along - surface;
-  const float forwardSlip = slipSpeed / std::max({std::fabs(along), std::fabs(surface), kMinSlipSpeed});
+  const float forwardSlip =
+      slipSpeed / std::max({std::fabs(along), std::fabs(surface), kMinSlipSpeed});
   const float sidewaysSlip = std::atan2(across, std::max(std::fabs(along), kMinSlipSpeed));
 
   float forceAlong = -forwardFriction_.evaluate(forwardSlip) * load;
   float forceAcross = -sidewaysFriction_.evaluate(sidewaysSlip) * load;
-  const float peakAlong = forwardFriction_.peak() * load, peakAcross = sidewaysFriction_.peak() * load;
+  const float peakAlong = forwardFriction_.peak() * load,
+              peakAcross = sidewaysFriction_.peak() * load;
   if (peakAlong > 0.0f && peakAcross > 0.0f) {
     const float e = std::hypot(forceAlong / peakAlong, forceAcross / peakAcross);
     if (e > 1.0f) forceAlong /= e, forceAcross /= e;
@@ -191,7 +213,8 @@ void WheelCollider::applyTyre(float dt) {
 // Brakes, rolling resistance and the wheel's own damping slow the spin toward zero, never
 // past it.
 void WheelCollider::slowSpin(float dt, float load) {
-  const float torque = brakeTorque_ + kRollingResistance * load * radius_ + dampingRate_ * std::fabs(spin_);
+  const float torque =
+      brakeTorque_ + kRollingResistance * load * radius_ + dampingRate_ * std::fabs(spin_);
   const float slowing = torque * dt / spinInertia();
   spin_ = std::fabs(spin_) <= slowing ? 0.0f : spin_ - math::sign(spin_) * slowing;
 }

@@ -21,7 +21,8 @@ std::shared_ptr<Mesh> floorMesh(int x0, int z0, int x1, int z1,
       if (hole && hole(x, z)) continue;
       const uint32_t base = static_cast<uint32_t>(m->positions.size());
       const float fx = static_cast<float>(x), fz = static_cast<float>(z);
-      m->positions.insert(m->positions.end(), {{fx, 0, fz}, {fx, 0, fz + 1}, {fx + 1, 0, fz}, {fx + 1, 0, fz + 1}});
+      m->positions.insert(m->positions.end(),
+                          {{fx, 0, fz}, {fx, 0, fz + 1}, {fx + 1, 0, fz}, {fx + 1, 0, fz + 1}});
       m->indices.insert(m->indices.end(), {base, base + 1, base + 2, base + 2, base + 1, base + 3});
     }
   }
@@ -46,18 +47,23 @@ class NavTest : public EngineFixture {
 
   // Runs frames until every agent is within its stopping distance, or the time runs out.
   bool arrive(const std::vector<NavMeshAgent*>& agents, float seconds) {
-    return driver().runUntil([&] {
-      for (NavMeshAgent* a : agents) {
-        if (a->pathPending() || a->remainingDistance() >= std::max(a->stoppingDistance(), 0.05f)) return false;
-      }
-      return true;
-    }, seconds);
+    return driver().runUntil(
+        [&] {
+          for (NavMeshAgent* a : agents) {
+            if (a->pathPending() ||
+                a->remainingDistance() >= std::max(a->stoppingDistance(), 0.05f))
+              return false;
+          }
+          return true;
+        },
+        seconds);
   }
 };
 
 TEST_F(NavTest, AgentWalksAroundAnObstacleToItsDestination) {
   // A 40 x 40 m floor with a 6 x 20 m hole between start and goal.
-  walkable(floorMesh(-20, -20, 20, 20, [](int x, int z) { return x >= -3 && x < 3 && z >= -10 && z < 10; }));
+  walkable(floorMesh(-20, -20, 20, 20,
+                     [](int x, int z) { return x >= -3 && x < 3 && z >= -10 && z < 10; }));
   ASSERT_TRUE(nav().build());
   NavMeshAgent& a = agent("Rider", {-10, 0, 0});
   a.setSpeed(6.0f);
@@ -69,11 +75,13 @@ TEST_F(NavTest, AgentWalksAroundAnObstacleToItsDestination) {
   EXPECT_FALSE(a.pathPending());
   EXPECT_GT(a.remainingDistance(), 25.0f);  // the way round, not the 20 m straight line
   bool crossedHole = false;
-  const bool arrived = driver().runUntil([&] {
-    const Vec3 p = a.node().position();
-    crossedHole |= p.x > -3 && p.x < 3 && p.z > -10 && p.z < 10;
-    return a.remainingDistance() < a.stoppingDistance();
-  }, 20.0f);
+  const bool arrived = driver().runUntil(
+      [&] {
+        const Vec3 p = a.node().position();
+        crossedHole |= p.x > -3 && p.x < 3 && p.z > -10 && p.z < 10;
+        return a.remainingDistance() < a.stoppingDistance();
+      },
+      20.0f);
   ASSERT_TRUE(arrived);
   EXPECT_FALSE(crossedHole);
   EXPECT_LT(distance(a.node().position(), {10, 0, 0}), 0.6f);
@@ -170,7 +178,8 @@ TEST_F(NavTest, AgentsPassEachOtherOnANarrowTrack) {
 }
 
 TEST_F(NavTest, QueriesSnapAndPlanOnTheBuiltMesh) {
-  walkable(floorMesh(-20, -20, 20, 20, [](int x, int z) { return x >= -3 && x < 3 && z >= -10 && z < 10; }));
+  walkable(floorMesh(-20, -20, 20, 20,
+                     [](int x, int z) { return x >= -3 && x < 3 && z >= -10 && z < 10; }));
   Vec3 onMesh;
   EXPECT_FALSE(nav().samplePosition({0, 0, 0}, onMesh, 1.0f));  // nothing built yet
   nav().build();

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/physics/CapsuleCollider.h"
 #include "PhysicsFixture.h"
+#include "platform/physics/CapsuleCollider.h"
 
 namespace dg::testing {
 namespace {
@@ -125,7 +125,7 @@ TEST_F(RigidbodyTest, FreezeFlagsLockTheNamedAxes) {
     bool rotatesAboutY, rotatesAboutZ, rotatesAboutX, moves;
   } cases[] = {
       {RigidbodyConstraints::None, true, true, true, true},
-      {96, false, false, true, true},    // rotation about y and z frozen
+      {96, false, false, true, true},     // rotation about y and z frozen
       {126, false, false, false, false},  // everything frozen
   };
   for (const Case& c : cases) {
@@ -189,7 +189,8 @@ TEST_F(RigidbodyTest, InertiaTensorSlowsSpinUnderTheSameTorque) {
   step(1);
   const float lightMoment = light.getComponent<Rigidbody>()->inertiaTensor().y;
   EXPECT_NEAR(lightMoment, 1.0f / 6.0f, 1e-3f);  // a 1 kg unit cube
-  for (SceneObject* o : {&light, &heavy}) o->getComponent<Rigidbody>()->addTorque({0, 1, 0}, ForceMode::Impulse);
+  for (SceneObject* o : {&light, &heavy})
+    o->getComponent<Rigidbody>()->addTorque({0, 1, 0}, ForceMode::Impulse);
   EXPECT_NEAR(light.getComponent<Rigidbody>()->angularVelocity().y, 6.0f, 1e-2f);
   EXPECT_NEAR(heavy.getComponent<Rigidbody>()->angularVelocity().y, 0.1f, 1e-3f);
 }
