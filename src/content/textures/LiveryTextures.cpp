@@ -1,0 +1,67 @@
+#include "content/textures/LiveryTextures.h"
+
+#include <cmath>
+
+#include "content/geometry/ValueNoise.h"
+#include "platform/math/MathUtil.h"
+
+namespace dg {
+
+namespace {
+
+float fract(float v) { return v - std::floor(v); }
+
+// Whether the secondary colour shows at (u, v).
+bool secondaryAt(LiveryPattern pattern, float u, float v, const ValueNoise& noise) {
+  switch (pattern) {
+    case LiveryPattern::Plain: return false;
+    case LiveryPattern::Stripes: return fract((u + v) * 3.0f) < 0.3f;
+    case LiveryPattern::Split: return v > 0.5f;
+    case LiveryPattern::Chevron: return fract(v * 3.0f + std::fabs(u - 0.5f) * 2.0f) < 0.35f;
+    case LiveryPattern::Flames: return v < 0.3f + 0.4f * noise.tiled(u * 6.0f, v * 2.0f, 6);
+  }
+  return false;
+}
+
+template <class Paint>
+TexturePtr painted(const std::string& name, Paint paint) {
+  auto tex = std::make_shared<Texture>(name, LiveryTextures::kSize, LiveryTextures::kSize);
+  for (int y = 0; y < LiveryTextures::kSize; ++y) {
+    for (int x = 0; x < LiveryTextures::kSize; ++x) {
+      const float u = (static_cast<float>(x) + 0.5f) / LiveryTextures::kSize;
+      const float v = (static_cast<float>(y) + 0.5f) / LiveryTextures::kSize;
+      tex->setPixel(x, y, paint(u, v).withAlpha(1.0f));
+    }
+  }
+  return tex;
+}
+
+}  // namespace
+
+TexturePtr LiveryTextures::paint(const std::string& name, const Color& primary, const Color& secondary,
+                                 LiveryPattern pattern) {
+  const ValueNoise noise(static_cast<uint32_t>(pattern) + 101u);
+  return painted(name, [&](float u, float v) {
+    const Color base = secondaryAt(pattern, u, v, noise) ? secondary : primary;
+    return base * (0.92f + 0.08f * v);
+  });
+}
+
+TexturePtr LiveryTextures::tyre(const std::string& name, const Color& tread, const Color& sidewall) {
+  return painted(name, [&](float u, float v) {
+    if (v < kSidewallShare) return sidewall;
+    const bool knob = (fract(u * 24.0f) < 0.5f) != (fract(v * 3.0f) < 0.5f);
+    return knob ? tread * 1.35f : tread;
+  });
+}
+
+TexturePtr LiveryTextures::decal(const std::string& name, const Color& base, const Color& mark) {
+  return painted(name, [&](float u, float v) {
+    const float du = u - 0.5f, dv = v - 0.55f;
+    const bool ring = std::fabs(std::sqrt(du * du + dv * dv) - 0.22f) < 0.06f;
+    const bool band = v < 0.18f;
+    return ring || band ? mark : base;
+  });
+}
+
+}  // namespace dg

@@ -1,0 +1,19 @@
+#pragma once
+// Generated road and ground pictures for each weather. The same call always paints the same
+// pixels (fixed seeds, integer hashing) and each weather looks clearly its own. Road pictures
+// run along the texture's V axis with tyre ruts; ground pictures tile seamlessly.
+
+#include "content/textures/Weather.h"
+#include "platform/render/Texture.h"
+
+namespace dg {
+
+class TrackTextures {
+ public:
+  static constexpr int kSize = 128;
+
+  static TexturePtr road(Weather weather);
+  static TexturePtr ground(Weather weather);
+};
+
+}  // namespace dg
