@@ -34,11 +34,14 @@ class Heightfield {
   float maxX() const { return originX_ + cell_ * static_cast<float>(cells_); }
   float maxZ() const { return originZ_ + cell_ * static_cast<float>(cells_); }
   float lowest() const { return lowest_; }
-  // Terrain triangles, texture coordinates in metres / uvMetres.
-  std::shared_ptr<const Mesh> mesh(float uvMetres) const;
+  // The terrain in chunks x chunks square pieces (so drawing can skip what is out of view),
+  // texture coordinates in metres / uvMetres.
+  std::vector<std::shared_ptr<const Mesh>> meshes(float uvMetres, int chunks) const;
 
  private:
   float groundHeight(const RoadProximity& road, float x, float z) const;
+  Vec3 gridNormal(int ix, int iz) const;
+  std::shared_ptr<const Mesh> chunk(float uvMetres, int fromX, int fromZ, int toX, int toZ) const;
   float gridHeight(int ix, int iz) const { return heights_[static_cast<size_t>(iz * (cells_ + 1) + ix)]; }
 
   Settings settings_;

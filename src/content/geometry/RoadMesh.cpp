@@ -16,19 +16,32 @@ void addJumpCorners(const RoadSurface::Jump& j, std::vector<float>& out) {
   if (j.kind != RoadSurface::JumpKind::Rollers) out.insert(out.end(), {j.at + j.climbLength(), j.end() - j.climbLength()});
 }
 
-// A ribbon of rows, each row a list of points left to right; rows run along the road.
-template <class UvOf>
-void ribbon(MeshBuilder& b, const std::vector<std::vector<Vec3>>& rows, UvOf uvOf) {
-  const uint32_t width = static_cast<uint32_t>(rows.front().size());
-  for (size_t i = 0; i < rows.size(); ++i) {
-    for (uint32_t j = 0; j < width; ++j) b.vertex(rows[i][j], Vec3::up(), uvOf(i, j, rows[i][j]));
+// One row across the road: its points left to right with their normal and texture coordinates.
+struct Row {
+  std::vector<Vec3> points;
+  Vec3 normal;
+  std::vector<Vec2> uvs;
+};
+
+// Rows from first to last (inclusive) joined into a strip of quads.
+void ribbon(MeshBuilder& b, const std::vector<Row>& rows, size_t first, size_t last) {
+  const uint32_t width = static_cast<uint32_t>(rows[first].points.size());
+  for (size_t i = first; i <= last; ++i) {
+    for (uint32_t j = 0; j < width; ++j) b.vertex(rows[i].points[j], rows[i].normal, rows[i].uvs[j]);
   }
-  for (uint32_t i = 0; i + 1 < rows.size(); ++i) {
+  for (uint32_t i = 0; i < static_cast<uint32_t>(last - first); ++i) {
     for (uint32_t j = 0; j + 1 < width; ++j) {
       const uint32_t a = i * width + j;
       b.quad(a, a + width, a + width + 1, a + 1);
     }
   }
+}
+
+Vec2 groundUv(const Vec3& p) { return {p.x / RoadMesh::kGroundTexture, p.z / RoadMesh::kGroundTexture}; }
+
+Row shoulderRow(const RoadSurface::Frame& f, const Vec3& from, const Vec3& to) {
+  const Vec3 normal = cross(f.forward, to - from).normalized();
+  return {{from, to}, normal, {groundUv(from), groundUv(to)}};
 }
 
 }  // namespace
@@ -47,30 +60,33 @@ std::vector<float> RoadMesh::rowDistances(const RoadSurface& road) {
 }
 
 RoadMesh::Result RoadMesh::build(const RoadSurface& road, float shoulderWidth) {
-  const std::vector<float> distances = rowDistances(road);
-  // Texture repeats a whole number of times around the loop, so the seam matches.
+  // The texture repeats a whole number of times around the loop, so the seam at the line matches.
   const float repeats = std::max(1.0f, std::round(road.length() / kTextureLength));
-  std::vector<std::vector<Vec3>> surface, left, right;
-  std::vector<float> v;
-  for (float s : distances) {
+  const Vec3 drop(0.0f, -kShoulderDrop, 0.0f);
+  std::vector<Row> surface, left, right;
+  for (float s : rowDistances(road)) {
     const RoadSurface::Frame f = road.frameAt(s);
-    const float half = f.width * 0.5f;
-    std::vector<Vec3> row;
-    for (int lane = 0; lane <= kLanes; ++lane) row.push_back(f.point(-half + f.width * static_cast<float>(lane) / kLanes));
+    const float half = f.width * 0.5f, v = s / road.length() * repeats;
+    Row row{{}, f.up, {}};
+    for (int lane = 0; lane <= kLanes; ++lane) {
+      row.points.push_back(f.point(-half + f.width * static_cast<float>(lane) / kLanes));
+      row.uvs.push_back({static_cast<float>(lane) / kLanes, v});
+    }
     surface.push_back(row);
-    const Vec3 drop(0.0f, -kShoulderDrop, 0.0f);
-    left.push_back({f.point(-half - shoulderWidth) + drop, f.point(-half)});
-    right.push_back({f.point(half), f.point(half + shoulderWidth) + drop});
-    v.push_back(s / road.length() * repeats);
+    left.push_back(shoulderRow(f, f.point(-half - shoulderWidth) + drop, f.point(-half)));
+    right.push_back(shoulderRow(f, f.point(half), f.point(half + shoulderWidth) + drop));
   }
-  MeshBuilder surfaceMesh, shoulderMesh;
-  ribbon(surfaceMesh, surface, [&](size_t i, uint32_t j, const Vec3&) {
-    return Vec2(static_cast<float>(j) / kLanes, v[i]);
-  });
-  const auto groundUv = [](size_t, uint32_t, const Vec3& p) { return Vec2(p.x / kGroundTexture, p.z / kGroundTexture); };
-  ribbon(shoulderMesh, left, groundUv);
-  ribbon(shoulderMesh, right, groundUv);
-  return {surfaceMesh.build("RoadSurface", true), shoulderMesh.build("RoadShoulders", true)};
+  Result out;
+  for (size_t first = 0; first + 1 < surface.size(); first += kPieceRows) {
+    const size_t last = std::min(first + kPieceRows, surface.size() - 1);
+    MeshBuilder road, shoulders;
+    ribbon(road, surface, first, last);
+    ribbon(shoulders, left, first, last);
+    ribbon(shoulders, right, first, last);
+    out.surfaces.push_back(road.build("RoadSurface"));
+    out.shoulders.push_back(shoulders.build("RoadShoulders"));
+  }
+  return out;
 }
 
 }  // namespace dg

@@ -1,0 +1,84 @@
+#pragma once
+// What the track builder made: references to every piece the level's behaviours and the run
+// controller work with. fillEnvironment copies them into the game's Environment_Class.
+//
+// Layout under `root` (all world-placed; the root itself sits at the origin):
+//   Road, Shoulders, Terrain     drawn, solid (tag "Ground"), walkable for the navigation mesh
+//   Scenery                      trees (with colliders), fences, flags
+//   Waypoints/WayPoint_000..     route points in riding order: "WayPoint" trigger volumes
+//   AdditionalPoints/...         one alternative AI point per route point, same index
+//   StartGrid/StartPos_01..      start slots, front row first, facing the riding direction
+//   StartFinish                  finish gate with its trigger (for StartFinishScript)
+//   HalfFinish                   half-lap finish gate, where the track has one
+//   GameWinCOM, GameWinHalf      finish decorations (inactive)
+//   StartCameraAnchor, SpecialWaypoint (inactive), MiniMapAnchor
+//   ResetZones/..., RestrictedAreas/...   trigger volumes (for ResetBike_Script, RestrictedArea)
+//   Jumps/Jump_N/...             per jump: ramp trigger, parabola anchors, AI zones
+//   MudZones/Mud_N               "Mud" trigger volumes with a mud patch on the road
+//   Hurdles_Parent/HurdleLayout_N/Hurdle_NN   one inactive child per layout; "Hurdle" triggers
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/Ref.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/Texture.h"
+
+namespace dg {
+
+class SceneObject;
+class Node;
+class Environment_Class;
+
+class BuiltTrack {
+ public:
+  struct WeatherTextures {
+    TexturePtr greenRoad, greenGround, desertRoad, desertGround, snowRoad, snowGround;
+  };
+  // A jump built into the road and what a jump ramp set piece needs around it.
+  struct JumpSite {
+    Ref<SceneObject> root;
+    Ref<SceneObject> trigger;     // across the road at the foot of the ramp
+    Ref<Node> startPosition;      // first point of the flight
+    Ref<Node> landingPosition;    // where the flight comes down
+    Ref<Node> cameraPosition;     // pose of the fixed stunt camera, looking at the jump
+    Ref<SceneObject> aiJumpZone;  // "AIJump" volume over the jump
+    Ref<SceneObject> aiSlowDown;  // volume over the approach and the jump (AiJumpSpeedSlowDown)
+    bool flight = false;          // a ramp to fly from (tabletop, double), not rollers
+  };
+
+  int number = 0;
+  std::string name;
+  float length = 0.0f;
+  Ref<SceneObject> root;
+  MaterialPtr roadMaterial;
+  MaterialPtr groundMaterial;
+  WeatherTextures textures;
+
+  std::vector<Ref<Node>> waypoints;
+  std::vector<Ref<Node>> additionalPoints;
+  std::vector<Ref<Node>> startSlots;
+  Ref<SceneObject> finishGate;
+  Ref<SceneObject> halfFinishGate;
+  Ref<SceneObject> winHalf;
+  Ref<SceneObject> winComplete;
+  Ref<Node> startCameraAnchor;
+  Ref<Node> specialMarker;
+  Ref<Node> miniMapAnchor;
+  Ref<Node> hurdlesParent;
+  std::vector<Ref<SceneObject>> hurdleLayouts;
+  std::vector<Ref<SceneObject>> resetZones;
+  std::vector<Ref<SceneObject>> restrictedAreas;
+  std::vector<Ref<SceneObject>> mudZones;
+  std::vector<JumpSite> jumps;
+  // The meshes the navigation mesh is built from (also carried by NavMeshSource components).
+  std::vector<std::shared_ptr<const Mesh>> walkableMeshes;
+
+  void fillEnvironment(Environment_Class& environment) const;
+  // Sum of the triangles drawn by the track and its scenery.
+  size_t drawnTriangles() const;
+};
+
+}  // namespace dg

@@ -1,0 +1,119 @@
+#include "content/track/TrackScenery.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "content/geometry/MeshBuilder.h"
+#include "content/geometry/Shapes.h"
+#include "content/parts/SceneParts.h"
+#include "content/track/TrackContext.h"
+#include "platform/core/Scene.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CapsuleCollider.h"
+
+namespace dg {
+
+namespace {
+
+constexpr float kFencePostSpacing = 5.0f;
+constexpr float kFenceStretch = 40.0f;  // fences are laid out in stretches of this length
+constexpr float kFlagSpacing = 45.0f;
+
+// Heading change over 20 m around a distance, degrees.
+float bendAt(const RoadSurface& road, float at) {
+  return angle(road.frameAt(at - 10.0f).forward, road.frameAt(at + 10.0f).forward);
+}
+
+}  // namespace
+
+void TrackScenery::build(TrackContext& t) {
+  Random random(t.data.scenery.seed);
+  buildTrees(t, random);
+  buildFences(t, random);
+  buildFlags(t);
+}
+
+void TrackScenery::buildTrees(TrackContext& t, Random& random) {
+  SceneObject& holder = parts::child(t.scene, "Trees", t.root);
+  MeshBuilder trunks, crowns;
+  int planted = 0;
+  for (int attempt = 0; attempt < t.data.scenery.trees * 20 && planted < t.data.scenery.trees; ++attempt) {
+    const float x = random.range(t.ground.minX() + 10.0f, t.ground.maxX() - 10.0f);
+    const float z = random.range(t.ground.minZ() + 10.0f, t.ground.maxZ() - 10.0f);
+    const RoadProximity::Near near = t.proximity.nearest(x, z);
+    const float clear = near.distance - near.halfWidth - t.data.shoulderWidth;
+    if (clear < kTreeClearance || clear > kTreeBand) continue;
+    const float height = random.range(5.0f, 11.0f), radius = height * 0.035f;
+    const Vec3 base(x, t.ground.heightAt(x, z) - 0.2f, z);
+    trunks.append(shapes::cylinder(radius, height * 0.4f, 6), Mat4::translation(base + Vec3(0, height * 0.2f, 0)));
+    crowns.append(shapes::cone(height * 0.22f, height * 0.55f, 7), Mat4::translation(base + Vec3(0, height * 0.3f, 0)));
+    crowns.append(shapes::cone(height * 0.16f, height * 0.4f, 7), Mat4::translation(base + Vec3(0, height * 0.6f, 0)));
+    SceneObject& trunk = parts::child(t.scene, "TreeTrunk_" + std::to_string(planted++), holder.node(), base);
+    trunk.addComponent<CapsuleCollider>(radius + 0.1f, height * 0.5f, 1, Vec3(0, height * 0.25f, 0));
+  }
+  parts::meshObject(t.scene, "Trunks", holder.node(), trunks.build("TreeTrunks"), t.palette.bark);
+  parts::meshObject(t.scene, "Crowns", holder.node(), crowns.build("TreeCrowns"), t.palette.leaves);
+}
+
+void TrackScenery::buildFences(TrackContext& t, Random& random) {
+  SceneObject& holder = parts::child(t.scene, "Fences", t.root);
+  MeshBuilder fence;
+  const float length = t.road.length();
+  const float from = t.data.grid.front + 10.0f, to = length - 15.0f;
+  int spans = 0;
+  for (float start = from; start + kFenceStretch < to; start += kFenceStretch) {
+    for (float side : {-1.0f, 1.0f}) {
+      if (random.value() > t.data.scenery.fenceShare) continue;
+      Vec3 previous;
+      for (float s = start; s <= start + kFenceStretch + 0.01f; s += kFencePostSpacing) {
+        const RoadSurface::Frame f = t.road.frameAt(s);
+        const Vec3 level = Vec3(f.right.x, 0.0f, f.right.z).normalized();
+        Vec3 post = f.position + level * (side * (t.edge(s) + kFenceGap));
+        post.y = t.ground.heightAt(post.x, post.z);
+        fence.append(shapes::box({0.15f, 1.3f, 0.15f}), Mat4::translation(post + Vec3(0, 0.65f, 0)));
+        if (s > start) {
+          const Vec3 mid = (previous + post) * 0.5f;
+          const Quat along = Quat::lookRotation(post - previous);
+          const float span = distance(previous, post);
+          for (float h : {0.55f, 1.05f}) fence.append(shapes::box({0.06f, 0.18f, span}), Mat4::trs(mid + Vec3(0, h, 0), along, Vec3::one()));
+          SceneObject& rail = parts::child(t.scene, "FenceSpan_" + std::to_string(spans++), holder.node(), mid, along);
+          rail.addComponent<BoxCollider>(Vec3(0.2f, 1.3f, span), Vec3(0.0f, 0.65f, 0.0f));
+        }
+        previous = post;
+      }
+    }
+  }
+  parts::meshObject(t.scene, "Rails", holder.node(), fence.build("Fences"), t.palette.wood);
+}
+
+void TrackScenery::buildFlags(TrackContext& t) {
+  std::vector<std::pair<float, float>> bends;  // sharpness, distance
+  for (float s = 0.0f; s < t.road.length(); s += 10.0f) bends.emplace_back(bendAt(t.road, s), s);
+  std::sort(bends.begin(), bends.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+  std::vector<float> chosen;
+  for (const auto& [sharpness, s] : bends) {
+    if (static_cast<int>(chosen.size()) >= t.data.scenery.flags) break;
+    const bool crowded = std::any_of(chosen.begin(), chosen.end(), [&](float c) { return std::fabs(c - s) < kFlagSpacing; });
+    if (!crowded) chosen.push_back(s);
+  }
+  SceneObject& holder = parts::child(t.scene, "Flags", t.root);
+  MeshBuilder poles, cloth[3];
+  for (size_t i = 0; i < chosen.size(); ++i) {
+    const float s = chosen[i];
+    const RoadSurface::Frame f = t.road.frameAt(s);
+    const float outside = cross(t.road.frameAt(s - 8.0f).forward, t.road.frameAt(s + 8.0f).forward).y > 0.0f ? -1.0f : 1.0f;
+    const Vec3 level = Vec3(f.right.x, 0.0f, f.right.z).normalized();
+    Vec3 foot = f.position + level * (outside * (t.edge(s) + 2.5f));
+    foot.y = t.ground.heightAt(foot.x, foot.z);
+    poles.append(shapes::cylinder(0.05f, 3.2f, 5), Mat4::translation(foot + Vec3(0, 1.6f, 0)));
+    cloth[i % 3].append(shapes::pennant(1.0f, 0.6f), Mat4::trs(foot + Vec3(0, 2.8f, 0), f.uprightRotation(), Vec3::one()));
+  }
+  parts::meshObject(t.scene, "Poles", holder.node(), poles.build("FlagPoles"), t.palette.pole);
+  const MaterialPtr colours[3] = {t.palette.flagRed, t.palette.flagYellow, t.palette.flagBlue};
+  for (int c = 0; c < 3; ++c) {
+    parts::meshObject(t.scene, "Flags_" + std::to_string(c), holder.node(), cloth[c].build("Flags"), colours[c]);
+  }
+}
+
+}  // namespace dg

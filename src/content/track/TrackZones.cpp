@@ -1,0 +1,110 @@
+#include "content/track/TrackZones.h"
+
+#include <cmath>
+#include <string>
+
+#include "content/geometry/MeshBuilder.h"
+#include "content/parts/SceneParts.h"
+#include "content/track/TrackContext.h"
+#include "platform/core/Scene.h"
+#include "state/Constants.h"
+
+namespace dg {
+
+namespace {
+
+constexpr float kEdgeWall = 20.0f;   // thickness of the walls round the ground
+constexpr float kWallHeight = 400.0f;
+constexpr float kCatcherDepth = 30.0f;  // below the lowest ground
+
+// A zone box beside the road, laid out along the road frame at its centre, standing on the ground.
+SceneObject& sideArea(TrackContext& t, const std::string& name, Node& parent, const TrackData::SideArea& a) {
+  const RoadSurface::Frame f = t.road.frameAt(a.at);
+  const Vec3 level = Vec3(f.right.x, 0.0f, f.right.z).normalized();
+  Vec3 centre = f.position + level * a.offset;
+  centre.y = t.ground.heightAt(centre.x, centre.z);
+  return parts::triggerBox(t.scene, name, parent, centre, f.uprightRotation(), {a.width, TrackZones::kZoneHeight, a.length},
+                           "Untagged");
+}
+
+std::shared_ptr<const Mesh> mudPatch(const RoadSurface& road, const TrackData::Stretch& mud) {
+  constexpr float kStep = 1.5f;
+  constexpr float kLift = 0.04f;  // above the road, so the patch is drawn on top
+  const int rows = std::max(2, static_cast<int>(mud.length / kStep) + 1);
+  MeshBuilder b;
+  for (int r = 0; r < rows; ++r) {
+    const float s = mud.at + mud.length * static_cast<float>(r) / static_cast<float>(rows - 1);
+    const RoadSurface::Frame f = road.frameAt(s);
+    // Narrower at both ends, so the patch reads as a puddle rather than a painted strip.
+    const float taper = std::sin(3.14159f * static_cast<float>(r) / static_cast<float>(rows - 1));
+    const float half = (f.width * 0.5f - 0.8f) * (0.55f + 0.45f * taper);
+    for (int c = 0; c < 3; ++c) {
+      b.vertex(f.point(-half + half * static_cast<float>(c)) + f.up * kLift, f.up,
+               {static_cast<float>(c) * 0.5f, s / 4.0f});
+    }
+  }
+  for (uint32_t r = 0; r + 1 < static_cast<uint32_t>(rows); ++r) {
+    for (uint32_t c = 0; c < 2; ++c) b.quad(r * 3 + c, (r + 1) * 3 + c, (r + 1) * 3 + c + 1, r * 3 + c + 1);
+  }
+  return b.build("MudPatch", true);
+}
+
+}  // namespace
+
+void TrackZones::build(TrackContext& t) {
+  buildResetZones(t);
+  buildRestrictedAreas(t);
+  buildMud(t);
+}
+
+void TrackZones::buildResetZones(TrackContext& t) {
+  Node& holder = parts::child(t.scene, "ResetZones", t.root).node();
+  int n = 0;
+  for (const TrackData::SideArea& a : t.data.resetZones) {
+    t.out.resetZones.push_back(sideArea(t, "ResetZone_" + std::to_string(n++), holder, a));
+  }
+  const Heightfield& g = t.ground;
+  const Vec3 centre((g.minX() + g.maxX()) * 0.5f, g.lowest() - kCatcherDepth, (g.minZ() + g.maxZ()) * 0.5f);
+  const Vec3 size(g.maxX() - g.minX() + 2.0f * kEdgeWall, 10.0f, g.maxZ() - g.minZ() + 2.0f * kEdgeWall);
+  t.out.resetZones.push_back(parts::triggerBox(t.scene, "FallCatcher", holder, centre, Quat::identity(), size, "Untagged"));
+}
+
+void TrackZones::buildRestrictedAreas(TrackContext& t) {
+  Node& holder = parts::child(t.scene, "RestrictedAreas", t.root).node();
+  int n = 0;
+  for (const TrackData::SideArea& a : t.data.restrictedAreas) {
+    t.out.restrictedAreas.push_back(sideArea(t, "RestrictedArea_" + std::to_string(n++), holder, a));
+  }
+  const Heightfield& g = t.ground;
+  const float width = g.maxX() - g.minX(), depth = g.maxZ() - g.minZ();
+  const float bottom = g.lowest() - kCatcherDepth;
+  const float midX = (g.minX() + g.maxX()) * 0.5f, midZ = (g.minZ() + g.maxZ()) * 0.5f;
+  struct Wall {
+    const char* name;
+    Vec3 centre;
+    Vec3 size;
+  };
+  const Wall walls[] = {
+      {"EdgeNorth", {midX, bottom, g.maxZ() + kEdgeWall * 0.5f}, {width + 2 * kEdgeWall, kWallHeight, kEdgeWall}},
+      {"EdgeSouth", {midX, bottom, g.minZ() - kEdgeWall * 0.5f}, {width + 2 * kEdgeWall, kWallHeight, kEdgeWall}},
+      {"EdgeEast", {g.maxX() + kEdgeWall * 0.5f, bottom, midZ}, {kEdgeWall, kWallHeight, depth}},
+      {"EdgeWest", {g.minX() - kEdgeWall * 0.5f, bottom, midZ}, {kEdgeWall, kWallHeight, depth}},
+  };
+  for (const Wall& w : walls) {
+    t.out.restrictedAreas.push_back(parts::triggerBox(t.scene, w.name, holder, w.centre, Quat::identity(), w.size, "Untagged"));
+  }
+}
+
+void TrackZones::buildMud(TrackContext& t) {
+  Node& holder = parts::child(t.scene, "MudZones", t.root).node();
+  int n = 0;
+  for (const TrackData::Stretch& mud : t.data.mudZones) {
+    const RoadSurface::Frame f = t.road.frameAt(mud.at + mud.length * 0.5f);
+    SceneObject& zone = parts::triggerBox(t.scene, "Mud_" + std::to_string(n++), holder, f.position, f.uprightRotation(),
+                                          {2.0f * t.edge(mud.at), 4.0f, mud.length}, Constants::MudTag);
+    parts::meshObject(t.scene, "Patch", t.root, mudPatch(t.road, mud), t.palette.mud).node().setParent(&zone.node());
+    t.out.mudZones.push_back(zone);
+  }
+}
+
+}  // namespace dg
