@@ -72,17 +72,26 @@ TrackSpline::Sample TrackSpline::at(float distance) const {
 }
 
 float TrackSpline::nearestDistance(const Vec3& p) const {
+  const auto flatSq = [&](const Vec3& q) { return (q.x - p.x) * (q.x - p.x) + (q.z - p.z) * (q.z - p.z); };
   size_t best = 0;
-  float bestSq = 1e30f;
-  for (size_t i = 0; i < dense_.size(); ++i) {
-    const float dx = dense_[i].x - p.x, dz = dense_[i].z - p.z;
-    const float sq = dx * dx + dz * dz;
-    if (sq < bestSq) {
-      bestSq = sq;
-      best = i;
+  for (size_t i = 1; i < dense_.size(); ++i) {
+    if (flatSq(dense_[i]) < flatSq(dense_[best])) best = i;
+  }
+  // Refine on the two table segments either side of the nearest table point.
+  const size_t n = dense_.size();
+  float bestSq = flatSq(dense_[best]), bestDistance = denseDistance_[best];
+  for (size_t from : {(best + n - 1) % n, best}) {
+    const Vec3& a = dense_[from];
+    const Vec3& b = dense_[(from + 1) % n];
+    const Vec3 ab(b.x - a.x, 0.0f, b.z - a.z);
+    const float t = math::clamp01(dot(Vec3(p.x - a.x, 0.0f, p.z - a.z), ab) / std::max(ab.sqrMagnitude(), 1e-9f));
+    const Vec3 q = lerpUnclamped(a, b, t);
+    if (flatSq(q) < bestSq) {
+      bestSq = flatSq(q);
+      bestDistance = wrap(denseDistance_[from] + t * distance(a, b));
     }
   }
-  return denseDistance_[best];
+  return bestDistance;
 }
 
 }  // namespace dg

@@ -1,0 +1,245 @@
+// The track builder's promises, checked on the three shipped tracks: the route runs in order
+// along the road and round the loop, the start grid lies on the road facing forward, the gates
+// span the road, hurdle layouts exist for every knockout level, and the road leaves room for
+// the AI riders' aim offsets. A probe ridden round the lap checks the trigger volumes as the
+// player's bike meets them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "ContentTestData.h"
+#include "content/geometry/RoadProximity.h"
+#include "content/parts/Palette.h"
+#include "content/track/TrackBuilder.h"
+#include "platform/core/Scene.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
+#include "state/Environment_Class.h"
+#include "support/EngineFixture.h"
+
+namespace dg::testing {
+namespace {
+
+// Rides a kinematic "Player" sphere along the road centre and notes every trigger it enters.
+class RoadProbe : public Component {
+ public:
+  RoadProbe(const RoadSurface& road, float from, float speed) : road_(road), at_(from), speed_(speed) {}
+  void fixedUpdate() override {
+    at_ += speed_ * 0.02f;
+    const RoadSurface::Frame f = road_.frameAt(at_);
+    node().setPosition(f.position + f.up * 0.6f);
+  }
+  void onTriggerEnter(Collider& other) override { entered.push_back(other.object().name()); }
+  float at() const { return at_; }
+  std::vector<std::string> entered;
+
+ private:
+  const RoadSurface& road_;
+  float at_;
+  float speed_;
+};
+
+class TrackTest : public EngineFixture, public ::testing::WithParamInterface<int> {
+ protected:
+  void SetUp() override {
+    data_ = &gameData().tracks[static_cast<size_t>(GetParam() - 1)];
+    road_ = std::make_unique<RoadSurface>(data_->surface());
+    track_ = TrackBuilder::build(scene(), *data_, TrackBuilder::weatherTextures(), Palette::create());
+  }
+  const TrackData& data() const { return *data_; }
+  const RoadSurface& road() const { return *road_; }
+  float along(const Vec3& p) const { return road().spline().nearestDistance(p); }
+
+  const TrackData* data_ = nullptr;
+  std::unique_ptr<RoadSurface> road_;
+  BuiltTrack track_;
+};
+
+TEST_P(TrackTest, RoutePointsRunInOrderOnTheRoad) {
+  ASSERT_GE(track_.waypoints.size(), 8u);
+  std::set<std::string> names;
+  float previous = -1.0f;
+  for (const Ref<Node>& w : track_.waypoints) {
+    const SceneObject& point = w->object();
+    EXPECT_EQ(point.tag(), "WayPoint");
+    const BoxCollider* box = point.getComponent<BoxCollider>();
+    ASSERT_TRUE(box && box->isTrigger()) << point.name();
+    EXPECT_TRUE(names.insert(point.name()).second) << point.name() << " twice";
+    const float s = along(w->position());
+    EXPECT_GT(s, previous) << point.name() << " is out of order";
+    const RoadSurface::Frame f = road().frameAt(s);
+    EXPECT_LT(distance(w->position(), f.position), 0.5f) << point.name() << " is off the road";
+    EXPECT_GE(box->size().x, f.width) << point.name() << " does not span the road";
+    previous = s;
+  }
+}
+
+TEST_P(TrackTest, RouteClosesRoundTheLoop) {
+  const auto& w = track_.waypoints;
+  float total = 0.0f, widest = 0.0f;
+  for (size_t i = 0; i < w.size(); ++i) {
+    const float from = along(w[i]->position()), to = along(w[(i + 1) % w.size()]->position());
+    const float gap = to > from ? to - from : to + road().length() - from;
+    total += gap;
+    if (i + 1 < w.size()) widest = std::max(widest, gap);
+  }
+  EXPECT_NEAR(total, road().length(), 1.0f);
+  EXPECT_LE(widest, data().routePointSpacing * 1.2f);
+  EXPECT_GT(along(w.front()->position()), data().grid.front) << "the first point must lie ahead of the grid";
+}
+
+TEST_P(TrackTest, StartSlotsLieOnTheRoadFacingForward) {
+  ASSERT_GE(track_.startSlots.size(), 10u);
+  const float firstPoint = along(track_.waypoints.front()->position());
+  for (const Ref<Node>& slot : track_.startSlots) {
+    const float s = along(slot->position());
+    const RoadSurface::Frame f = road().frameAt(s);
+    EXPECT_GT(s, 1.0f);
+    EXPECT_LT(s, firstPoint) << slot->object().name() << " lies past the first route point";
+    EXPECT_LT(std::fabs(dot(slot->position() - f.position, f.right)), f.width * 0.5f - 1.0f) << slot->object().name();
+    EXPECT_NEAR(dot(slot->position() - f.position, f.up), 0.0f, 0.1f) << slot->object().name() << " floats";
+    EXPECT_GT(dot(slot->forward(), f.forward), 0.98f) << slot->object().name() << " faces away";
+  }
+  const int columns = data().grid.columns;
+  for (size_t i = static_cast<size_t>(columns); i < track_.startSlots.size(); ++i) {
+    EXPECT_LT(along(track_.startSlots[i]->position()), along(track_.startSlots[i - static_cast<size_t>(columns)]->position()))
+        << "slot " << i + 1 << " should be a row behind slot " << i + 1 - static_cast<size_t>(columns);
+  }
+}
+
+void expectSpansRoad(const SceneObject& gate, const RoadSurface& road, float at) {
+  const RoadSurface::Frame f = road.frameAt(at);
+  const BoxCollider* box = gate.getComponent<BoxCollider>();
+  ASSERT_TRUE(box && box->isTrigger()) << gate.name();
+  EXPECT_LT(distance(gate.node().position(), f.position), 0.5f) << gate.name();
+  EXPECT_GT(std::fabs(dot(gate.node().forward(), f.forward)), 0.97f) << gate.name() << " does not cross the road";
+  EXPECT_GE(box->size().x, f.width) << gate.name() << " is narrower than the road";
+}
+
+TEST_P(TrackTest, FinishGatesSpanTheRoad) {
+  ASSERT_TRUE(track_.finishGate);
+  expectSpansRoad(*track_.finishGate, road(), 0.0f);
+  ASSERT_EQ(static_cast<bool>(track_.halfFinishGate), data().halfFinishAt.has_value());
+  if (data().halfFinishAt) expectSpansRoad(*track_.halfFinishGate, road(), *data().halfFinishAt);
+  ASSERT_TRUE(track_.winComplete && track_.winHalf);
+  EXPECT_FALSE(track_.winComplete->activeSelf());
+  EXPECT_FALSE(track_.winHalf->activeSelf());
+}
+
+// The AI aims up to 3 m off a route point along each horizontal axis: every aim lies on the road.
+TEST_P(TrackTest, RoadLeavesRoomForTheAIAimOffsets) {
+  const RoadProximity near(road());
+  for (const Ref<Node>& w : track_.waypoints) {
+    for (int dx = -3; dx <= 2; ++dx) {
+      for (int dz = -3; dz <= 2; ++dz) {
+        const Vec3 aim = w->position() + Vec3(static_cast<float>(dx), 0.0f, static_cast<float>(dz));
+        const RoadProximity::Near n = near.nearest(aim.x, aim.z);
+        EXPECT_LT(n.distance, n.halfWidth - 0.4f) << w->object().name() << " aim " << dx << "," << dz;
+      }
+    }
+  }
+}
+
+TEST_P(TrackTest, FillsTheEnvironmentRecord) {
+  Environment_Class e;
+  track_.fillEnvironment(e);
+  EXPECT_EQ(e.EnvironmentLevel_OBJ.get(), track_.root.get());
+  EXPECT_EQ(e.Waypoints.size(), track_.waypoints.size());
+  EXPECT_EQ(e.Additionalpoints.size(), track_.waypoints.size());
+  EXPECT_EQ(e.StartPos.size(), track_.startSlots.size());
+  for (const TexturePtr& t : {e.GreenRoad_Tex, e.GreenGroundTex, e.DesertRoad_Tex, e.DesertGroundTex, e.SnowRoad_Tex,
+                              e.SnowGroundTex}) {
+    EXPECT_TRUE(t);
+  }
+  EXPECT_TRUE(e.EnvironmentRoad_Mat && e.EnvironmentGround_Mat && e.GameWinCOM_OBJ && e.GameWinHalf_OBJ);
+  EXPECT_TRUE(e.StartCameraAnim_transform && e.SpecialWaypoint && e.Hurdles_Parent);
+  EXPECT_FALSE(e.SpecialWaypoint->object().activeSelf());
+  EXPECT_EQ(static_cast<bool>(e.HalfStartFinishObject), data().halfFinishAt.has_value());
+}
+
+TEST_P(TrackTest, DrawnTrianglesStayWithinBudget) {
+  EXPECT_LT(track_.drawnTriangles(), 100000u);
+  size_t walkable = 0;
+  for (const auto& m : track_.walkableMeshes) walkable += m->triangleCount();
+  EXPECT_LT(walkable, 60000u);
+}
+
+// A probe ridden once round the lap from the grid meets every route point in order, each once,
+// the finish gate, the half-lap gate where there is one, every AI jump zone and every mud zone,
+// and no hurdle (the layouts are switched off).
+TEST_P(TrackTest, ALapMeetsTheTriggersInRidingOrder) {
+  SceneObject& bike = scene().createObject("Probe");
+  bike.setTag("Player");
+  bike.node().setPosition(track_.startSlots.front()->position() + Vec3(0, 0.6f, 0));
+  bike.addComponent<Rigidbody>().setKinematic(true);
+  bike.addComponent<SphereCollider>(0.5f);
+  RoadProbe& probe = bike.addComponent<RoadProbe>(road(), data().grid.front, 40.0f);
+  const float lap = road().length() - data().grid.front + 2.0f;
+  runFor(lap / 40.0f);
+
+  std::vector<std::string> route;
+  for (const std::string& n : probe.entered) {
+    if (n.rfind("WayPoint_", 0) == 0) route.push_back(n);
+  }
+  std::vector<std::string> expected;
+  for (const Ref<Node>& w : track_.waypoints) expected.push_back(w->object().name());
+  EXPECT_EQ(route, expected);
+  const auto count = [&](const std::string& name) { return std::count(probe.entered.begin(), probe.entered.end(), name); };
+  EXPECT_EQ(count("StartFinish"), 1);
+  EXPECT_EQ(count("HalfFinish"), data().halfFinishAt ? 1 : 0);
+  EXPECT_EQ(count("AIJumpZone"), static_cast<long>(track_.jumps.size()));
+  EXPECT_EQ(count("JumpTrigger"), static_cast<long>(track_.jumps.size()));
+  for (const Ref<SceneObject>& mud : track_.mudZones) EXPECT_EQ(count(mud->name()), 1) << mud->name();
+  for (const std::string& n : probe.entered) EXPECT_EQ(n.rfind("Hurdle_", 0), std::string::npos) << n;
+  for (const std::string& n : probe.entered) EXPECT_EQ(n.find("Restricted"), std::string::npos) << n;
+}
+
+TEST_P(TrackTest, GroundHoldsABikeUp) {
+  SceneObject& ball = scene().createObject("Ball");
+  const Vec3 slot = track_.startSlots.front()->position();
+  ball.node().setPosition(slot + Vec3(0, 2.0f, 0));
+  ball.addComponent<Rigidbody>();
+  ball.addComponent<SphereCollider>(0.4f);
+  runFor(2.0f);
+  EXPECT_NEAR(ball.node().position().y, slot.y + 0.4f, 0.2f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tracks, TrackTest, ::testing::Values(1, 2, 3),
+                         [](const auto& info) { return "Track" + std::to_string(info.param); });
+
+// Every knockout level finds its hurdle layout on its track: hurdles on the road, "Hurdle"
+// triggers, all layouts switched off until a ride picks one.
+TEST(TrackHurdleTest, EveryKnockOutLevelHasItsLayout) {
+  Engine engine;
+  const Palette palette = Palette::create();
+  std::vector<BuiltTrack> tracks;
+  for (const TrackData& t : gameData().tracks) {
+    tracks.push_back(TrackBuilder::build(engine.scenes().activeScene(), t, TrackBuilder::weatherTextures(), palette));
+  }
+  for (const LevelInfo_class& level : gameData().knockOutLevels) {
+    const BuiltTrack& track = tracks[static_cast<size_t>(level.TrackNo - 1)];
+    ASSERT_LT(level.HurdleValue, track.hurdlesParent->childCount()) << level.Level_Name;
+    const Node& layout = track.hurdlesParent->child(level.HurdleValue);
+    EXPECT_FALSE(layout.object().activeSelf()) << level.Level_Name;
+    ASSERT_GT(layout.childCount(), 0) << level.Level_Name;
+    const RoadSurface road = gameData().tracks[static_cast<size_t>(level.TrackNo - 1)].surface();
+    for (const Node* h : layout.children()) {
+      EXPECT_EQ(h->object().tag(), "Hurdle");
+      const BoxCollider* box = h->object().getComponent<BoxCollider>();
+      ASSERT_TRUE(box && box->isTrigger());
+      const RoadSurface::Frame f = road.frameAt(road.spline().nearestDistance(h->position()));
+      const float free = f.width - box->size().x;
+      EXPECT_GE(free, 6.0f) << "a hurdle of " << level.Level_Name << " leaves too little road to pass";
+      EXPECT_LE(std::fabs(dot(h->position() - f.position, f.right)) + box->size().x * 0.5f, f.width * 0.5f + 0.01f);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace dg::testing
