@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <map>
+#include <tuple>
 #include <utility>
 
 #include "content/geometry/MeshBuilder.h"
@@ -20,23 +21,8 @@ struct ShapeCase {
 
 void PrintTo(const ShapeCase& c, std::ostream* os) { *os << c.name; }
 
-class ShapesTest : public ::testing::TestWithParam<ShapeCase> {};
-
-TEST_P(ShapesTest, TrianglesFaceOutward) {
-  const Mesh m = GetParam().make();
-  ASSERT_GT(m.triangleCount(), 0u);
-  for (size_t i = 0; i < m.indices.size(); i += 3) {
-    const Vec3 a = m.positions[m.indices[i]], b = m.positions[m.indices[i + 1]], c = m.positions[m.indices[i + 2]];
-    const Vec3 n = cross(b - a, c - a);
-    if (n.sqrMagnitude() < 1e-12f) continue;
-    EXPECT_GT(dot(n, (a + b + c) / 3.0f - GetParam().inside), 0.0f) << "triangle " << i / 3 << " faces inward";
-    EXPECT_GT(dot(m.normals[m.indices[i]], n), 0.0f) << "vertex normal of triangle " << i / 3 << " points inward";
-  }
-}
-
 // Closed: every edge, matched by position, is used once in each direction.
-TEST_P(ShapesTest, SurfaceIsClosed) {
-  const Mesh m = GetParam().make();
+void expectClosed(const Mesh& m) {
   auto key = [](const Vec3& p) {
     return std::make_tuple(std::lround(p.x * 1000), std::lround(p.y * 1000), std::lround(p.z * 1000));
   };
@@ -52,6 +38,22 @@ TEST_P(ShapesTest, SurfaceIsClosed) {
   for (const auto& [edge, balance] : edges) EXPECT_EQ(balance, 0) << "an open edge";
 }
 
+class ShapesTest : public ::testing::TestWithParam<ShapeCase> {};
+
+TEST_P(ShapesTest, TrianglesFaceOutward) {
+  const Mesh m = GetParam().make();
+  ASSERT_GT(m.triangleCount(), 0u);
+  for (size_t i = 0; i < m.indices.size(); i += 3) {
+    const Vec3 a = m.positions[m.indices[i]], b = m.positions[m.indices[i + 1]], c = m.positions[m.indices[i + 2]];
+    const Vec3 n = cross(b - a, c - a);
+    if (n.sqrMagnitude() < 1e-12f) continue;
+    EXPECT_GT(dot(n, (a + b + c) / 3.0f - GetParam().inside), 0.0f) << "triangle " << i / 3 << " faces inward";
+    EXPECT_GT(dot(m.normals[m.indices[i]], n), 0.0f) << "vertex normal of triangle " << i / 3 << " points inward";
+  }
+}
+
+TEST_P(ShapesTest, SurfaceIsClosed) { expectClosed(GetParam().make()); }
+
 const ShapeCase kShapes[] = {
     {"Box", [] { return shapes::box({2, 1, 3}); }, {0, 0, 0}},
     {"Cylinder", [] { return shapes::cylinder(0.5f, 2.0f, 9); }, {0, 0, 0}},
@@ -63,6 +65,16 @@ const ShapeCase kShapes[] = {
 
 INSTANTIATE_TEST_SUITE_P(Solids, ShapesTest, ::testing::ValuesIn(kShapes),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A tyre has a hole, so instead of a centre its analytic normals must agree with its winding.
+TEST(TyreShapeTest, WindingAgreesWithNormalsAndSurfaceCloses) {
+  const Mesh m = shapes::tyre(0.35f, 0.25f, 0.12f, 0.15f, 12);
+  for (size_t i = 0; i < m.indices.size(); i += 3) {
+    const Vec3 a = m.positions[m.indices[i]], b = m.positions[m.indices[i + 1]], c = m.positions[m.indices[i + 2]];
+    EXPECT_GT(dot(cross(b - a, c - a), m.normals[m.indices[i]]), 0.0f) << "triangle " << i / 3;
+  }
+  expectClosed(m);
+}
 
 TEST(MeshBuilderTest, AppendMovesPartsAndKeepsWinding) {
   MeshBuilder b;

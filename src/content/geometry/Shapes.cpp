@@ -110,6 +110,31 @@ Mesh wedge(float length, float width, float height) {
   return b.mesh();
 }
 
+Mesh tyre(float radius, float innerRadius, float width, float sidewallV, int segments) {
+  MeshBuilder b;
+  const float x = width * 0.5f;
+  // Around the X axis: angle a puts a point at (y, z) = (sin a, cos a) * r.
+  auto at = [](float side, float r, float a) { return Vec3(side, r * std::sin(a), r * std::cos(a)); };
+  for (int i = 0; i < segments; ++i) {
+    const float a0 = step(segments) * static_cast<float>(i), a1 = a0 + step(segments);
+    const float u0 = static_cast<float>(i) / static_cast<float>(segments), u1 = static_cast<float>(i + 1) / static_cast<float>(segments);
+    const Vec3 n0 = at(0, 1, a0), n1 = at(0, 1, a1);
+    b.quad(b.vertex(at(-x, radius, a0), n0, {u0, sidewallV}), b.vertex(at(x, radius, a0), n0, {u0, 1.0f}),
+           b.vertex(at(x, radius, a1), n1, {u1, 1.0f}), b.vertex(at(-x, radius, a1), n1, {u1, sidewallV}));
+    b.quad(b.vertex(at(-x, innerRadius, a1), -n1, {u1, 0}), b.vertex(at(x, innerRadius, a1), -n1, {u1, 0}),
+           b.vertex(at(x, innerRadius, a0), -n0, {u0, 0}), b.vertex(at(-x, innerRadius, a0), -n0, {u0, 0}));
+    const Vec2 side(u0, sidewallV * 0.5f);
+    for (float s : {-1.0f, 1.0f}) {
+      const Vec3 n(s, 0, 0);
+      const uint32_t o0 = b.vertex(at(s * x, radius, a0), n, side), o1 = b.vertex(at(s * x, radius, a1), n, side);
+      const uint32_t i0 = b.vertex(at(s * x, innerRadius, a0), n, side), i1 = b.vertex(at(s * x, innerRadius, a1), n, side);
+      if (s > 0) b.quad(i1, o1, o0, i0);
+      else b.quad(i0, o0, o1, i1);
+    }
+  }
+  return b.mesh();
+}
+
 Mesh pennant(float length, float height) {
   const Vec3 top{0, height * 0.5f, 0}, bottom{0, -height * 0.5f, 0}, tip{length, 0, 0};
   MeshBuilder b;

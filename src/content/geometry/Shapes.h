@@ -22,6 +22,9 @@ Mesh cone(float radius, float height, int segments = 10);
 // A ramp on the ground plane: it rises along +Z from 0 at z = -length/2 to height at
 // z = +length/2, where a vertical face drops back to the ground.
 Mesh wedge(float length, float width, float height);
+// A tyre turning about the X axis: a tread band (texture V from sidewallV to 1 around it) and
+// two flat sides between innerRadius and radius that sample texture V = sidewallV / 2.
+Mesh tyre(float radius, float innerRadius, float width, float sidewallV, int segments = 16);
 // A flat triangle flag in the XY plane, pole side at x = 0, seen from both sides.
 Mesh pennant(float length, float height);
 

@@ -2,6 +2,7 @@
 
 #include "content/geometry/MeshBuilder.h"
 #include "content/geometry/Shapes.h"
+#include "content/parts/FinishArch.h"
 #include "content/parts/SceneParts.h"
 #include "content/track/TrackContext.h"
 #include "platform/core/Scene.h"
@@ -9,14 +10,6 @@
 namespace dg {
 
 namespace {
-
-std::shared_ptr<const Mesh> pillars(float halfSpan) {
-  MeshBuilder b;
-  for (float side : {-1.0f, 1.0f}) {
-    b.append(shapes::box({0.8f, 6.0f, 0.8f}), Mat4::translation({side * halfSpan, 3.0f, 0.0f}));
-  }
-  return b.build("GatePillars");
-}
 
 std::shared_ptr<const Mesh> flagPoles(float halfSpan, float height) {
   MeshBuilder b;
@@ -50,14 +43,7 @@ std::shared_ptr<const Mesh> balloons(float halfSpan) {
 
 SceneObject& TrackGates::gate(TrackContext& t, const std::string& name, float at) {
   const RoadSurface::Frame f = t.road.frameAt(at);
-  const float edge = t.edge(at);
-  SceneObject& g = parts::triggerBox(t.scene, name, t.root, f.position, f.uprightRotation(),
-                                     {2.0f * edge + 2.0f, kTriggerHeight, kTriggerDepth}, "Untagged");
-  parts::meshObject(t.scene, "Pillars", g.node(), pillars(edge + 0.6f), t.palette.concrete);
-  MeshBuilder banner;
-  banner.append(shapes::box({2.0f * edge + 2.0f, 1.2f, 0.3f}), Mat4::translation({0.0f, 5.6f, 0.0f}));
-  parts::meshObject(t.scene, "Banner", g.node(), banner.build("GateBanner"), t.palette.chequer);
-  return g;
+  return parts::finishArch(t.scene, name, t.root, f.position, f.uprightRotation(), t.edge(at) + 1.0f, t.palette);
 }
 
 SceneObject& TrackGates::decoration(TrackContext& t, const std::string& name, float at) {

@@ -17,9 +17,6 @@ class TrackGates {
  public:
   static void build(TrackContext& track);
 
-  static constexpr float kTriggerHeight = 10.0f;
-  static constexpr float kTriggerDepth = 1.5f;
-
  private:
   static SceneObject& gate(TrackContext& track, const std::string& name, float at);
   static SceneObject& decoration(TrackContext& track, const std::string& name, float at);

@@ -1,0 +1,41 @@
+#include "content/stunt/StuntRamps.h"
+
+#include "content/geometry/MeshBuilder.h"
+#include "content/geometry/Shapes.h"
+
+namespace dg {
+
+namespace {
+
+// A wedge of the given length rising toward +Z (or, turned round, falling) with its centre at z.
+void wedgeAt(MeshBuilder& b, float length, float width, float height, float z, bool falling) {
+  const Quat turn = falling ? Quat::euler(0.0f, 180.0f, 0.0f) : Quat::identity();
+  b.append(shapes::wedge(length, width, height), Mat4::trs({0.0f, 0.0f, z}, turn, Vec3::one()));
+}
+
+}  // namespace
+
+std::shared_ptr<const Mesh> StuntRamps::mesh(const StuntArenaData::Ramp& r) {
+  MeshBuilder b;
+  switch (r.kind) {
+    case StuntArenaData::RampKind::Kicker:
+      wedgeAt(b, r.length, r.width, r.height, 0.0f, false);
+      break;
+    case StuntArenaData::RampKind::Tabletop: {
+      const float slope = r.length * 0.3f, top = r.length * 0.4f;
+      wedgeAt(b, slope, r.width, r.height, -(top + slope) * 0.5f, false);
+      b.append(shapes::box({r.width, r.height, top}), Mat4::translation({0.0f, r.height * 0.5f, 0.0f}));
+      wedgeAt(b, slope, r.width, r.height, (top + slope) * 0.5f, true);
+      break;
+    }
+    case StuntArenaData::RampKind::Gap: {
+      const float reach = (r.length + r.gap) * 0.5f;
+      wedgeAt(b, r.length, r.width, r.height, -reach, false);
+      wedgeAt(b, r.length, r.width, r.height, reach, true);
+      break;
+    }
+  }
+  return b.build("StuntRamp");
+}
+
+}  // namespace dg
