@@ -13,9 +13,13 @@
 
 #include "ContentTestData.h"
 #include "content/geometry/RoadProximity.h"
+#include "content/bike/AIBikeBuilder.h"
 #include "content/parts/Palette.h"
 #include "content/track/TrackBuilder.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
+#include "platform/nav/NavMesh.h"
+#include "platform/nav/NavMeshAgent.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
@@ -208,6 +212,50 @@ TEST_P(TrackTest, GroundHoldsABikeUp) {
   ball.addComponent<SphereCollider>(0.4f);
   runFor(2.0f);
   EXPECT_NEAR(ball.node().position().y, slot.y + 0.4f, 0.2f);
+}
+
+// Follows the route the way the AI riders do: the next point once within 5 m of the current
+// one, aiming up to 3 m off it; and notes how far from the road's centre line it ever was.
+class RouteFollower : public Component {
+ public:
+  RouteFollower(const BuiltTrack& track, const RoadSurface& road) : track_(track), near_(road) {}
+  void update() override {
+    NavMeshAgent* agent = getComponent<NavMeshAgent>();
+    agent->setSpeed(20.0f);
+    if (!started_) {
+      started_ = agent->setDestination(track_.waypoints[0]->position());
+      return;
+    }
+    if (!agent->pathPending() && agent->remainingDistance() < 5.0f && next_ + 1 < track_.waypoints.size()) {
+      ++next_;
+      Random& r = Engine::current().random();
+      const Vec3 aim(static_cast<float>(r.range(-3, 3)), 0.0f, static_cast<float>(r.range(-3, 3)));
+      agent->setDestination(track_.waypoints[next_]->position() + aim);
+    }
+    const Vec3 p = node().position();
+    const RoadProximity::Near n = near_.nearest(p.x, p.z);
+    widest = std::max(widest, n.distance - n.halfWidth);
+  }
+  size_t reached() const { return next_; }
+  float widest = -1e9f;
+
+ private:
+  const BuiltTrack& track_;
+  RoadProximity near_;
+  size_t next_ = 0;
+  bool started_ = false;
+};
+
+// An AI bike on the navigation mesh of the road rides the route point after point, aims and
+// all, without leaving the road and its shoulders.
+TEST_P(TrackTest, AnAIRiderFollowsTheRouteOnTheRoad) {
+  const BuiltAIBike ai = AIBikeBuilder::build(scene(), nullptr, gameData().bikes, 0);
+  ai.root->node().setPositionAndRotation(track_.startSlots[1]->position(), track_.startSlots[1]->rotation());
+  ASSERT_TRUE(scene().system<NavMesh>().build());
+  RouteFollower& follower = ai.root->addComponent<RouteFollower>(track_, road());
+  runFor(30.0f);
+  EXPECT_GE(follower.reached(), 20u);
+  EXPECT_LT(follower.widest, data().shoulderWidth) << "the rider left the road";
 }
 
 INSTANTIATE_TEST_SUITE_P(Tracks, TrackTest, ::testing::Values(1, 2, 3),

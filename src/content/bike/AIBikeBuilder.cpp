@@ -7,6 +7,7 @@
 #include "content/parts/SceneParts.h"
 #include "content/textures/LiveryTextures.h"
 #include "platform/core/Scene.h"
+#include "platform/nav/NavMeshAgent.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "state/Constants.h"
@@ -43,6 +44,18 @@ Node& visualWheel(Scene& scene, const char* name, Node& root, float z, const Mat
   return wheel.node();
 }
 
+// The driver changes its destination before each route point and writes the speed every
+// frame, so the agent must not brake for its destination and must turn fast.
+NavMeshAgent& addAgent(SceneObject& root) {
+  NavMeshAgent& agent = root.addComponent<NavMeshAgent>();
+  agent.setRadius(0.6f);
+  agent.setHeight(1.6f);
+  agent.setAcceleration(AIBikeBuilder::kAcceleration);
+  agent.setAngularSpeed(360.0f);
+  agent.setAutoBraking(false);
+  return agent;
+}
+
 }  // namespace
 
 BuiltAIBike AIBikeBuilder::build(Scene& scene, Node* parent, const BikeCatalog& catalog, int index) {
@@ -69,6 +82,7 @@ BuiltAIBike AIBikeBuilder::build(Scene& scene, Node* parent, const BikeCatalog& 
   body.setKinematic(true);
   out.body = body;
   root.addComponent<BoxCollider>(Vec3(0.5f, 1.2f, kWheelbase + 0.4f), Vec3(0.0f, kAxle + 0.5f, 0.0f));
+  out.agent = addAgent(root);
   return out;
 }
 

@@ -38,7 +38,6 @@ Palette Palette::create() {
   p.flagYellow = makeMaterial("FlagYellow", Color::rgb8(250, 204, 21));
   p.flagBlue = makeMaterial("FlagBlue", Color::rgb8(37, 99, 235));
   p.chequer = makeMaterial("Chequer", Color::white(), chequerTexture());
-  p.banner = makeMaterial("Banner", Color::rgb8(245, 245, 245));
   p.mud = makeMaterial("Mud", Color::rgb8(70, 48, 30));
   p.marker = makeMaterial("Marker", Color::rgb8(255, 200, 0), nullptr, Shading::Unlit);
   p.hurdleStripes = makeMaterial("HurdleStripes", Color::white(), stripeTexture());

@@ -8,7 +8,7 @@ namespace dg {
 
 class Palette {
  public:
-  MaterialPtr bark, leaves, wood, pole, flagRed, flagYellow, flagBlue, chequer, banner, mud, marker,
+  MaterialPtr bark, leaves, wood, pole, flagRed, flagYellow, flagBlue, chequer, mud, marker,
       hurdleStripes, concrete, rampDirt, podiumGold, podiumSilver, podiumBronze, wall;
 
   static Palette create();

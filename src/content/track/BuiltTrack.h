@@ -3,7 +3,8 @@
 // controller work with. fillEnvironment copies them into the game's Environment_Class.
 //
 // Layout under `root` (all world-placed; the root itself sits at the origin):
-//   Road, Shoulders, Terrain     drawn, solid (tag "Ground"), walkable for the navigation mesh
+//   Road, Shoulders, Terrain     drawn and solid (tag "Ground"); road and shoulders walkable for
+//                                the navigation mesh (NavMeshSource)
 //   Scenery                      trees (with colliders), fences, flags
 //   Waypoints/WayPoint_000..     route points in riding order: "WayPoint" trigger volumes
 //   AdditionalPoints/...         one alternative AI point per route point, same index

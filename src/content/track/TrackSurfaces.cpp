@@ -6,20 +6,23 @@
 #include "content/parts/SceneParts.h"
 #include "content/track/TrackContext.h"
 #include "platform/core/Scene.h"
+#include "platform/nav/NavMeshSource.h"
 #include "state/Constants.h"
 
 namespace dg {
 
 namespace {
 
-// Solid, walkable pieces under one holder object, named holder name + number.
+// Solid pieces under one holder object, named holder name + number.
 void pieces(TrackContext& t, const char* name, const std::vector<std::shared_ptr<const Mesh>>& meshes,
-            const MaterialPtr& material) {
+            const MaterialPtr& material, bool walkable) {
   Node& holder = parts::child(t.scene, name, t.root).node();
   for (size_t i = 0; i < meshes.size(); ++i) {
     char piece[48];
     std::snprintf(piece, sizeof piece, "%s_%02zu", name, i);
-    parts::solidMesh(t.scene, piece, holder, meshes[i], material, Constants::GroundTag);
+    SceneObject& o = parts::solidMesh(t.scene, piece, holder, meshes[i], material, Constants::GroundTag);
+    if (!walkable) continue;
+    o.addComponent<NavMeshSource>(meshes[i]);
     t.out.walkableMeshes.push_back(meshes[i]);
   }
 }
@@ -31,9 +34,9 @@ void TrackSurfaces::build(TrackContext& t) {
   t.out.roadMaterial = makeMaterial(prefix + "Road", Color::white(), t.out.textures.greenRoad);
   t.out.groundMaterial = makeMaterial(prefix + "Ground", Color::white(), t.out.textures.greenGround);
   const RoadMesh::Result road = RoadMesh::build(t.road, t.data.shoulderWidth);
-  pieces(t, "Road", road.surfaces, t.out.roadMaterial);
-  pieces(t, "Shoulders", road.shoulders, t.out.groundMaterial);
-  pieces(t, "Terrain", t.ground.meshes(RoadMesh::kGroundTexture, kTerrainChunks), t.out.groundMaterial);
+  pieces(t, "Road", road.surfaces, t.out.roadMaterial, true);
+  pieces(t, "Shoulders", road.shoulders, t.out.groundMaterial, true);
+  pieces(t, "Terrain", t.ground.meshes(RoadMesh::kGroundTexture, kTerrainChunks), t.out.groundMaterial, false);
 }
 
 }  // namespace dg
