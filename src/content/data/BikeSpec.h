@@ -2,6 +2,8 @@
 // One player bike as the data describes it: the controller's tuning (`BikeSetting` and
 // `WheelSetting`, field for field under the controller's names, so the bike's scene builder
 // copies them across), its mass, how the model looks, its liveries and its shop prices.
+// Positions such as shiftCentre are in the bike's frame, whose origin is on the ground midway
+// between the wheels' contact points (see BikeLayout).
 
 #include <array>
 #include <string>
