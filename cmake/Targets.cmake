@@ -36,7 +36,9 @@ function(dg_add_test_folders root library)
     gtest_discover_tests(${exe}
       DISCOVERY_MODE PRE_TEST
       WORKING_DIRECTORY "${CMAKE_BINARY_DIR}"
-      PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;DG_DATA_DIR=${CMAKE_SOURCE_DIR}/data")
+      # One value per property: the discovery script splits a list value at its semicolons.
+      PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy"
+                 ENVIRONMENT_MODIFICATION "DG_DATA_DIR=set:${CMAKE_SOURCE_DIR}/data")
   endforeach()
 endfunction()
 
