@@ -32,6 +32,18 @@ TEST_F(LevelContentTest, BuildsEveryPieceTheRunControllerUses) {
   EXPECT_TRUE(content.podium.root);
 }
 
+// The run controller wakes what a ride uses: nothing of the bikes is awake before, and only one
+// track stands in the scene.
+TEST_F(LevelContentTest, BikesWaitInactiveAndOneTrackStands) {
+  const LevelContent content = LevelContentBuilder::build(scene(), gameData());
+  for (const BuiltBike& b : content.playerBikes) EXPECT_FALSE(b.root->activeSelf());
+  for (const BuiltAIBike& b : content.aiBikes) EXPECT_FALSE(b.root->activeSelf());
+  EXPECT_TRUE(content.tracks[0].root->activeSelf());
+  EXPECT_FALSE(content.tracks[1].root->activeSelf());
+  EXPECT_FALSE(content.tracks[2].root->activeSelf());
+  EXPECT_FALSE(content.stuntArena.root->activeSelf());
+}
+
 // Tracks share their weather pictures; each has materials of its own, so tinting one track's
 // road leaves the others alone.
 TEST_F(LevelContentTest, TracksShareTexturesButNotMaterials) {

@@ -33,17 +33,22 @@ LevelContent LevelContentBuilder::build(Scene& scene, const GameData& data) {
   out.riderLooks = RiderLooks::create(data.riders);
   out.skyboxes = skyboxes();
   const BuiltTrack::WeatherTextures textures = TrackBuilder::weatherTextures();
-  for (const TrackData& t : data.tracks) out.tracks.push_back(TrackBuilder::build(scene, t, textures, out.palette));
+  for (const TrackData& t : data.tracks) {
+    out.tracks.push_back(TrackBuilder::build(scene, t, textures, out.palette));
+    out.tracks.back().root->setActive(out.tracks.size() == 1);
+  }
   out.stuntArena = StuntArenaBuilder::build(scene, data.stuntArena, out.palette);
   out.podium = PodiumBuilder::build(scene, out.palette);
   out.playerBikeParent = scene.createObject("PlayerBike_Parent").node();
   const BikeModelBuilder::Riders riders{data.riders, out.riderLooks};
   for (const BikeSpec& spec : data.bikes.bikes) {
     out.playerBikes.push_back(BikeModelBuilder::build(scene, out.playerBikeParent.get(), spec, data.bikes, &riders));
+    out.playerBikes.back().root->setActive(false);
   }
   out.aiBikeParent = scene.createObject("AIBike_Parent").node();
   for (size_t i = 0; i < data.bikes.aiBikes.size(); ++i) {
     out.aiBikes.push_back(AIBikeBuilder::build(scene, out.aiBikeParent.get(), data.bikes, static_cast<int>(i)));
+    out.aiBikes.back().root->setActive(false);
   }
   return out;
 }

@@ -1,9 +1,10 @@
 #pragma once
 // Builds all of the level scene's content from loaded game data (GameData::load first: it
-// refuses bad data before anything is built). Tracks are left active (the run controller
-// switches their roots); the stunt arena, the podium and the riders' alternatives start
-// inactive; the player bikes stand at their holder's origin, kinematic, until a ride places
-// them; the AI bikes likewise.
+// refuses bad data before anything is built). Only track 1's root is left active (the tracks
+// overlap, and the run controller switches the roots); the stunt arena and the podium start
+// inactive. Every player and AI bike starts inactive at its holder's origin: the run
+// controller activates the bikes of a ride, so the chosen bike's behaviours wake last (and
+// BikeControl.Instance is that bike).
 
 #include "content/level/LevelContent.h"
 
