@@ -3,10 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "content/data/DataDirectory.h"
 #include "launch/CommandLine.h"
 #include "launch/HeadlessSummary.h"
 
 int main(int argc, char** argv) {
+  dg::DataDirectory::setBuiltInDefault(DG_DATA_DIR);
   const std::vector<std::string> args(argv + 1, argv + argc);
   const dg::ParsedCommandLine parsed = dg::parseCommandLine(args);
   if (!parsed.error.empty()) {
