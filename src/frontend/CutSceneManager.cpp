@@ -1,0 +1,7 @@
+#include "frontend/CutSceneManager.h"
+
+namespace dg {
+
+void CutSceneManager::awake() { Instance = this; }
+
+}  // namespace dg

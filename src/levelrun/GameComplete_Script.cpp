@@ -1,0 +1,95 @@
+#include "levelrun/GameComplete_Script.h"
+
+#include "frontend/SoundManager.h"
+#include "levelrun/GameManager.h"
+#include "levelrun/LevelManager_Script.h"
+#include "levelrun/StartFinishScript.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Node.h"
+#include "platform/core/Time.h"
+#include "pvp/PositionManager.h"
+#include "state/Constants.h"
+#include "state/PlayerPrefsManager_Script.h"
+
+namespace dg {
+
+namespace {
+
+constexpr float kPodiumDelay = 2.5f;
+constexpr int kRiderCount = 2;
+
+void showOnly(const std::vector<Ref<SceneObject>>& figures, int shown) {
+  for (size_t i = 0; i < figures.size(); ++i) figures[i]->setActive(static_cast<int>(i) == shown);
+}
+
+void hideAll(const std::vector<Ref<SceneObject>>& figures) {
+  for (const Ref<SceneObject>& figure : figures) figure->setActive(false);
+}
+
+}  // namespace
+
+void GameComplete_Script::awake() {
+  if (instance && instance.get() != this) instance->destroy();
+  instance = this;
+}
+
+void GameComplete_Script::onEnable() {
+  if (Camera_OBJ) Camera_OBJ->setActive(false);
+  for (Node* child : node().children()) child->object().setActive(false);
+}
+
+void GameComplete_Script::start() {
+  StartFinishScript::GameComplete_Event.add(this, &GameComplete_Script::SetUpGameCompleteScene);
+  FireWorkBlasts = getComponent<AudioSource>();
+}
+
+void GameComplete_Script::onDisable() {
+  if (FireWorkBlasts) FireWorkBlasts->stop();
+}
+
+void GameComplete_Script::onDestroy() {
+  StartFinishScript::GameComplete_Event.remove(this, &GameComplete_Script::SetUpGameCompleteScene);
+}
+
+void GameComplete_Script::SetUpGameCompleteScene() {
+  if (Constants::Current_Mode == 4) return;
+  const bool halfLapLevel = GameManager_REF->LevelManager->CurrentLevel_OBJ.Laps == 0.5f;
+  if (halfLapLevel == halflap) startRoutine(PodiumRoutine());
+}
+
+Routine GameComplete_Script::PodiumRoutine() {
+  if (Constants::Current_Mode == 4) co_return;
+  co_await waitRealSeconds(kPodiumDelay);
+  Podium->setActive(true);
+  time().setTimeScale(1.0f);
+  Camera_OBJ->setActive(true);
+  if (FireWorkBlasts) FireWorkBlasts->play();
+  showOnly(bike, Constants::Current_Bike);
+  const int place = PositionManager::Instance->FinalPosition;
+  for (size_t i = 0; i < Ai.size(); ++i) Ai[i]->setActive(static_cast<int>(i) != place - 1);
+  showPlayerFigure(place);
+}
+
+void GameComplete_Script::showPlayerFigure(int place) {
+  const PlayerPrefsManager_Script& profile = *PlayerPrefsManager_Script::_Instance;
+  const int rider = profile.GetCurrentRider_Func();
+  if (rider < 0 || rider >= kRiderCount) return;
+  if (place >= 1 && place <= 3) player.at(static_cast<size_t>(2 * (place - 1) + rider))->setActive(true);
+  Node& helmets = *helmetroots.at(static_cast<size_t>(rider));
+  const int worn = profile.GetCurrentHelmet_Func(rider);
+  for (int i = 0; i < helmets.childCount(); ++i) helmets.child(i).object().setActive(i == worn);
+}
+
+void GameComplete_Script::ShutDown() {
+  if (Camera_OBJ) Camera_OBJ->setActive(false);
+  hideAll(Ai);
+  hideAll(player);
+  if (Podium) Podium->setActive(false);
+  if (SoundManager::instance && SoundManager::instance->MusicSource) {
+    AudioSource& music = *SoundManager::instance->MusicSource;
+    music.setEnabled(true);
+    music.play();
+  }
+}
+
+}  // namespace dg

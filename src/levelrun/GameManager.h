@@ -1,0 +1,128 @@
+#pragma once
+// The run controller of race, knockout and stunt rides (modes 2, 3, 4). It chooses which
+// track, bike, rider outfit, computer riders, hurdles and mini-map are active for the current
+// mode and level, releases the bikes at GO, reacts to hurdle hits, plays the finish and
+// switches everything off again. It does not judge the ride: the results screen does.
+//
+// Scene data fills the fields before the object wakes. The controller trusts that data: a
+// missing reference or an index beyond an array (track number, start slot, AiCount against
+// the AI records, stunt level against the stunt arrays) ends the operation in progress with
+// an error naming the field. Only a missing half finish and a missing free-ride manager are
+// expected and skipped.
+
+#include <string>
+#include <vector>
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Ref.h"
+#include "platform/math/Color.h"
+#include "platform/render/Material.h"
+#include "state/AIBIKES_CLASS.h"
+#include "state/Environment_Class.h"
+#include "state/PlayerBikes_Class.h"
+
+namespace dg {
+
+class Camera;
+class LevelInfo_class;
+class LevelManager_Script;
+class MiniMap_Script;
+class MobileInput;
+class Node;
+class PositionManager;
+class GamePlayUI_Controller;
+class camSwitcher;
+
+class GameManager : public Behaviour {
+ public:
+  static inline Ref<GameManager> Instance;
+
+  Ref<Node> PlayerBike_Parent;
+  Ref<Node> AIBike_Parent;
+  bool SetManual = false;
+  std::vector<PlayerBikes_Class> Player_Bikes_OBJ;
+  std::vector<AIBIKES_CLASS> Ai_Bikes_OBJ;
+  std::vector<MaterialPtr> RidersAdon;
+  int Player_Bike_Index = 0;
+  int Ai_Bike_Number = 0;
+  Ref<SceneObject> GameWinParticle_OBJ;
+  Ref<SceneObject> StuntModeCutScene;
+  Ref<SceneObject> StuntModeEnvironment;
+  std::vector<Ref<SceneObject>> StuntLevels;
+  std::vector<Ref<SceneObject>> StuntCheckPoints;
+  std::vector<Ref<Node>> StuntStartPoints;
+  std::vector<Ref<SceneObject>> StuntFinishPoints;
+  std::vector<Environment_Class> EnvironmentClass_OBJ;
+  int Environment_Mode_No = 1;
+  Color defaultcolor = Color::white();
+  Color snowcolor = Color::white();
+  Ref<LevelManager_Script> LevelManager;
+  Ref<PositionManager> PositionManager_Ref;
+  Ref<camSwitcher> Camera_SwitcherScript;
+  Ref<SceneObject> GameStartAnimCam;
+  Ref<Behaviour> Keyboard_Control;
+  Ref<MobileInput> Mobile_Input;
+  std::vector<MaterialPtr> Skyboxes;
+  Ref<MiniMap_Script> MiniMapCam_Script;
+  Ref<SceneObject> MainMenuCam;
+  Ref<SceneObject> ExitPanel;
+  Ref<MiniMap_Script> miniMap_ScriptRef;
+  std::vector<Ref<Node>> minimap_Target;
+  Ref<Node> BackCamera;
+  Ref<Node> CrashImageParent;
+  Ref<SceneObject> HurdleHealthPanel;
+  int playerposprefix = 0;
+  Ref<GamePlayUI_Controller> GamePlayUI_Controller_Ref;
+  std::vector<Ref<SceneObject>> BikeRaycast;
+  bool Menu = false;
+  Ref<SceneObject> MinmapImg;
+
+  // Prepares the ride of Constants::Current_Mode and the current level.
+  void SetupGame_Func();
+  // GO: releases the bikes, starts the computer riders and the standings.
+  void GameStart_Func();
+  // Flies the start camera over the track.
+  void StartGameStartAnim_Func();
+  // The player finished: plays the finish and puts the bikes away shortly after.
+  void GameComplete_Func();
+  void DeactivateBikesForGameEnd_Func();
+  // Stops and hides everything of the ride.
+  void StopGame();
+  void ResetGame();
+  // A hurdle hit costing life healthID (2, 1, 0; negative on the hit that knocks out).
+  void HurdleHit(int healthID);
+  // Releases the riding controls.
+  void ResetBikeAttributes();
+
+  void SetUpEnvironment();
+  void SetUpPlayer();
+  void SetUpAIBikes();
+  void SetUpHurdles();
+  void SetUpMiniMap();
+  void SetUpStuntMode();
+
+  void awake() override;
+  void start() override;
+  void update() override;
+  void onDestroy() override;
+
+ private:
+  const LevelInfo_class& level() const;
+  Environment_Class& environment();
+  PlayerBikes_Class& currentBike();
+  void fillBikeRecords();
+  void placeFinish(Environment_Class& track, const LevelInfo_class& info);
+  void applyWeather(Environment_Class& track, const LevelInfo_class& info);
+  void dressRider(PlayerBikes_Class& bike);
+  void hangRearCamera(PlayerBikes_Class& bike);
+  void handToStandings(PlayerBikes_Class& bike, const std::vector<Ref<Node>>& route);
+  void disableFreeRide();
+  void hideRideScenery();
+  void putAwayAIBikes();
+  void releaseBikeControls(BikeControl& bike);
+  void releaseTouchControls();
+  void logStartEvent();
+  Routine DisableBike(int index);
+};
+
+}  // namespace dg
