@@ -15,6 +15,7 @@ void GamePlayUI_Controller::awake() {
 }
 
 void GamePlayUI_Controller::hurdleKnockedOut() {
+  if (GameOver_Panel) GameOver_Panel->setActive(true);
   if (AnalyticsInitialization::instance) {
     const int level = GameManager::Instance->LevelManager->CurrentLevel_OBJ.Level_Value;
     AnalyticsInitialization::instance->LogEvent("KnockOutLevel" + std::to_string(level) +

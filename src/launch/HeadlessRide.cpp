@@ -1,0 +1,163 @@
+#include "launch/HeadlessRide.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+#include <ostream>
+
+#include "content/BootScene.h"
+#include "content/SceneRegistry.h"
+#include "launch/CommandLine.h"
+#include "levelrun/GameManager.h"
+#include "levelrun/GamePlayUI_Controller.h"
+#include "levelrun/LevelManager_Script.h"
+#include "levelrun/StartFinishScript.h"
+#include "platform/core/Engine.h"
+#include "platform/core/HeadlessDriver.h"
+#include "platform/store/ProfileStore.h"
+#include "pvp/AIMovementScript.h"
+#include "pvp/PositionManager.h"
+#include "riding/BikePosManager.h"
+#include "state/Constants.h"
+#include "state/PlayerPrefsManager_Script.h"
+
+namespace dg {
+
+namespace {
+
+constexpr int kStartupFrames = 10;
+constexpr float kFrameSeconds = 1.0f / 50.0f;
+
+bool knockedOut() {
+  const GamePlayUI_Controller* screen = GamePlayUI_Controller::instance.get();
+  return screen && screen->GameOver_Panel && screen->GameOver_Panel->activeSelf();
+}
+
+}  // namespace
+
+bool HeadlessRide::load(int mode, int level) {
+  if (mode < 2 || mode > 4) {
+    engine_.log().error("Mode " + std::to_string(mode) +
+                        " is not ridden in the level scene (race 2, knockout 3, stunt 4)");
+    return false;
+  }
+  mode_ = mode;
+  level_ = level;
+  Constants::Current_Mode = mode;
+  Constants::Current_Level = level;
+  if (PlayerPrefsManager_Script::_Instance) {
+    Constants::Current_Bike = PlayerPrefsManager_Script::_Instance->GetCurrentBike_Func();
+  }
+  // The interface variant is fixed on the first run: the stored one, else the first.
+  if (Constants::UINumber == 0) {
+    Constants::UINumber = engine_.store().getInt(Constants::UIRemoteKey, 1);
+  }
+  const std::string name = Constants::sceneName(Constants::GamePlayScene);
+  return engine_.scenes().loadScene(name) && engine_.scenes().activeSceneName() == name;
+}
+
+RideReport HeadlessRide::run(float timeLimit) {
+  RideReport report;
+  report.mode = mode_;
+  report.level = level_;
+  bool playerFinished = false;
+  const uint64_t listener = StartFinishScript::GameComplete_Event.add([&] { playerFinished = true; });
+  HeadlessDriver driver(engine_, kFrameSeconds);
+  const Time& time = engine_.time();
+  const long long frameLimit = static_cast<long long>(timeLimit / kFrameSeconds) * 4;
+  std::optional<double> goTime;
+  for (long long frame = 0; frame < frameLimit; ++frame) {
+    driver.step();
+    if (!goTime && raceStarted()) goTime = time.timeSinceLevelLoad();
+    const double raceTime = goTime ? time.timeSinceLevelLoad() - *goTime : 0.0;
+    if (goTime) noteFinishers(report, static_cast<float>(raceTime));
+    if (playerFinished) report.ended = "player-finished";
+    else if (knockedOut()) report.ended = "knocked-out";
+    else if (goTime && allRidersDone(report)) report.ended = "ai-finished";
+    else if (time.timeSinceLevelLoad() >= timeLimit) report.ended = "time-limit";
+    if (!report.ended.empty()) break;
+  }
+  if (report.ended.empty()) report.ended = "time-limit";
+  StartFinishScript::GameComplete_Event.remove(listener);
+  report.playerFinished = playerFinished;
+  report.simulatedSeconds = time.timeSinceLevelLoad();
+  report.raceSeconds = goTime ? report.simulatedSeconds - *goTime : 0.0;
+  fillReport(report);
+  return report;
+}
+
+bool HeadlessRide::raceStarted() const {
+  const PositionManager* standings = PositionManager::Instance.get();
+  return standings && standings->GameGo_Bool;
+}
+
+void HeadlessRide::noteFinishers(RideReport& report, float raceTime) const {
+  const GameManager* manager = GameManager::Instance.get();
+  if (!manager || !manager->LevelManager) return;
+  const int count = std::min<int>(manager->LevelManager->CurrentLevel_OBJ.AiCount,
+                                  static_cast<int>(manager->Ai_Bikes_OBJ.size()));
+  report.riders.resize(static_cast<size_t>(count));
+  for (int k = 0; k < count; ++k) {
+    const AIBIKES_CLASS& record = manager->Ai_Bikes_OBJ[static_cast<size_t>(k)];
+    RideReport::Rider& rider = report.riders[static_cast<size_t>(k)];
+    rider.name = record.AIBike_Name;
+    const AIMovementScript* driver = record.AIMovementScript_REF.get();
+    if (!driver) continue;
+    rider.laps = driver->Current_Laps;
+    rider.maxLaps = driver->Max_Laps;
+    if (!rider.finishTime && rider.maxLaps > 0.0f && rider.laps >= rider.maxLaps) {
+      rider.finishTime = raceTime;
+      report.finishingOrder.push_back(rider.name);
+    }
+  }
+}
+
+bool HeadlessRide::allRidersDone(const RideReport& report) const {
+  return !report.riders.empty() &&
+         std::all_of(report.riders.begin(), report.riders.end(),
+                     [](const RideReport::Rider& r) { return r.finishTime.has_value(); });
+}
+
+void HeadlessRide::fillReport(RideReport& report) const {
+  const PositionManager* standings = PositionManager::Instance.get();
+  if (!standings || !standings->BikePosManager_PlayerREFs) return;
+  report.playerPlace = report.playerFinished ? standings->FinalPosition
+                                             : standings->BikePosManager_PlayerREFs->Current_Pos;
+  report.playerTime = report.playerFinished ? standings->FinalTime : standings->GameTime;
+}
+
+std::string rideReportJson(const RideReport& report) {
+  nlohmann::json riders = nlohmann::json::array();
+  for (const RideReport::Rider& r : report.riders) {
+    nlohmann::json rider = {{"name", r.name}, {"laps", r.laps}, {"maxLaps", r.maxLaps}};
+    rider["finishTime"] = r.finishTime ? nlohmann::json(*r.finishTime) : nlohmann::json();
+    riders.push_back(rider);
+  }
+  nlohmann::json player;
+  if (report.playerPlace) {
+    player = {{"place", *report.playerPlace},
+              {"time", report.playerTime.value_or(0.0f)},
+              {"finished", report.playerFinished}};
+  }
+  const nlohmann::json line = {{"mode", report.mode},
+                               {"level", report.level},
+                               {"aiRiders", riders},
+                               {"finishingOrder", report.finishingOrder},
+                               {"player", player},
+                               {"ended", report.ended},
+                               {"raceSeconds", report.raceSeconds}};
+  return line.dump();
+}
+
+int runHeadlessRide(const LaunchOptions& options, std::ostream& out) {
+  Engine engine({options.seed, true});
+  engine.setStore(openProfileStore(options.profileDir, engine.log()));
+  registerGameScenes(engine.scenes());
+  if (!engine.scenes().loadScene(std::string(kBootSceneName))) return 1;
+  HeadlessDriver(engine).step(kStartupFrames);
+  HeadlessRide ride(engine);
+  if (!ride.load(options.ride->mode, options.ride->level)) return 1;
+  out << rideReportJson(ride.run()) << '\n';
+  return 0;
+}
+
+}  // namespace dg

@@ -1,0 +1,70 @@
+#pragma once
+// `dunegrit --headless --ride MODE:LEVEL`: loads the level scene for a race (2), knockout (3)
+// or stunt (4) level and runs it to its end with a fixed frame step, then prints one JSON
+// line: mode, level, the computer riders' laps and finishing order, the player's place and
+// time (once the scene has a player's bike) and how the ride ended:
+//   "player-finished"  the player crossed the finish with the ride completable;
+//   "knocked-out"      the fourth hurdle hit of a knockout ride;
+//   "ai-finished"      every computer rider completed its laps (the player is not riding);
+//   "time-limit"       none of these within the simulated time limit.
+// HeadlessRide is the reusable part: tests and the race bench drive it on an engine of
+// their own.
+
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace dg {
+
+class Engine;
+struct LaunchOptions;
+
+struct RideReport {
+  struct Rider {
+    std::string name;
+    float laps = 0.0f;
+    float maxLaps = 0.0f;
+    std::optional<float> finishTime;  // race time when its laps were complete
+  };
+  int mode = 0;
+  int level = 0;
+  std::vector<Rider> riders;
+  std::vector<std::string> finishingOrder;
+  std::optional<int> playerPlace;
+  std::optional<float> playerTime;
+  bool playerFinished = false;
+  std::string ended;
+  double simulatedSeconds = 0.0;  // level time from the scene's opening to the end
+  double raceSeconds = 0.0;       // from GO to the end
+};
+
+class HeadlessRide {
+ public:
+  // Simulated seconds a ride may take before it is called off.
+  static constexpr float kDefaultTimeLimit = 1200.0f;
+
+  explicit HeadlessRide(Engine& engine) : engine_(engine) {}
+
+  // Sets the mode and level and loads the level scene; false (with the reason logged) when
+  // the mode has no level scene or the scene refused to build.
+  bool load(int mode, int level);
+  // Steps the scene until the ride ends or the time limit passes.
+  RideReport run(float timeLimit = kDefaultTimeLimit);
+
+ private:
+  bool raceStarted() const;
+  void noteFinishers(RideReport& report, float raceTime) const;
+  bool allRidersDone(const RideReport& report) const;
+  void fillReport(RideReport& report) const;
+
+  Engine& engine_;
+  int mode_ = 0;
+  int level_ = 0;
+};
+
+std::string rideReportJson(const RideReport& report);
+
+int runHeadlessRide(const LaunchOptions& options, std::ostream& out);
+
+}  // namespace dg
