@@ -1,0 +1,83 @@
+#include "content/level/AiRiderBike.h"
+
+#include <memory>
+
+#include "platform/core/Scene.h"
+#include "platform/nav/NavMeshAgent.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/MeshRenderer.h"
+#include "pvp/AIMovementScript.h"
+#include "state/Constants.h"
+
+namespace dg {
+
+namespace {
+
+// Agent settings: quick to reach speed, tight turns, a stop well inside the 5 m a rider
+// counts as arrival, and a bike's width between riders.
+constexpr float kAgentAcceleration = 12.0f;
+constexpr float kAgentTurnRate = 240.0f;
+constexpr float kAgentRadius = 0.6f;
+constexpr float kAgentHeight = 1.6f;
+constexpr float kRampRate = 2.0f;
+
+std::shared_ptr<Mesh> boxMesh(const Vec3& size) {
+  auto mesh = std::make_shared<Mesh>();
+  const Vec3 h = size * 0.5f;
+  for (int i = 0; i < 8; ++i) {
+    mesh->positions.push_back({(i & 1) ? h.x : -h.x, (i & 2) ? h.y : -h.y, (i & 4) ? h.z : -h.z});
+  }
+  mesh->indices = {0, 2, 1, 1, 2, 3, 4, 5, 6, 5, 7, 6, 0, 1, 4, 1, 5, 4,
+                   2, 6, 3, 3, 6, 7, 0, 4, 2, 2, 4, 6, 1, 3, 5, 3, 7, 5};
+  mesh->recalculateNormals();
+  return mesh;
+}
+
+const Color kLiveries[] = {{0.85f, 0.2f, 0.15f}, {0.15f, 0.45f, 0.85f}, {0.95f, 0.75f, 0.1f},
+                           {0.2f, 0.7f, 0.3f},   {0.6f, 0.25f, 0.75f}, {0.95f, 0.5f, 0.1f},
+                           {0.1f, 0.7f, 0.75f},  {0.9f, 0.9f, 0.9f},   {0.3f, 0.3f, 0.3f}};
+
+Node& part(Scene& scene, const std::string& name, Node& parent, const Vec3& at,
+           std::shared_ptr<const Mesh> mesh, MaterialPtr material) {
+  SceneObject& o = scene.createObject(name, &parent);
+  o.node().setLocalPosition(at);
+  o.addComponent<MeshRenderer>(std::move(mesh), std::move(material));
+  return o.node();
+}
+
+}  // namespace
+
+SceneObject& buildAiRiderBike(Scene& scene, Node& holder, int index) {
+  SceneObject& bike = scene.createObject("AIBike_" + std::to_string(index + 1), &holder);
+  bike.setTag(std::string(Constants::AITag));
+  const Color livery = kLiveries[static_cast<size_t>(index) % std::size(kLiveries)];
+  const MaterialPtr paint = makeMaterial("AI Paint " + std::to_string(index + 1), livery);
+  const MaterialPtr rubber = makeMaterial("AI Tyre", {0.08f, 0.08f, 0.08f});
+  const auto wheelMesh = boxMesh({0.12f, 0.62f, 0.62f});
+  part(scene, "Body", bike.node(), {0, 0.75f, 0}, boxMesh({0.35f, 0.45f, 1.3f}), paint);
+  part(scene, "Rider", bike.node(), {0, 1.35f, -0.1f}, boxMesh({0.4f, 0.7f, 0.3f}), paint);
+  Node& front = part(scene, "WheelFront", bike.node(), {0, 0.31f, 0.7f}, wheelMesh, rubber);
+  Node& rear = part(scene, "WheelRear", bike.node(), {0, 0.31f, -0.7f}, wheelMesh, rubber);
+
+  Rigidbody& body = bike.addComponent<Rigidbody>();
+  body.setKinematic(true);
+  body.setUseGravity(false);
+  bike.addComponent<BoxCollider>(Vec3{0.5f, 1.6f, 1.9f}, Vec3{0, 0.8f, 0});
+  NavMeshAgent& agent = bike.addComponent<NavMeshAgent>();
+  agent.setAcceleration(kAgentAcceleration);
+  agent.setAngularSpeed(kAgentTurnRate);
+  agent.setRadius(kAgentRadius);
+  agent.setHeight(kAgentHeight);
+
+  AIMovementScript& driver = bike.addComponent<AIMovementScript>();
+  driver.NVAgent = agent;
+  driver.Visual_Wheel_Front = front;
+  driver.Visual_Wheel_Rear = rear;
+  driver.Speed_Multiplayer = kRampRate;
+  driver.setEnabled(false);
+  bike.setActive(false);
+  return bike;
+}
+
+}  // namespace dg

@@ -1,0 +1,122 @@
+#include "content/level/LevelRunRig.h"
+
+#include "content/level/LevelCameras.h"
+#include "content/level/LevelHud.h"
+#include "content/level/LevelRunParts.h"
+#include "frontend/CutSceneManager.h"
+#include "frontend/SoundManager.h"
+#include "frontend/UIManager.h"
+#include "levelrun/GameManager.h"
+#include "levelrun/GamePlayLoadingGo.h"
+#include "levelrun/LevelHandler.h"
+#include "levelrun/LevelManager_Script.h"
+#include "levelrun/MiniMap_Script.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Scene.h"
+#include "platform/fx/ParticleEffect.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "riding/BikeCamera.h"
+#include "riding/MobileInput.h"
+#include "state/Constants.h"
+
+namespace dg {
+
+namespace {
+
+SceneObject& buildFireworks(Scene& scene) {
+  SceneObject& fireworks = scene.createObject("GameWinParticles");
+  ParticleEffect& burst = fireworks.addComponent<ParticleEffect>();
+  burst.emissionRate = 60.0f;
+  burst.startSpeed = 14.0f;
+  burst.startLifetime = 1.6f;
+  burst.gravityModifier = 0.6f;
+  burst.coneAngle = 40.0f;
+  burst.startColor = {1.0f, 0.8f, 0.3f, 1.0f};
+  fireworks.node().setEulerAngles({-90.0f, 0.0f, 0.0f});
+  return fireworks;
+}
+
+// The screen-wide services the run reaches through their singletons.
+void buildServices(Scene& scene, GameManager& manager) {
+  SceneObject& ui = scene.createObject("UIManager");
+  SceneObject& splash = scene.createObject("MudSplash", &ui.node());
+  splash.addComponent<RectTransform>().stretch();
+  splash.addComponent<Image>().color = {0.35f, 0.22f, 0.1f, 0.6f};
+  splash.setActive(false);
+  ui.addComponent<UIManager>().MudSplash = splash;
+  scene.createObject("CutSceneManager").addComponent<CutSceneManager>();
+  SceneObject& music = scene.createObject("SoundManager");
+  AudioSource& source = music.addComponent<AudioSource>();
+  source.loop = true;
+  music.addComponent<SoundManager>().MusicSource = source;
+  manager.Mobile_Input = &manager.object().addComponent<MobileInput>();
+  manager.Mobile_Input->setEnabled(false);
+}
+
+void wireContent(GameManager& manager, const LevelRunParts& parts) {
+  manager.PlayerBike_Parent = parts.playerBikeHolder;
+  manager.AIBike_Parent = parts.aiBikeHolder;
+  manager.Player_Bikes_OBJ = parts.playerBikes;
+  manager.EnvironmentClass_OBJ = parts.tracks;
+  manager.minimap_Target = parts.miniMapTargets;
+  manager.StuntLevels = parts.stuntLevels;
+  manager.StuntCheckPoints = parts.stuntCheckPoints;
+  manager.StuntStartPoints = parts.stuntStartPoints;
+  manager.StuntFinishPoints = parts.stuntFinishPoints;
+  manager.StuntModeEnvironment = parts.stuntEnvironment;
+  manager.StuntModeCutScene = parts.stuntCutScene;
+  manager.BikeRaycast = parts.bikeRaycast;
+  manager.RidersAdon = parts.riderAddOns;
+  manager.defaultcolor = parts.defaultColor;
+  manager.snowcolor = parts.snowColor;
+}
+
+void wireScreens(GameManager& manager, const LevelCameras& cameras, const LevelHud& hud) {
+  manager.Skyboxes = cameras.skies;
+  manager.MainMenuCam = cameras.menuCamera;
+  manager.GameStartAnimCam = cameras.startCamera;
+  manager.miniMap_ScriptRef = cameras.miniMap;
+  manager.MiniMapCam_Script = cameras.miniMap;
+  manager.BackCamera = cameras.rearView;
+  manager.Camera_SwitcherScript = cameras.rig;
+  manager.PositionManager_Ref = hud.standings;
+  manager.GamePlayUI_Controller_Ref = hud.screen;
+  manager.MinmapImg = hud.miniMapImage;
+  manager.HurdleHealthPanel = hud.livesPanel;
+  manager.CrashImageParent = hud.crashPictures;
+  manager.ExitPanel = hud.exitPanel;
+}
+
+}  // namespace
+
+GameManager& buildLevelRun(Scene& scene, const LevelRunParts& parts) {
+  SceneObject& controller = scene.createObject("GameManager");
+  GameManager& manager = controller.addComponent<GameManager>();
+  LevelManager_Script& levels = controller.addComponent<LevelManager_Script>();
+  levels.Level_OBJ = parts.levels;
+  // The level chosen before the scene was loaded is the one played.
+  levels.DirectBtnSelect = true;
+  manager.LevelManager = levels;
+
+  const LevelCameras cameras = buildLevelCameras(scene, controller.node());
+  const LevelHud hud = buildLevelHud(scene);
+  wireContent(manager, parts);
+  wireScreens(manager, cameras, hud);
+  manager.GameWinParticle_OBJ = buildFireworks(scene);
+  // The riding buttons act on the bike chosen before the scene was loaded.
+  const int bike = Constants::Current_Bike;
+  if (parts.playerBikeHolder && bike >= 0 && bike < parts.playerBikeHolder->childCount()) {
+    cameras.relay->target = parts.playerBikeHolder->child(bike);
+  }
+  buildServices(scene, manager);
+
+  GamePlayLoadingGo& opening = controller.addComponent<GamePlayLoadingGo>();
+  opening.GameManager_REF = manager;
+  LevelHandler& handler = controller.addComponent<LevelHandler>();
+  handler.GameManager = manager;
+  handler.GamePlayLoadingGo = opening;
+  return manager;
+}
+
+}  // namespace dg

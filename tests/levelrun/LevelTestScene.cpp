@@ -1,0 +1,205 @@
+#include "LevelTestScene.h"
+
+#include <memory>
+#include <string>
+
+#include "content/level/AiRiderBike.h"
+#include "content/level/LevelRunParts.h"
+#include "content/level/LevelRunRig.h"
+#include "levelrun/GameManager.h"
+#include "platform/anim/Animator.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Scene.h"
+#include "platform/nav/NavMesh.h"
+#include "platform/nav/NavMeshSource.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Rigidbody.h"
+#include "riding/BikeAnimation.h"
+#include "riding/BikeControl.h"
+#include "riding/BikePosManager.h"
+#include "riding/SimpleMover.h"
+#include "state/Constants.h"
+
+namespace dg::testing {
+
+namespace {
+
+using T = LevelTestScene;
+
+SceneObject& child(Scene& scene, const std::string& name, Node& parent, const Vec3& at = {}) {
+  SceneObject& o = scene.createObject(name, &parent);
+  o.node().setLocalPosition(at);
+  return o;
+}
+
+std::shared_ptr<Mesh> groundMesh(float half) {
+  auto mesh = std::make_shared<Mesh>();
+  mesh->positions = {{-half, 0, -half}, {half, 0, -half}, {-half, 0, half}, {half, 0, half}};
+  mesh->indices = {0, 2, 1, 1, 2, 3};
+  return mesh;
+}
+
+TexturePtr texture(const std::string& name) { return std::make_shared<Texture>(name, 2, 2); }
+
+// Track t: a square loop riding anticlockwise seen from above, centred 400 m apart in x.
+Environment_Class buildTrack(Scene& scene, int t, LevelRunParts& parts) {
+  Environment_Class track;
+  SceneObject& root = scene.createObject("Track" + std::to_string(t));
+  root.node().setPosition({400.0f * static_cast<float>(t - 1), 0, 0});
+  child(scene, "Ground", root.node()).addComponent<NavMeshSource>(groundMesh(100.0f));
+  const float s = T::kSquareSide / 2.0f;
+  const Vec3 corners[T::kRoutePoints] = {{s, 0, 0},  {s, 0, s},   {0, 0, s},  {-s, 0, s},
+                                         {-s, 0, 0}, {-s, 0, -s}, {0, 0, -s}, {s, 0, -s}};
+  for (int i = 0; i < T::kRoutePoints; ++i) {
+    track.Waypoints.push_back(child(scene, "WP" + std::to_string(i), root.node(), corners[i]).node());
+  }
+  for (int slot = 0; slot < T::kStartSlots; ++slot) {
+    const Vec3 at{s + 3.0f * static_cast<float>(slot % 3 - 1), 0, -8.0f - 5.0f * static_cast<float>(slot / 3)};
+    track.StartPos.push_back(child(scene, "Start" + std::to_string(slot), root.node(), at).node());
+  }
+  track.EnvironmentLevel_OBJ = root;
+  track.GameWinCOM_OBJ = child(scene, "GameWinCOM", root.node(), {s, 0, -2});
+  if (t == 3) {
+    SceneObject& half = child(scene, "HalfFinish", root.node(), {-s, 0, 0});
+    half.node().setLocalEulerAngles({0, 30, 0});
+    track.HalfStartFinishObject = half;
+    track.GameWinHalf_OBJ = child(scene, "GameWinHalf", root.node(), {-s, 0, 2});
+  }
+  track.StartCameraAnim_transform = child(scene, "StartCamera", root.node(), {s, 10, -30}).node();
+  track.SpecialWaypoint = child(scene, "Special", root.node(), {0, 0, 0}).node();
+  track.SpecialWaypoint->object().setActive(false);
+  SceneObject& hurdles = child(scene, "Hurdles", root.node());
+  for (int layout = 0; layout < 2; ++layout) {
+    SceneObject& l = child(scene, "Layout" + std::to_string(layout), hurdles.node());
+    child(scene, "Hurdle", l.node(), {s, 0, 20.0f + 10.0f * static_cast<float>(layout)});
+    l.setActive(false);
+  }
+  track.Hurdles_Parent = hurdles.node();
+  track.EnvironmentRoad_Mat = makeMaterial("Road" + std::to_string(t), Color::white());
+  track.EnvironmentGround_Mat = makeMaterial("Ground" + std::to_string(t), Color::white());
+  track.GreenRoad_Tex = texture("green road");
+  track.GreenGroundTex = texture("green ground");
+  track.DesertRoad_Tex = texture("desert road");
+  track.DesertGroundTex = texture("desert ground");
+  track.SnowRoad_Tex = texture("snow road");
+  track.SnowGroundTex = texture("snow ground");
+  parts.miniMapTargets.push_back(child(scene, "MiniMap", root.node(), {0, 150, 0}).node());
+  root.setActive(false);
+  return track;
+}
+
+SceneObject& riderFigure(Scene& scene, const std::string& name, Node& bike) {
+  SceneObject& rider = child(scene, name, bike, {0, 1, 0});
+  rider.addComponent<Animator>();
+  BikeAnimation& animation = rider.addComponent<BikeAnimation>();
+  animation.myBike = bike;
+  animation.player = rider.node();
+  animation.eventPoint = bike;
+  return rider;
+}
+
+PlayerBikes_Class buildPlayerBike(Scene& scene, Node& holder, int b) {
+  SceneObject& bike = child(scene, "PlayerBike" + std::to_string(b), holder);
+  bike.setTag(std::string(Constants::PlayerTag));
+  bike.addComponent<Rigidbody>().setKinematic(true);
+  bike.addComponent<BoxCollider>(Vec3{0.5f, 1.2f, 2.0f}, Vec3{0, 0.6f, 0});
+  bike.addComponent<BikePosManager>().Player_Transform = bike.node();
+  bike.addComponent<SimpleMover>();
+  BikeControl& control = bike.addComponent<BikeControl>();
+  BikeControl::ConnectWheel& wheels = control.bikeWheels.wheels;
+  wheels.wheelFront = child(scene, "WheelFront", bike.node(), {0, 0.3f, 0.7f}).node();
+  wheels.wheelBack = child(scene, "WheelBack", bike.node(), {0, 0.3f, -0.7f}).node();
+  wheels.AxleFront = child(scene, "AxleFront", bike.node(), {0, 0.3f, 0.7f}).node();
+  wheels.AxleBack = child(scene, "AxleBack", bike.node(), {0, 0.3f, -0.7f}).node();
+  control.bikeSetting.MainBody = child(scene, "Body", bike.node()).node();
+  SceneObject& sounds = child(scene, "Sounds", bike.node());
+  BikeControl::BikeSounds& s = control.bikeSounds;
+  for (Ref<AudioSource>* source : {&s.IdleEngine, &s.LowEngine, &s.HighEngine, &s.lowCrash, &s.nitro,
+                                   &s.NOSSound1, &s.NOSSound2, &s.NOSSound3, &s.switchGear}) {
+    *source = &sounds.addComponent<AudioSource>();
+  }
+  control.BikeSoundParent = sounds;
+  sounds.setActive(false);
+  // These bikes stand in for the player's: they are placed and switched, never ridden.
+  control.setEnabled(false);
+
+  PlayerBikes_Class record;
+  record.MaleRider = riderFigure(scene, "MaleRider", bike.node());
+  record.FemaleRider = riderFigure(scene, "FemaleRider", bike.node());
+  for (const char* who : {"Male", "Female"}) {
+    SceneObject& helmets = child(scene, std::string(who) + "Helmets", bike.node());
+    for (int h = 0; h < 2; ++h) child(scene, "Helmet" + std::to_string(h), helmets.node());
+    (who[0] == 'M' ? record.MaleRiderHelmet_Parent : record.FemaleRiderHelmet_Parent) = helmets.node();
+  }
+  record.Adon_Mat = makeMaterial("AddOn" + std::to_string(b), Color::white());
+  SceneObject& finish = child(scene, "GameEnd", bike.node());
+  record.GameEndAnim = &finish.addComponent<Animator>();
+  finish.setActive(false);
+  bike.setActive(false);
+  return record;
+}
+
+void buildStunt(Scene& scene, LevelRunParts& parts) {
+  SceneObject& arena = scene.createObject("StuntArena");
+  arena.node().setPosition({0, 0, 600});
+  child(scene, "Ground", arena.node()).addComponent<NavMeshSource>(groundMesh(100.0f));
+  for (int n = 0; n < T::kStuntLevels; ++n) {
+    const std::string suffix = std::to_string(n + 1);
+    parts.stuntLevels.push_back(child(scene, "StuntLayout" + suffix, arena.node()));
+    SceneObject& checkpoints = child(scene, "Checkpoints" + suffix, arena.node());
+    for (int c = 0; c < 3; ++c) {
+      child(scene, "CP" + std::to_string(c), checkpoints.node(), {0, 0, 20.0f * static_cast<float>(c + 1)})
+          .setActive(false);
+    }
+    parts.stuntCheckPoints.push_back(checkpoints);
+    parts.stuntStartPoints.push_back(child(scene, "StuntStart" + suffix, arena.node()).node());
+    parts.stuntFinishPoints.push_back(child(scene, "StuntFinish" + suffix, arena.node(), {0, 0, 80}));
+  }
+  for (const auto& o : parts.stuntLevels) o->setActive(false);
+  for (const auto& o : parts.stuntCheckPoints) o->setActive(false);
+  for (const auto& o : parts.stuntFinishPoints) o->setActive(false);
+  parts.stuntEnvironment = child(scene, "StuntEnvironment", arena.node());
+  parts.stuntEnvironment->setActive(false);
+  parts.stuntCutScene = scene.createObject("StuntCutScene");
+  parts.stuntCutScene->setActive(false);
+  parts.bikeRaycast.push_back(scene.createObject("BikeRaycast"));
+}
+
+}  // namespace
+
+LevelTestScene buildLevelTestScene(Scene& scene, const std::vector<LevelInfo_class>& levels) {
+  Scene::ConstructionScope building(scene);
+  LevelRunParts parts;
+  parts.levels = levels;
+  for (int t = 1; t <= T::kTracks; ++t) parts.tracks.push_back(buildTrack(scene, t, parts));
+  SceneObject& players = scene.createObject("PlayerBikes");
+  parts.playerBikeHolder = players.node();
+  for (int b = 0; b < T::kPlayerBikes; ++b) parts.playerBikes.push_back(buildPlayerBike(scene, players.node(), b));
+  SceneObject& riders = scene.createObject("AIBikes");
+  parts.aiBikeHolder = riders.node();
+  for (int k = 0; k < T::kAiBikes; ++k) buildAiRiderBike(scene, riders.node(), k);
+  buildStunt(scene, parts);
+  parts.riderAddOns = {makeMaterial("Male AddOn", Color::white(), texture("male addon")),
+                       makeMaterial("Female AddOn", Color::white(), texture("female addon"))};
+  parts.defaultColor = {0.9f, 0.85f, 0.8f, 1};
+  parts.snowColor = {0.8f, 0.85f, 1.0f, 1};
+  LevelTestScene made;
+  made.manager = &buildLevelRun(scene, parts);
+  return made;
+}
+
+LevelInfo_class testLevel(int value, int track, int aiCount, int playerPos, float laps,
+                          const char* weather, int hurdles) {
+  LevelInfo_class info;
+  info.Level_Name = "Test " + std::to_string(value);
+  info.Level_Value = value;
+  info.TrackNo = track;
+  info.AiCount = aiCount;
+  info.PlayerPos = playerPos;
+  info.Laps = laps;
+  info.Weather = weather;
+  info.HurdleValue = hurdles;
+  return info;
+}
+
+}  // namespace dg::testing
