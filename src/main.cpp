@@ -1,10 +1,12 @@
 // Entry point: reads the command line and starts the requested run.
+
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "content/data/DataDirectory.h"
 #include "launch/CommandLine.h"
+#include "launch/HeadlessRide.h"
 #include "launch/HeadlessSummary.h"
 
 int main(int argc, char** argv) {
@@ -20,6 +22,8 @@ int main(int argc, char** argv) {
     std::cout << dg::commandLineHelp();
     return 0;
   }
-  // The window comes with the drawing layer; until then every run is the headless summary.
+  dg::DataDirectory::setBuiltInDefault(DG_DATA_DIR);
+  if (options.ride) return dg::runHeadlessRide(options, std::cout);
+  // The window comes with the drawing layer; until then every other run is the headless summary.
   return dg::runHeadlessSummary(options, std::cout);
 }

@@ -105,7 +105,8 @@ TEST_P(StartSlots, ComputerRidersLineUpAroundThePlayer) {
   for (int k = 0; k < 5; ++k) {
     const AIBIKES_CLASS& ai = gm.Ai_Bikes_OBJ[static_cast<size_t>(k)];
     const Vec3 slot = track.StartPos[static_cast<size_t>(k + row.slotShift)]->position();
-    EXPECT_NEAR(distance(ai.AIBike_Transform->position(), slot), 0.0f, 1e-3f) << "rider " << k;
+    // The agent stands the bike on the navigation surface, a few centimetres off the slot.
+    EXPECT_NEAR(distance(ai.AIBike_Transform->position(), slot), 0.0f, 0.2f) << "rider " << k;
     EXPECT_EQ(ai.AIMovementScript_REF->Current_Pos, k + 1 + row.slotShift) << "rider " << k;
   }
   const Vec3 playerSlot = track.StartPos[static_cast<size_t>(row.playerPos - 1)]->position();
