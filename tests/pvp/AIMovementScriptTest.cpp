@@ -129,6 +129,30 @@ TEST_F(AIRider, AJumpZoneSetsTheAgentSpeedUntilLeftOrThreeSecondsPass) {
   EXPECT_FLOAT_EQ(rider->NVAgent->speed(), 10.0f);
 }
 
+// A lean to the right (negative roll) eases to its target and back to upright; the roll is
+// read as a signed angle, so it never unwinds through a full turn from 359 degrees.
+TEST_F(AIRider, ALeanToTheRightEasesToItsTargetAndBack) {
+  go(1.0f);
+  rider->NVAgent->setStopped(true);
+  step();
+  rider->Tilting_Bool = true;
+  rider->Tilt_Assigned = -25.0f;
+  rider->Tilt_Time = engine().time().timeSinceLevelLoad();
+  rider->Tilt_Time_Count = 0.0f;
+  float deepest = 0.0f;
+  for (int frame = 0; frame < 50; ++frame) {
+    step();
+    const float roll = AIMovementScript::CalcShortestRot(0.0f, rider->node().localEulerAngles().z);
+    EXPECT_LE(roll, 0.0f);
+    EXPECT_GE(roll, -25.0f - 1e-3f);
+    deepest = std::min(deepest, roll);
+  }
+  EXPECT_LT(deepest, -10.0f);
+  runFor(1.5f);
+  EXPECT_FALSE(rider->Tilting_Bool);
+  EXPECT_NEAR(AIMovementScript::CalcShortestRot(0.0f, rider->node().localEulerAngles().z), 0.0f, 1e-3f);
+}
+
 TEST_F(AIRider, OtherZonesAreIgnored) {
   go(1.0f);
   Collider& wall = scene().createObject("Wall").addComponent<BoxCollider>();
