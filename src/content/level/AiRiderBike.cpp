@@ -2,11 +2,12 @@
 
 #include <memory>
 
+#include "content/geometry/Shapes.h"
+#include "content/parts/SceneParts.h"
 #include "platform/core/Scene.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/render/MeshRenderer.h"
 #include "pvp/AIMovementScript.h"
 #include "state/Constants.h"
 
@@ -22,16 +23,8 @@ constexpr float kAgentRadius = 0.6f;
 constexpr float kAgentHeight = 1.6f;
 constexpr float kRampRate = 2.0f;
 
-std::shared_ptr<Mesh> boxMesh(const Vec3& size) {
-  auto mesh = std::make_shared<Mesh>();
-  const Vec3 h = size * 0.5f;
-  for (int i = 0; i < 8; ++i) {
-    mesh->positions.push_back({(i & 1) ? h.x : -h.x, (i & 2) ? h.y : -h.y, (i & 4) ? h.z : -h.z});
-  }
-  mesh->indices = {0, 2, 1, 1, 2, 3, 4, 5, 6, 5, 7, 6, 0, 1, 4, 1, 5, 4,
-                   2, 6, 3, 3, 6, 7, 0, 4, 2, 2, 4, 6, 1, 3, 5, 3, 7, 5};
-  mesh->recalculateNormals();
-  return mesh;
+std::shared_ptr<const Mesh> boxMesh(const Vec3& size) {
+  return std::make_shared<const Mesh>(shapes::box(size));
 }
 
 const Color kLiveries[] = {{0.85f, 0.2f, 0.15f}, {0.15f, 0.45f, 0.85f}, {0.95f, 0.75f, 0.1f},
@@ -40,10 +33,7 @@ const Color kLiveries[] = {{0.85f, 0.2f, 0.15f}, {0.15f, 0.45f, 0.85f}, {0.95f, 
 
 Node& part(Scene& scene, const std::string& name, Node& parent, const Vec3& at,
            std::shared_ptr<const Mesh> mesh, MaterialPtr material) {
-  SceneObject& o = scene.createObject(name, &parent);
-  o.node().setLocalPosition(at);
-  o.addComponent<MeshRenderer>(std::move(mesh), std::move(material));
-  return o.node();
+  return parts::meshObject(scene, name, parent, std::move(mesh), std::move(material), at).node();
 }
 
 }  // namespace
