@@ -3,12 +3,14 @@
 #include <string>
 
 #include "content/BootScene.h"
+#include "content/level/LevelScene.h"
 #include "platform/core/SceneManager.h"
 
 namespace dg {
 
 void registerGameScenes(SceneManager& scenes) {
   scenes.registerScene(std::string(kBootSceneName), buildBootScene);
+  registerLevelScenes(scenes);
 }
 
 }  // namespace dg

@@ -15,6 +15,7 @@
 #include "platform/core/HeadlessDriver.h"
 #include "platform/store/ProfileStore.h"
 #include "pvp/AIMovementScript.h"
+#include "riding/camSwitcher.h"
 #include "pvp/PositionManager.h"
 #include "riding/BikePosManager.h"
 #include "state/Constants.h"
@@ -26,6 +27,8 @@ namespace {
 
 constexpr int kStartupFrames = 10;
 constexpr float kFrameSeconds = 1.0f / 50.0f;
+// The set-up runs 0.5 s after the scene opens; by this level time it has run.
+constexpr float kSetUpCheckTime = 1.0f;
 
 bool knockedOut() {
   const GamePlayUI_Controller* screen = GamePlayUI_Controller::instance.get();
@@ -63,18 +66,15 @@ RideReport HeadlessRide::run(float timeLimit) {
   const uint64_t listener = StartFinishScript::GameComplete_Event.add([&] { playerFinished = true; });
   HeadlessDriver driver(engine_, kFrameSeconds);
   const Time& time = engine_.time();
+  // Finishing slows the game down, so allow more frames than the limit takes at full speed.
   const long long frameLimit = static_cast<long long>(timeLimit / kFrameSeconds) * 4;
   std::optional<double> goTime;
-  for (long long frame = 0; frame < frameLimit; ++frame) {
+  for (long long frame = 0; frame < frameLimit && report.ended.empty(); ++frame) {
     driver.step();
-    if (!goTime && raceStarted()) goTime = time.timeSinceLevelLoad();
-    const double raceTime = goTime ? time.timeSinceLevelLoad() - *goTime : 0.0;
-    if (goTime) noteFinishers(report, static_cast<float>(raceTime));
-    if (playerFinished) report.ended = "player-finished";
-    else if (knockedOut()) report.ended = "knocked-out";
-    else if (goTime && allRidersDone(report)) report.ended = "ai-finished";
-    else if (time.timeSinceLevelLoad() >= timeLimit) report.ended = "time-limit";
-    if (!report.ended.empty()) break;
+    const double now = time.timeSinceLevelLoad();
+    if (!goTime && raceStarted()) goTime = now;
+    if (goTime) noteFinishers(report, static_cast<float>(now - *goTime));
+    report.ended = ending(report, playerFinished, goTime.has_value(), now, timeLimit);
   }
   if (report.ended.empty()) report.ended = "time-limit";
   StartFinishScript::GameComplete_Event.remove(listener);
@@ -83,6 +83,26 @@ RideReport HeadlessRide::run(float timeLimit) {
   report.raceSeconds = goTime ? report.simulatedSeconds - *goTime : 0.0;
   fillReport(report);
   return report;
+}
+
+std::string HeadlessRide::ending(const RideReport& report, bool playerFinished, bool started,
+                                 double now, float timeLimit) {
+  if (!setUpChecked_ && now >= kSetUpCheckTime) {
+    setUpChecked_ = true;
+    if (!rideSetUp()) return "set-up-failed";
+  }
+  if (playerFinished) return "player-finished";
+  if (knockedOut()) return "knocked-out";
+  if (started && allRidersDone(report)) return "ai-finished";
+  if (now >= timeLimit) return "time-limit";
+  return {};
+}
+
+// The last step of the set-up shows the riding camera rig: it is up only if every step ran.
+bool HeadlessRide::rideSetUp() const {
+  const GameManager* manager = GameManager::Instance.get();
+  return manager && manager->Camera_SwitcherScript &&
+         manager->Camera_SwitcherScript->object().activeSelf();
 }
 
 bool HeadlessRide::raceStarted() const {
@@ -156,8 +176,9 @@ int runHeadlessRide(const LaunchOptions& options, std::ostream& out) {
   HeadlessDriver(engine).step(kStartupFrames);
   HeadlessRide ride(engine);
   if (!ride.load(options.ride->mode, options.ride->level)) return 1;
-  out << rideReportJson(ride.run()) << '\n';
-  return 0;
+  const RideReport report = ride.run();
+  out << rideReportJson(report) << '\n';
+  return report.ended == "set-up-failed" ? 1 : 0;
 }
 
 }  // namespace dg

@@ -6,7 +6,9 @@
 //   "player-finished"  the player crossed the finish with the ride completable;
 //   "knocked-out"      the fourth hurdle hit of a knockout ride;
 //   "ai-finished"      every computer rider completed its laps (the player is not riding);
-//   "time-limit"       none of these within the simulated time limit.
+//   "time-limit"       none of these within the simulated time limit;
+//   "set-up-failed"    the run controller could not set the ride up (the error is logged);
+//                      the command then exits with status 1.
 // HeadlessRide is the reusable part: tests and the race bench drive it on an engine of
 // their own.
 
@@ -53,6 +55,10 @@ class HeadlessRide {
   RideReport run(float timeLimit = kDefaultTimeLimit);
 
  private:
+  // How the ride ended by now, or empty while it goes on.
+  std::string ending(const RideReport& report, bool playerFinished, bool started, double now,
+                     float timeLimit);
+  bool rideSetUp() const;
   bool raceStarted() const;
   void noteFinishers(RideReport& report, float raceTime) const;
   bool allRidersDone(const RideReport& report) const;
@@ -61,6 +67,7 @@ class HeadlessRide {
   Engine& engine_;
   int mode_ = 0;
   int level_ = 0;
+  bool setUpChecked_ = false;
 };
 
 std::string rideReportJson(const RideReport& report);

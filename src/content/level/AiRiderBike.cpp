@@ -38,15 +38,18 @@ Node& part(Scene& scene, const std::string& name, Node& parent, const Vec3& at,
 
 }  // namespace
 
-SceneObject& buildAiRiderBike(Scene& scene, Node& holder, int index) {
-  SceneObject& bike = scene.createObject("AIBike_" + std::to_string(index + 1), &holder);
+SceneObject& buildAiRiderBike(Scene& scene, Node& holder, int index, const AiRiderLook& look) {
+  const bool stock = look.name.empty();
+  const std::string name = stock ? "AIBike_" + std::to_string(index + 1) : look.name;
+  SceneObject& bike = scene.createObject(name, &holder);
   bike.setTag(std::string(Constants::AITag));
-  const Color livery = kLiveries[static_cast<size_t>(index) % std::size(kLiveries)];
-  const MaterialPtr paint = makeMaterial("AI Paint " + std::to_string(index + 1), livery);
+  const Color livery = stock ? kLiveries[static_cast<size_t>(index) % std::size(kLiveries)] : look.primary;
+  const MaterialPtr paint = makeMaterial(name + " Paint", livery);
+  const MaterialPtr suit = makeMaterial(name + " Suit", stock ? livery : look.secondary);
   const MaterialPtr rubber = makeMaterial("AI Tyre", {0.08f, 0.08f, 0.08f});
   const auto wheelMesh = boxMesh({0.12f, 0.62f, 0.62f});
   part(scene, "Body", bike.node(), {0, 0.75f, 0}, boxMesh({0.35f, 0.45f, 1.3f}), paint);
-  part(scene, "Rider", bike.node(), {0, 1.35f, -0.1f}, boxMesh({0.4f, 0.7f, 0.3f}), paint);
+  part(scene, "Rider", bike.node(), {0, 1.35f, -0.1f}, boxMesh({0.4f, 0.7f, 0.3f}), suit);
   Node& front = part(scene, "WheelFront", bike.node(), {0, 0.31f, 0.7f}, wheelMesh, rubber);
   Node& rear = part(scene, "WheelRear", bike.node(), {0, 0.31f, -0.7f}, wheelMesh, rubber);
 

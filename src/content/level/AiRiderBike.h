@@ -6,12 +6,21 @@
 
 #include <string>
 
+#include "platform/math/Color.h"
+
 namespace dg {
 
 class Node;
 class Scene;
 class SceneObject;
 
-SceneObject& buildAiRiderBike(Scene& scene, Node& holder, int index);
+// How a rider's bike looks; an empty name takes "AIBike_" + (index + 1) and a stock livery.
+struct AiRiderLook {
+  std::string name;
+  Color primary;
+  Color secondary;
+};
+
+SceneObject& buildAiRiderBike(Scene& scene, Node& holder, int index, const AiRiderLook& look = {});
 
 }  // namespace dg
