@@ -58,42 +58,53 @@ bool HeadlessRide::load(int mode, int level) {
   return engine_.scenes().loadScene(name) && engine_.scenes().activeSceneName() == name;
 }
 
+HeadlessRide::HeadlessRide(Engine& engine) : engine_(engine) {
+  finishListener_ = StartFinishScript::GameComplete_Event.add([this] { playerFinished_ = true; });
+}
+
+HeadlessRide::~HeadlessRide() { StartFinishScript::GameComplete_Event.remove(finishListener_); }
+
+void HeadlessRide::step() {
+  HeadlessDriver(engine_, kFrameSeconds).step();
+  const Time& time = engine_.time();
+  if (!setUpChecked_ && time.timeSinceLevelLoad() >= kSetUpCheckTime) {
+    setUpChecked_ = true;
+    setUpFailed_ = !rideSetUp();
+  }
+  if (!goTime_ && raceStarted()) goTime_ = time.timeSinceLevelLoad();
+}
+
+bool HeadlessRide::runToGo(float timeLimit) {
+  while (!goTime_ && !setUpFailed_ && engine_.time().timeSinceLevelLoad() < timeLimit) step();
+  return goTime_.has_value() && !setUpFailed_;
+}
+
 RideReport HeadlessRide::run(float timeLimit) {
   RideReport report;
   report.mode = mode_;
   report.level = level_;
-  bool playerFinished = false;
-  const uint64_t listener = StartFinishScript::GameComplete_Event.add([&] { playerFinished = true; });
-  HeadlessDriver driver(engine_, kFrameSeconds);
   const Time& time = engine_.time();
   // Finishing slows the game down, so allow more frames than the limit takes at full speed.
   const long long frameLimit = static_cast<long long>(timeLimit / kFrameSeconds) * 4;
-  std::optional<double> goTime;
   for (long long frame = 0; frame < frameLimit && report.ended.empty(); ++frame) {
-    driver.step();
+    step();
     const double now = time.timeSinceLevelLoad();
-    if (!goTime && raceStarted()) goTime = now;
-    if (goTime) noteFinishers(report, static_cast<float>(now - *goTime));
-    report.ended = ending(report, playerFinished, goTime.has_value(), now, timeLimit);
+    if (goTime_) noteFinishers(report, static_cast<float>(now - *goTime_));
+    report.ended = ending(report, now, timeLimit);
   }
   if (report.ended.empty()) report.ended = "time-limit";
-  StartFinishScript::GameComplete_Event.remove(listener);
-  report.playerFinished = playerFinished;
+  report.playerFinished = playerFinished_;
   report.simulatedSeconds = time.timeSinceLevelLoad();
-  report.raceSeconds = goTime ? report.simulatedSeconds - *goTime : 0.0;
+  report.raceSeconds = goTime_ ? report.simulatedSeconds - *goTime_ : 0.0;
   fillReport(report);
   return report;
 }
 
-std::string HeadlessRide::ending(const RideReport& report, bool playerFinished, bool started,
-                                 double now, float timeLimit) {
-  if (!setUpChecked_ && now >= kSetUpCheckTime) {
-    setUpChecked_ = true;
-    if (!rideSetUp()) return "set-up-failed";
-  }
-  if (playerFinished) return "player-finished";
+std::string HeadlessRide::ending(const RideReport& report, double now, float timeLimit) {
+  if (setUpFailed_) return "set-up-failed";
+  if (playerFinished_) return "player-finished";
   if (knockedOut()) return "knocked-out";
-  if (started && allRidersDone(report)) return "ai-finished";
+  if (goTime_ && allRidersDone(report)) return "ai-finished";
   if (now >= timeLimit) return "time-limit";
   return {};
 }

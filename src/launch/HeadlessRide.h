@@ -12,6 +12,7 @@
 // HeadlessRide is the reusable part: tests and the race bench drive it on an engine of
 // their own.
 
+#include <cstdint>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -43,21 +44,24 @@ struct RideReport {
 
 class HeadlessRide {
  public:
+  ~HeadlessRide();
   // Simulated seconds a ride may take before it is called off.
   static constexpr float kDefaultTimeLimit = 1200.0f;
 
-  explicit HeadlessRide(Engine& engine) : engine_(engine) {}
+  explicit HeadlessRide(Engine& engine);
 
   // Sets the mode and level and loads the level scene; false (with the reason logged) when
   // the mode has no level scene or the scene refused to build.
   bool load(int mode, int level);
+  // Steps the scene until GO (or a failed set-up); returns whether the race started.
+  bool runToGo(float timeLimit = kDefaultTimeLimit);
   // Steps the scene until the ride ends or the time limit passes.
   RideReport run(float timeLimit = kDefaultTimeLimit);
 
  private:
   // How the ride ended by now, or empty while it goes on.
-  std::string ending(const RideReport& report, bool playerFinished, bool started, double now,
-                     float timeLimit);
+  void step();
+  std::string ending(const RideReport& report, double now, float timeLimit);
   bool rideSetUp() const;
   bool raceStarted() const;
   void noteFinishers(RideReport& report, float raceTime) const;
@@ -65,9 +69,13 @@ class HeadlessRide {
   void fillReport(RideReport& report) const;
 
   Engine& engine_;
+  uint64_t finishListener_ = 0;
   int mode_ = 0;
   int level_ = 0;
   bool setUpChecked_ = false;
+  bool setUpFailed_ = false;
+  bool playerFinished_ = false;
+  std::optional<double> goTime_;
 };
 
 std::string rideReportJson(const RideReport& report);
