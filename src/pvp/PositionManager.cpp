@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <sstream>
 
 #include "platform/core/Event.h"
 #include "platform/core/Node.h"
@@ -124,9 +123,9 @@ std::string PositionManager::ClockText(float seconds) {
 }
 
 std::string PositionManager::LapNumberText(float laps) {
-  std::ostringstream out;
-  out << laps;
-  return out.str();
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", static_cast<double>(laps));
+  return text;
 }
 
 void PositionManager::resetBike_Func() {

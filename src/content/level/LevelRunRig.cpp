@@ -34,6 +34,8 @@ SceneObject& buildFireworks(Scene& scene) {
   burst.coneAngle = 40.0f;
   burst.startColor = {1.0f, 0.8f, 0.3f, 1.0f};
   fireworks.node().setEulerAngles({-90.0f, 0.0f, 0.0f});
+  // Shown by the results when a ride is won.
+  fireworks.setActive(false);
   return fireworks;
 }
 
