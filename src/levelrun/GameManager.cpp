@@ -11,6 +11,7 @@
 #include "levelrun/HealthPointDisabler.h"
 #include "levelrun/LevelManager_Script.h"
 #include "levelrun/MiniMap_Script.h"
+#include "levelrun/RidingControls.h"
 #include "levelrun/SceneDataAccess.h"
 #include "levelrun/StartFinishScript.h"
 #include "platform/anim/Animator.h"
@@ -28,7 +29,6 @@
 #include "pvp/AIMultiplayerHandler.h"
 #include "pvp/PositionManager.h"
 #include "riding/BikeAnimation.h"
-#include "riding/BikeCamera.h"
 #include "riding/BikeControl.h"
 #include "riding/BikePosManager.h"
 #include "riding/MobileInput.h"
@@ -49,8 +49,6 @@ constexpr int kChaseView = 3;
 
 bool isActive(const Ref<SceneObject>& object) { return object && object->activeSelf(); }
 
-void setActive(const Ref<SceneObject>& object, bool on) { object->setActive(on); }
-
 void setActive(const std::vector<Ref<SceneObject>>& objects, bool on) {
   for (const Ref<SceneObject>& o : objects) o->setActive(on);
 }
@@ -59,8 +57,6 @@ void setActive(const std::vector<Ref<SceneObject>>& objects, bool on) {
 SceneObject& lifeIcon(SceneObject& panel, int life) { return panel.node().child(0).child(life).object(); }
 
 }  // namespace
-
-// ---- Lifecycle -------------------------------------------------------------------------
 
 void GameManager::awake() {
   Instance = this;
@@ -111,8 +107,6 @@ void GameManager::fillBikeRecords() {
   }
 }
 
-// ---- Shared look-ups -------------------------------------------------------------------
-
 const LevelInfo_class& GameManager::level() const { return LevelManager->CurrentLevel_OBJ; }
 
 Environment_Class& GameManager::environment() {
@@ -122,8 +116,6 @@ Environment_Class& GameManager::environment() {
 PlayerBikes_Class& GameManager::currentBike() {
   return sceneDataAt(Player_Bikes_OBJ, Player_Bike_Index, "Player_Bikes_OBJ");
 }
-
-// ---- Set-up ----------------------------------------------------------------------------
 
 void GameManager::SetupGame_Func() {
   GamePlayUI_Controller::GameWon = false;
@@ -357,8 +349,6 @@ void GameManager::SetUpStuntMode() {
   StuntModeEnvironment->setActive(true);
 }
 
-// ---- The ride --------------------------------------------------------------------------
-
 void GameManager::GameStart_Func() {
   if (UIManager::Instance && UIManager::Instance->MudSplash) {
     SceneObject& splash = *UIManager::Instance->MudSplash;
@@ -487,8 +477,6 @@ void GameManager::ResetGame() {
   SetupGame_Func();
 }
 
-// ---- Hurdles and controls --------------------------------------------------------------
-
 void GameManager::HurdleHit(int healthID) {
   ResetBikeAttributes();
   Node& pictures = *CrashImageParent;
@@ -510,12 +498,6 @@ void GameManager::HurdleHit(int healthID) {
   required(icon.getComponent<HealthPointDisabler>(), "HealthPointDisabler").Destroyed = true;
 }
 
-void GameManager::ResetBikeAttributes() {
-  BikeCamera::instance->BikeAccelForward(0.0f);
-  BikeCamera::instance->BikeHandBrake(false);
-  BikeCamera::instance->BikeShift(false);
-  BikeControl::Instance->DisableAllParticles();
-  BikeControl::Instance->steerAmount = 0.0f;
-}
+void GameManager::ResetBikeAttributes() { releaseRidingControls(); }
 
 }  // namespace dg

@@ -2,8 +2,7 @@
 
 #include "freeride/FreeModeHandler.h"
 #include "levelrun/GameManager.h"
-#include "riding/BikeCamera.h"
-#include "riding/BikeControl.h"
+#include "levelrun/RidingControls.h"
 
 namespace dg {
 
@@ -13,12 +12,6 @@ void AIMultiplayerHandler::awake() {
   FreeModeHandler::Instance = nullptr;
 }
 
-void AIMultiplayerHandler::ResetBikeAttributes() {
-  BikeCamera::instance->BikeAccelForward(0.0f);
-  BikeCamera::instance->BikeHandBrake(false);
-  BikeCamera::instance->BikeShift(false);
-  BikeControl::Instance->DisableAllParticles();
-  BikeControl::Instance->steerAmount = 0.0f;
-}
+void AIMultiplayerHandler::ResetBikeAttributes() { releaseRidingControls(); }
 
 }  // namespace dg

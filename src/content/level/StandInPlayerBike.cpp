@@ -28,8 +28,6 @@ SceneObject& riderFigure(Scene& scene, const std::string& name, Node& bike) {
   animation.myBike = bike;
   animation.player = rider.node();
   animation.eventPoint = bike;
-  // The rider sits still on a bike that does not ride: nothing to animate or probe for.
-  animation.setEnabled(false);
   return rider;
 }
 
