@@ -15,8 +15,9 @@ namespace dg {
 
 namespace {
 
-// Agent settings: quick to reach speed, tight turns, a stop well inside the 5 m a rider
-// counts as arrival, and a bike's width between riders.
+// Agent settings: quick to reach speed, tight turns, a bike's width between riders, and no
+// braking toward each route point: a rider takes the next point 5 m before reaching one, so
+// it rides through them at speed.
 constexpr float kAgentAcceleration = 12.0f;
 constexpr float kAgentTurnRate = 240.0f;
 constexpr float kAgentRadius = 0.6f;
@@ -62,6 +63,7 @@ SceneObject& buildAiRiderBike(Scene& scene, Node& holder, int index, const AiRid
   agent.setAngularSpeed(kAgentTurnRate);
   agent.setRadius(kAgentRadius);
   agent.setHeight(kAgentHeight);
+  agent.setAutoBraking(false);
 
   AIMovementScript& driver = bike.addComponent<AIMovementScript>();
   driver.NVAgent = agent;
