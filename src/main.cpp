@@ -22,7 +22,6 @@ int main(int argc, char** argv) {
     std::cout << dg::commandLineHelp();
     return 0;
   }
-  dg::DataDirectory::setBuiltInDefault(DG_DATA_DIR);
   if (options.ride) return dg::runHeadlessRide(options, std::cout);
   // The window comes with the drawing layer; until then every other run is the headless summary.
   return dg::runHeadlessSummary(options, std::cout);

@@ -151,8 +151,9 @@ bool HeadlessRide::allRidersDone(const RideReport& report) const {
 void HeadlessRide::fillReport(RideReport& report) const {
   const PositionManager* standings = PositionManager::Instance.get();
   if (!standings || !standings->BikePosManager_PlayerREFs) return;
-  report.playerPlace = report.playerFinished ? standings->FinalPosition
-                                             : standings->BikePosManager_PlayerREFs->Current_Pos;
+  const int place = report.playerFinished ? standings->FinalPosition
+                                          : standings->BikePosManager_PlayerREFs->Current_Pos;
+  if (place > 0) report.playerPlace = place;  // stunt rides have no place until they finish
   report.playerTime = report.playerFinished ? standings->FinalTime : standings->GameTime;
 }
 
@@ -164,9 +165,9 @@ std::string rideReportJson(const RideReport& report) {
     riders.push_back(rider);
   }
   nlohmann::json player;
-  if (report.playerPlace) {
-    player = {{"place", *report.playerPlace},
-              {"time", report.playerTime.value_or(0.0f)},
+  if (report.playerTime) {
+    player = {{"place", report.playerPlace ? nlohmann::json(*report.playerPlace) : nlohmann::json()},
+              {"time", *report.playerTime},
               {"finished", report.playerFinished}};
   }
   const nlohmann::json line = {{"mode", report.mode},

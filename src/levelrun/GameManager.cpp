@@ -325,6 +325,8 @@ void GameManager::SetUpStuntMode() {
   PlayerBikes_Class& bike = currentBike();
   const Node& start = *sceneDataAt(StuntStartPoints, n - 1, "StuntStartPoints");
   bike.SetBikePos(start.position(), start.rotation());
+  // The checkpoints' distance markers measure to this bike (a race set-up sets it too).
+  CheckPointScript::target = bike.PlayerBike_Transform;
   firstCheckpoint.setActive(true);
   bike.BikePosManagerScript_PlayerREF->SetUpBaseValues(1.0f, 1, route);
   BikeControl& control = *bike.BikeControllerScript_REF;

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "LevelRunFixture.h"
+#include "levelrun/CheckPointScript.h"
 #include "levelrun/GameManager.h"
 #include "platform/core/Node.h"
 #include "platform/core/Scene.h"
@@ -57,6 +58,8 @@ TEST_P(ModeDifferences, SetUpSwitchesWhatTheModeNeeds) {
   EXPECT_FLOAT_EQ(bike.bikeSetting.maxSteerAngle, row.steering);
   EXPECT_TRUE(gm.Player_Bikes_OBJ[0].Player_Bike->activeSelf());
   EXPECT_TRUE(gm.Camera_SwitcherScript->object().activeSelf());
+  EXPECT_EQ(CheckPointScript::target.get(), gm.Player_Bikes_OBJ[0].PlayerBike_Transform.get())
+      << "distance markers measure to the ridden bike in every mode";
 }
 
 INSTANTIATE_TEST_SUITE_P(

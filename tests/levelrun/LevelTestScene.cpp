@@ -1,9 +1,14 @@
 #include "LevelTestScene.h"
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
-#include "content/level/AiRiderBike.h"
+#include "content/bike/AIBikeBuilder.h"
+#include "content/bike/BikeModelBuilder.h"
+#include "content/data/GameData.h"
+#include "content/level/AiRider.h"
+#include "content/rider/RiderLooks.h"
 #include "content/level/LevelRunParts.h"
 #include "content/level/LevelRunRig.h"
 #include "content/level/StandInPlayerBike.h"
@@ -18,6 +23,13 @@ namespace dg::testing {
 namespace {
 
 using T = LevelTestScene;
+
+// The game's own bikes and riders, read once.
+const GameData& gameData() {
+  static const GameData data =
+      GameData::load(std::filesystem::path(__FILE__).parent_path() / "../../data");
+  return data;
+}
 
 SceneObject& child(Scene& scene, const std::string& name, Node& parent, const Vec3& at = {}) {
   SceneObject& o = scene.createObject(name, &parent);
@@ -114,17 +126,26 @@ LevelTestScene buildLevelTestScene(Scene& scene, const std::vector<LevelInfo_cla
   LevelRunParts parts;
   parts.levels = levels;
   for (int t = 1; t <= T::kTracks; ++t) parts.tracks.push_back(buildTrack(scene, t, parts));
+  const GameData& data = gameData();
+  const RiderLooks looks = RiderLooks::create(data.riders);
+  const BikeModelBuilder::Riders riders{data.riders, looks};
   SceneObject& players = scene.createObject("PlayerBikes");
   parts.playerBikeHolder = players.node();
   for (int b = 0; b < T::kPlayerBikes; ++b) {
-    parts.playerBikes.push_back(buildStandInPlayerBike(scene, players.node(), b));
+    const BikeSpec& spec = data.bikes.bikes[static_cast<size_t>(b)];
+    const BuiltBike bike = BikeModelBuilder::build(scene, &players.node(), spec, data.bikes, &riders);
+    bike.root->setActive(false);
+    parts.playerBikes.push_back(equipStandInPlayerBike(bike));
+    parts.riderAddOns.push_back(bike.addOnMaterial);
   }
-  SceneObject& riders = scene.createObject("AIBikes");
-  parts.aiBikeHolder = riders.node();
-  for (int k = 0; k < T::kAiBikes; ++k) buildAiRiderBike(scene, riders.node(), k);
+  SceneObject& computerRiders = scene.createObject("AIBikes");
+  parts.aiBikeHolder = computerRiders.node();
+  for (int k = 0; k < T::kAiBikes; ++k) {
+    const BuiltAIBike bike = AIBikeBuilder::build(scene, &computerRiders.node(), data.bikes, k);
+    bike.root->setActive(false);
+    equipAiRider(bike);
+  }
   buildStunt(scene, parts);
-  parts.riderAddOns = {makeMaterial("Male AddOn", Color::white(), texture("male addon")),
-                       makeMaterial("Female AddOn", Color::white(), texture("female addon"))};
   parts.defaultColor = {0.9f, 0.85f, 0.8f, 1};
   parts.snowColor = {0.8f, 0.85f, 1.0f, 1};
   LevelTestScene made;

@@ -1,8 +1,9 @@
 #pragma once
 // A small level scene for the level-run tests, wired by the real buildLevelRun: three
 // square tracks side by side on flat walkable ground (eight route points each, twelve start
-// slots, a finish and, on track 3, a half finish, two hurdle layouts), five plain player
-// bikes, nine computer riders and two stunt levels of three checkpoints.
+// slots, a finish and, on track 3, a half finish, two hurdle layouts), the game's five
+// player bikes (as stand-ins that do not ride), nine computer riders and two stunt levels of
+// three checkpoints.
 
 #include <vector>
 

@@ -4,7 +4,9 @@
 #include <memory>
 #include <vector>
 
-#include "content/level/AiRiderBike.h"
+#include "content/bike/AIBikeBuilder.h"
+#include "content/data/BikeCatalog.h"
+#include "content/level/AiRider.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Node.h"
 #include "platform/core/Scene.h"
@@ -31,9 +33,12 @@ class AIRider : public testing::GameFixture {
     mesh->positions = {{-100, 0, -100}, {100, 0, -100}, {-100, 0, 100}, {100, 0, 100}};
     mesh->indices = {0, 2, 1, 1, 2, 3};
     ground.addComponent<NavMeshSource>(mesh);
-    SceneObject& holder = scene().createObject("AIBikes");
-    SceneObject& bike = buildAiRiderBike(scene(), holder.node(), 0);
-    rider = bike.getComponent<AIMovementScript>();
+    BikeCatalog catalog;
+    catalog.aiBikes.push_back({"Tester", Color::red(), Color::white(), 7});
+    catalog.tyres.push_back({"Knobbly", Color::black(), Color::white()});
+    const BuiltAIBike built = AIBikeBuilder::build(scene(), nullptr, catalog, 0);
+    rider = &equipAiRider(built);
+    SceneObject& bike = *built.root;
     const float s = 30.0f;
     const Vec3 corners[kPoints] = {{s, 0, 0}, {s, 0, s}, {0, 0, s}, {-s, 0, s},
                                    {-s, 0, 0}, {-s, 0, -s}, {0, 0, -s}, {s, 0, -s}};

@@ -16,25 +16,6 @@ namespace {
 
 constexpr float kFlyOverSeconds = 4.0f;
 
-std::vector<MaterialPtr> makeSkies() {
-  struct Sky {
-    const char* name;
-    Color top;
-    Color horizon;
-  };
-  const Sky skies[] = {{"Sky Green", {0.30f, 0.52f, 0.90f}, {0.78f, 0.87f, 0.95f}},
-                       {"Sky Desert", {0.45f, 0.60f, 0.85f}, {0.96f, 0.84f, 0.62f}},
-                       {"Sky Snow", {0.58f, 0.66f, 0.76f}, {0.90f, 0.92f, 0.95f}}};
-  std::vector<MaterialPtr> made;
-  for (const Sky& s : skies) {
-    MaterialPtr m = makeMaterial(s.name, Color::white(), nullptr, Shading::Sky);
-    m->skyTop = s.top;
-    m->skyHorizon = s.horizon;
-    made.push_back(m);
-  }
-  return made;
-}
-
 // Idle until "GameStart", then a glide from high behind the grid down to the riders.
 AnimatorControllerPtr flyOverController() {
   auto clip = std::make_shared<AnimationClip>();
@@ -69,7 +50,6 @@ LevelCameras buildLevelCameras(Scene& scene, Node& controller) {
   light.type = LightType::Directional;
   light.intensity = 1.1f;
   light.shadows = LightShadows::Soft;
-  made.skies = makeSkies();
 
   SceneObject& menu = scene.createObject("MainMenuCam");
   menu.setTag("MainCamera");

@@ -1,14 +1,10 @@
 #pragma once
-// The lights, skies and cameras of the level scene: the sun, one sky material per weather,
-// the menu camera, the start camera that flies toward the grid when its animator gets the
+// The light and cameras of the level scene: the sun, the menu camera, the start camera that flies toward the grid when its animator gets the
 // "GameStart" trigger, the top-down mini-map camera, the rear-view camera and the riding
 // camera rig with the button relay. The start camera hangs under the run controller's node,
 // where the controller parks it between rides.
 
-#include <vector>
-
 #include "platform/core/Ref.h"
-#include "platform/render/Material.h"
 
 namespace dg {
 
@@ -20,7 +16,6 @@ class camSwitcher;
 class BikeCamera;
 
 struct LevelCameras {
-  std::vector<MaterialPtr> skies;
   Ref<SceneObject> menuCamera;
   Ref<SceneObject> startCamera;
   Ref<MiniMap_Script> miniMap;

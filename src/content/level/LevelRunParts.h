@@ -41,6 +41,8 @@ struct LevelRunParts {
 
   // Ray-cast probes of the bikes (on in stunt rides).
   std::vector<Ref<SceneObject>> bikeRaycast;
+  // The sky materials, one picked at random per ride.
+  std::vector<MaterialPtr> skyboxes;
   // Add-on material of each rider (0 male, 1 female).
   std::vector<MaterialPtr> riderAddOns;
   // Tint of track 3's road and ground without and with snow.

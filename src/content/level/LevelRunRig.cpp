@@ -70,12 +70,12 @@ void wireContent(GameManager& manager, const LevelRunParts& parts) {
   manager.StuntModeCutScene = parts.stuntCutScene;
   manager.BikeRaycast = parts.bikeRaycast;
   manager.RidersAdon = parts.riderAddOns;
+  manager.Skyboxes = parts.skyboxes;
   manager.defaultcolor = parts.defaultColor;
   manager.snowcolor = parts.snowColor;
 }
 
 void wireScreens(GameManager& manager, const LevelCameras& cameras, const LevelHud& hud) {
-  manager.Skyboxes = cameras.skies;
   manager.MainMenuCam = cameras.menuCamera;
   manager.GameStartAnimCam = cameras.startCamera;
   manager.miniMap_ScriptRef = cameras.miniMap;

@@ -1,25 +1,25 @@
 #include "content/level/LevelScene.h"
 
-#include <algorithm>
 #include <string>
 
 #include "content/data/GameData.h"
-#include "content/level/AiRiderBike.h"
+#include "content/level/AiRider.h"
+#include "content/level/LevelContent.h"
+#include "content/level/LevelContentBuilder.h"
+#include "content/level/LevelPodium.h"
 #include "content/level/LevelRunParts.h"
 #include "content/level/LevelRunRig.h"
 #include "content/level/StandInPlayerBike.h"
-#include "content/parts/Palette.h"
-#include "content/textures/LiveryTextures.h"
-#include "content/track/TrackBuilder.h"
+#include "levelrun/CheckPointActivator.h"
+#include "levelrun/CheckPointScript.h"
 #include "levelrun/GameManager.h"
 #include "levelrun/ResetBike_Script.h"
 #include "levelrun/RestrictedArea.h"
 #include "levelrun/StartFinishScript.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Node.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
-#include "platform/nav/NavMeshSource.h"
-#include "platform/render/MeshRenderer.h"
 #include "riding/AiJumpSpeedSlowDown.h"
 #include "state/Constants.h"
 
@@ -29,67 +29,60 @@ namespace {
 
 constexpr int kInterfaceVariants = 2;
 
-// The road and its shoulders are where riders may go; the terrain beyond is not, so the
-// computer riders' paths keep to the track.
-void markWalkable(Scene& scene, const BuiltTrack& track) {
-  for (const char* surface : {"Road", "Shoulders"}) {
-    Node* holder = track.root->node().find(surface);
-    if (!holder) continue;
-    for (Node* piece : holder->children()) {
-      if (auto* drawn = piece->object().getComponent<MeshRenderer>()) {
-        piece->object().addComponent<NavMeshSource>(drawn->mesh);
-      }
-    }
-  }
-}
-
 // The track behaviours that need nothing but the track.
-void fitTrack(Scene& scene, const BuiltTrack& track) {
+void fitTrack(const BuiltTrack& track) {
   track.finishGate->addComponent<StartFinishScript>();
   if (track.halfFinishGate) track.halfFinishGate->addComponent<StartFinishScript>();
   for (const Ref<SceneObject>& area : track.restrictedAreas) area->addComponent<RestrictedArea>();
   for (const BuiltTrack::JumpSite& jump : track.jumps) {
     if (jump.aiSlowDown) jump.aiSlowDown->addComponent<AiJumpSpeedSlowDown>();
   }
-  markWalkable(scene, track);
 }
 
 // Reset zones report to the standings, which exist once the run is wired.
-void fitResetZones(const std::vector<BuiltTrack>& tracks, GameManager& manager) {
-  for (const BuiltTrack& track : tracks) {
+void fitResetZones(const LevelContent& content, GameManager& manager) {
+  for (const BuiltTrack& track : content.tracks) {
     for (const Ref<SceneObject>& zone : track.resetZones) {
       zone->addComponent<ResetBike_Script>().PositionManagerScript_REF = manager.PositionManager_Ref;
     }
   }
 }
 
-int ridersNeeded(const std::vector<LevelInfo_class>& levels, int available) {
-  int most = 0;
-  for (const LevelInfo_class& level : levels) most = std::max(most, level.AiCount);
-  return std::min(most, available);
+// Each stunt checkpoint shows the next when ridden through, with a chime, under its
+// floating distance marker; each layout ends at its finish gate.
+void fitStuntLayout(const BuiltStuntArena::Layout& layout, LevelRunParts& parts) {
+  for (size_t i = 0; i < layout.checkpoints.size(); ++i) {
+    SceneObject& gate = *layout.checkpoints[i];
+    gate.addComponent<AudioSource>();
+    CheckPointActivator& checkpoint = gate.addComponent<CheckPointActivator>();
+    if (i + 1 < layout.checkpoints.size()) checkpoint.nextwaypoint = layout.checkpoints[i + 1];
+  }
+  for (const Ref<Node>& marker : layout.distanceMarkers) {
+    marker->object().addComponent<CheckPointScript>();
+  }
+  layout.finish->addComponent<StartFinishScript>();
+  parts.stuntLevels.push_back(layout.root);
+  parts.stuntCheckPoints.push_back(layout.checkpointHolder);
+  parts.stuntStartPoints.push_back(layout.start);
+  parts.stuntFinishPoints.push_back(layout.finish);
 }
 
-void buildBikes(Scene& scene, const GameData& data, LevelRunParts& parts) {
-  SceneObject& players = scene.createObject("PlayerBikes");
-  parts.playerBikeHolder = players.node();
-  for (int b = 0; b < static_cast<int>(data.bikes.bikes.size()); ++b) {
-    parts.playerBikes.push_back(buildStandInPlayerBike(scene, players.node(), b));
+void collectParts(const LevelContent& content, LevelRunParts& parts) {
+  parts.tracks = content.environments();
+  parts.miniMapTargets = content.miniMapTargets();
+  for (const BuiltTrack& track : content.tracks) fitTrack(track);
+  for (const BuiltStuntArena::Layout& layout : content.stuntArena.layouts) fitStuntLayout(layout, parts);
+  parts.stuntEnvironment = content.stuntArena.root;
+  parts.playerBikeHolder = content.playerBikeParent;
+  for (const BuiltBike& bike : content.playerBikes) {
+    parts.playerBikes.push_back(equipStandInPlayerBike(bike));
+    if (bike.groundProbe) parts.bikeRaycast.push_back(bike.groundProbe);
+    parts.riderAddOns.push_back(bike.addOnMaterial);
   }
-  SceneObject& riders = scene.createObject("AIBikes");
-  parts.aiBikeHolder = riders.node();
-  const int count = ridersNeeded(parts.levels, static_cast<int>(data.bikes.aiBikes.size()));
-  for (int k = 0; k < count; ++k) {
-    const BikeCatalog::AIBike& look = data.bikes.aiBikes[static_cast<size_t>(k)];
-    buildAiRiderBike(scene, riders.node(), k, {look.name, look.primary, look.secondary});
-  }
-  for (const RiderCatalog::Rider& rider : data.riders.riders) {
-    TexturePtr picture;
-    if (!rider.addOns.empty()) {
-      const RiderCatalog::AddOn& decal = rider.addOns.front();
-      picture = LiveryTextures::decal(decal.name, decal.base, decal.mark);
-    }
-    parts.riderAddOns.push_back(makeMaterial(rider.name + " AddOn", Color::white(), picture));
-  }
+  parts.aiBikeHolder = content.aiBikeParent;
+  for (const BuiltAIBike& bike : content.aiBikes) equipAiRider(bike);
+  parts.skyboxes = content.skyboxes;
+  parts.snowColor = {0.86f, 0.9f, 1.0f, 1.0f};
 }
 
 }  // namespace
@@ -104,25 +97,16 @@ SceneBuild buildLevelScene(Scene& scene) {
                          " has no level list (race 2, knockout 3, stunt 4)");
   }
   co_yield 0.05f;
-  const Palette palette = Palette::create();
-  const BuiltTrack::WeatherTextures textures = TrackBuilder::weatherTextures();
-  std::vector<BuiltTrack> tracks;
-  for (const TrackData& trackData : data.tracks) {
-    BuiltTrack& track = tracks.emplace_back(TrackBuilder::build(scene, trackData, textures, palette));
-    fitTrack(scene, track);
-    Environment_Class environment;
-    track.fillEnvironment(environment);
-    parts.tracks.push_back(environment);
-    parts.miniMapTargets.push_back(track.miniMapAnchor);
-    track.root->setActive(false);
-    co_yield 0.05f + 0.7f * static_cast<float>(tracks.size()) / static_cast<float>(data.tracks.size());
-  }
-  buildBikes(scene, data, parts);
-  parts.defaultColor = Color::white();
-  parts.snowColor = {0.86f, 0.9f, 1.0f, 1.0f};
-  co_yield 0.85f;
+  const LevelContent content = LevelContentBuilder::build(scene, data);
+  co_yield 0.7f;
+  collectParts(content, parts);
+  // The stunt introduction's holder: empty until the level cut scenes are made.
+  parts.stuntCutScene = scene.createObject("StuntModeCutScene");
+  parts.stuntCutScene->setActive(false);
   GameManager& manager = buildLevelRun(scene, parts);
-  fitResetZones(tracks, manager);
+  fitResetZones(content, manager);
+  co_yield 0.85f;
+  buildLevelPodium(scene, content, data, manager);
 }
 
 void registerLevelScenes(SceneManager& scenes) {

@@ -1,16 +1,15 @@
 #pragma once
-// A player bike for the level scene until the riding team's assembly joins it: it holds only
-// what the level run needs so far. It has the bike's body, collider, route counter, showroom
-// mover, rider figures with helmets, add-on material, finish animator, sound holder and a
-// BikeControl that is built but switched off, so the run controller can place, dress, show
-// and hide it while the bike itself stays still. Returns its record; the bike starts inactive.
+// Makes a player bike of a bike model the content built, until the riding team's assembly
+// joins the level scene: it holds only what the level run needs so far. The bike gets its
+// route counter, showroom mover, rider animation on both figures, sounds and a BikeControl
+// that is built but switched off, so the run controller can place, dress, show and hide it
+// while the bike itself stays still. Returns the bike's record.
 
 namespace dg {
 
-class Node;
-class Scene;
+class BuiltBike;
 class PlayerBikes_Class;
 
-PlayerBikes_Class buildStandInPlayerBike(Scene& scene, Node& holder, int index);
+PlayerBikes_Class equipStandInPlayerBike(const BuiltBike& bike);
 
 }  // namespace dg

@@ -1,0 +1,63 @@
+#include "content/level/LevelPodium.h"
+
+#include "content/bike/BikeModelBuilder.h"
+#include "content/data/GameData.h"
+#include "content/level/LevelContent.h"
+#include "content/rider/RiderBuilder.h"
+#include "levelrun/GameComplete_Script.h"
+#include "levelrun/GameManager.h"
+#include "levelrun/podiumSound.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Node.h"
+#include "platform/core/Scene.h"
+
+namespace dg {
+
+namespace {
+
+constexpr int kPlaces = 3;
+constexpr int kRiders = 2;
+// The computer riders on the steps wear the male rider's look.
+constexpr int kComputerRiderLook = 0;
+
+Ref<SceneObject> figure(Scene& scene, Node& holder, const Node& stand, const GameData& data,
+                        const LevelContent& content, int rider, BuiltRider* built = nullptr) {
+  BuiltRider made = RiderBuilder::standing(scene, holder, stand.position(), stand.rotation(),
+                                           data.riders, content.riderLooks, rider);
+  if (built) *built = made;
+  return made.root;
+}
+
+}  // namespace
+
+void buildLevelPodium(Scene& scene, const LevelContent& content, const GameData& data,
+                      GameManager& manager) {
+  const BuiltPodium& set = content.podium;
+  SceneObject& holder = scene.createObject("GameComplete");
+  GameComplete_Script& podium = holder.addComponent<GameComplete_Script>();
+  holder.addComponent<AudioSource>();  // the fireworks' blasts
+  podium.GameManager_REF = manager;
+  podium.Podium = set.root;
+  podium.Camera_OBJ = set.camera;
+  podium.halflap = false;
+  podium.helmetroots.resize(kRiders);
+  for (int place = 0; place < kPlaces; ++place) {
+    const Node& stand = *set.riderStands[static_cast<size_t>(place)];
+    for (int rider = 0; rider < kRiders; ++rider) {
+      BuiltRider made;
+      podium.player.push_back(figure(scene, holder.node(), stand, data, content, rider, &made));
+      // The helmets the winner's figure wears stand for the rider's podium helmets.
+      if (place == 0) podium.helmetroots[static_cast<size_t>(rider)] = made.helmetHolder;
+    }
+    podium.Ai.push_back(figure(scene, holder.node(), stand, data, content, kComputerRiderLook));
+  }
+  const Node& spot = *set.bikeSpots[0];
+  for (const BikeSpec& spec : data.bikes.bikes) {
+    const BuiltBike bike = BikeModelBuilder::build(scene, &holder.node(), spec, data.bikes, nullptr);
+    bike.root->node().setPositionAndRotation(spot.position(), spot.rotation());
+    podium.bike.push_back(bike.root);
+  }
+  set.root->addComponent<podiumSound>();
+}
+
+}  // namespace dg
