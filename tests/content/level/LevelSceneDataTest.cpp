@@ -9,7 +9,13 @@
 
 #include "content/data/DataDirectory.h"
 #include "content/level/LevelScene.h"
+#include "levelrun/CheckPointActivator.h"
+#include "levelrun/GameComplete_Script.h"
 #include "levelrun/GameManager.h"
+#include "levelrun/StartFinishScript.h"
+#include "platform/core/Node.h"
+#include "pvp/AIMovementScript.h"
+#include "pvp/PositionManager.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "state/Constants.h"
@@ -63,6 +69,56 @@ TEST_F(LevelSceneData, TheGameDataBuildsBothInterfaceVariants) {
   ASSERT_TRUE(GameManager::Instance);
   EXPECT_EQ(GameManager::Instance->EnvironmentClass_OBJ.size(), 3u);
   EXPECT_EQ(GameManager::Instance->Player_Bikes_OBJ.size(), 5u);
+}
+
+TEST_F(LevelSceneData, TheSceneHoldsTheRunsBehavioursOnTheContent) {
+  ASSERT_TRUE(loadLevelScene());
+  const GameManager& gm = *GameManager::Instance;
+  EXPECT_EQ(gm.StuntLevels.size(), 10u);
+  EXPECT_EQ(gm.StuntCheckPoints.size(), 10u);
+  EXPECT_EQ(gm.StuntFinishPoints[0]->getComponent<StartFinishScript>() != nullptr, true);
+  const Node& checkpoints = gm.StuntCheckPoints[0]->node();
+  ASSERT_GT(checkpoints.childCount(), 1);
+  EXPECT_EQ(checkpoints.child(0).object().getComponent<CheckPointActivator>()->nextwaypoint.get(),
+            &checkpoints.child(1).object());
+  for (const Environment_Class& track : gm.EnvironmentClass_OBJ) {
+    EXPECT_FALSE(track.Waypoints.empty());
+    EXPECT_GE(track.StartPos.size(), 10u);
+  }
+  EXPECT_GE(gm.AIBike_Parent->childCount(), 9) << "the hardest levels race nine";
+  for (Node* bike : gm.AIBike_Parent->children()) {
+    EXPECT_NE(bike->object().getComponent<AIMovementScript>(), nullptr);
+  }
+  ASSERT_TRUE(GameComplete_Script::instance);
+  EXPECT_EQ(GameComplete_Script::instance->player.size(), 6u);
+  EXPECT_EQ(GameComplete_Script::instance->Ai.size(), 3u);
+  EXPECT_EQ(GameComplete_Script::instance->bike.size(), 5u);
+}
+
+// A finish of race level 1 soon after GO: 2.5 s of real time later the podium shows the bike,
+// the player's figure on the step of the place (if in the first three) and the computer
+// riders on the other steps.
+TEST_F(LevelSceneData, AFinishShowsThePodium) {
+  Constants::Current_Level = 1;
+  ASSERT_TRUE(loadLevelScene());
+  runFor(6.0f);
+  ASSERT_TRUE(PositionManager::Instance->GameGo_Bool);
+  StartFinishScript::GameComplete_Event.invoke();
+  StartFinishScript::GameComplete_Event.clear();
+  runFor(3.0f);
+  const GameComplete_Script& podium = *GameComplete_Script::instance;
+  EXPECT_TRUE(podium.Podium->activeSelf());
+  EXPECT_TRUE(podium.Camera_OBJ->activeSelf());
+  const int place = PositionManager::Instance->FinalPosition;
+  ASSERT_GE(place, 1);
+  const bool onPodium = place <= 3;
+  int riders = 0, figures = 0;
+  for (const Ref<SceneObject>& ai : podium.Ai) riders += ai->activeSelf() ? 1 : 0;
+  for (const Ref<SceneObject>& figure : podium.player) figures += figure->activeSelf() ? 1 : 0;
+  EXPECT_EQ(riders, onPodium ? 2 : 3);
+  EXPECT_EQ(figures, onPodium ? 1 : 0);
+  if (onPodium) EXPECT_TRUE(podium.player[static_cast<size_t>(2 * (place - 1))]->activeSelf());
+  EXPECT_TRUE(podium.bike[0]->activeSelf());
 }
 
 TEST_F(LevelSceneData, AMissingFieldRefusesTheSceneNamingFileAndField) {
