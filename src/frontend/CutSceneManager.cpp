@@ -2,6 +2,8 @@
 
 namespace dg {
 
-void CutSceneManager::awake() { Instance = this; }
+void CutSceneManager::awake() {
+  Instance = this;
+}
 
 }  // namespace dg

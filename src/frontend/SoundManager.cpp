@@ -2,6 +2,8 @@
 
 namespace dg {
 
-void SoundManager::awake() { instance = this; }
+void SoundManager::awake() {
+  instance = this;
+}
 
 }  // namespace dg

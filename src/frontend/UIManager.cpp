@@ -2,6 +2,8 @@
 
 namespace dg {
 
-void UIManager::awake() { Instance = this; }
+void UIManager::awake() {
+  Instance = this;
+}
 
 }  // namespace dg

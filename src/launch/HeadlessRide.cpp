@@ -15,9 +15,9 @@
 #include "platform/core/HeadlessDriver.h"
 #include "platform/store/ProfileStore.h"
 #include "pvp/AIMovementScript.h"
-#include "riding/camSwitcher.h"
 #include "pvp/PositionManager.h"
 #include "riding/BikePosManager.h"
+#include "riding/camSwitcher.h"
 #include "state/Constants.h"
 #include "state/PlayerPrefsManager_Script.h"
 
@@ -62,7 +62,9 @@ HeadlessRide::HeadlessRide(Engine& engine) : engine_(engine) {
   finishListener_ = StartFinishScript::GameComplete_Event.add([this] { playerFinished_ = true; });
 }
 
-HeadlessRide::~HeadlessRide() { StartFinishScript::GameComplete_Event.remove(finishListener_); }
+HeadlessRide::~HeadlessRide() {
+  StartFinishScript::GameComplete_Event.remove(finishListener_);
+}
 
 void HeadlessRide::step() {
   HeadlessDriver(engine_, kFrameSeconds).step();
@@ -166,9 +168,10 @@ std::string rideReportJson(const RideReport& report) {
   }
   nlohmann::json player;
   if (report.playerTime) {
-    player = {{"place", report.playerPlace ? nlohmann::json(*report.playerPlace) : nlohmann::json()},
-              {"time", *report.playerTime},
-              {"finished", report.playerFinished}};
+    player = {
+        {"place", report.playerPlace ? nlohmann::json(*report.playerPlace) : nlohmann::json()},
+        {"time", *report.playerTime},
+        {"finished", report.playerFinished}};
   }
   const nlohmann::json line = {{"mode", report.mode},
                                {"level", report.level},

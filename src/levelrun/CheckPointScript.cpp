@@ -16,8 +16,8 @@ namespace {
 // Distance at which a marker has sunk to its full height, per track.
 float sinkDistance() {
   const GameManager* manager = GameManager::Instance.get();
-  const bool trackOne = manager && manager->LevelManager &&
-                        manager->LevelManager->CurrentLevel_OBJ.TrackNo == 1;
+  const bool trackOne =
+      manager && manager->LevelManager && manager->LevelManager->CurrentLevel_OBJ.TrackNo == 1;
   return trackOne ? 90.0f : 100.0f;
 }
 
@@ -27,7 +27,9 @@ std::string CheckPointScript::yardsText(float distance) {
   return std::to_string(static_cast<long long>(std::round(distance))) + " YARDS";
 }
 
-void CheckPointScript::start() { maxheight = node().localPosition().y; }
+void CheckPointScript::start() {
+  maxheight = node().localPosition().y;
+}
 
 void CheckPointScript::update() {
   Node* parent = node().parent();

@@ -74,7 +74,8 @@ void GameComplete_Script::showPlayerFigure(int place) {
   const PlayerPrefsManager_Script& profile = *PlayerPrefsManager_Script::_Instance;
   const int rider = profile.GetCurrentRider_Func();
   if (rider < 0 || rider >= kRiderCount) return;
-  if (place >= 1 && place <= 3) player.at(static_cast<size_t>(2 * (place - 1) + rider))->setActive(true);
+  if (place >= 1 && place <= 3)
+    player.at(static_cast<size_t>(2 * (place - 1) + rider))->setActive(true);
   Node& helmets = *helmetroots.at(static_cast<size_t>(rider));
   const int worn = profile.GetCurrentHelmet_Func(rider);
   for (int i = 0; i < helmets.childCount(); ++i) helmets.child(i).object().setActive(i == worn);

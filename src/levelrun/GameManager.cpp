@@ -47,14 +47,18 @@ constexpr float kStuntBikePower = 140.0f;
 constexpr float kBikesAwayDelay = 0.7f;
 constexpr int kChaseView = 3;
 
-bool isActive(const Ref<SceneObject>& object) { return object && object->activeSelf(); }
+bool isActive(const Ref<SceneObject>& object) {
+  return object && object->activeSelf();
+}
 
 void setActive(const std::vector<Ref<SceneObject>>& objects, bool on) {
   for (const Ref<SceneObject>& o : objects) o->setActive(on);
 }
 
 // Life icon number `life` under the first child of the lives panel.
-SceneObject& lifeIcon(SceneObject& panel, int life) { return panel.node().child(0).child(life).object(); }
+SceneObject& lifeIcon(SceneObject& panel, int life) {
+  return panel.node().child(0).child(life).object();
+}
 
 }  // namespace
 
@@ -107,7 +111,9 @@ void GameManager::fillBikeRecords() {
   }
 }
 
-const LevelInfo_class& GameManager::level() const { return LevelManager->CurrentLevel_OBJ; }
+const LevelInfo_class& GameManager::level() const {
+  return LevelManager->CurrentLevel_OBJ;
+}
 
 Environment_Class& GameManager::environment() {
   return sceneDataAt(EnvironmentClass_OBJ, Environment_Mode_No - 1, "EnvironmentClass_OBJ");
@@ -134,8 +140,8 @@ void GameManager::SetupGame_Func() {
       HurdleHealthPanel->setActive(true);
       SetUpHurdles();
     } else {
-      Environment_Class& track = sceneDataAt(EnvironmentClass_OBJ, level().TrackNo - 1,
-                                             "EnvironmentClass_OBJ");
+      Environment_Class& track =
+          sceneDataAt(EnvironmentClass_OBJ, level().TrackNo - 1, "EnvironmentClass_OBJ");
       track.Hurdles_Parent->object().setActive(false);
       HurdleHealthPanel->setActive(false);
     }
@@ -153,7 +159,8 @@ void GameManager::disableFreeRide() {
 
 void GameManager::hideRideScenery() {
   for (const Ref<SceneObject>& layout : StuntLevels) layout->setActive(false);
-  for (Environment_Class& track : EnvironmentClass_OBJ) track.EnvironmentLevel_OBJ->setActive(false);
+  for (Environment_Class& track : EnvironmentClass_OBJ)
+    track.EnvironmentLevel_OBJ->setActive(false);
 }
 
 void GameManager::SetUpEnvironment() {
@@ -174,9 +181,11 @@ void GameManager::SetUpEnvironment() {
   }
   applyWeather(track, info);
   CheckPointScript::target =
-      sceneDataAt(Player_Bikes_OBJ, Constants::Current_Bike, "Player_Bikes_OBJ").PlayerBike_Transform;
+      sceneDataAt(Player_Bikes_OBJ, Constants::Current_Bike, "Player_Bikes_OBJ")
+          .PlayerBike_Transform;
   track.SpecialWaypoint->object().setActive(true);
-  if (info.TrackNo == 1 && CutSceneManager::Instance) CutSceneManager::Instance->CutSceneEnd = false;
+  if (info.TrackNo == 1 && CutSceneManager::Instance)
+    CutSceneManager::Instance->CutSceneEnd = false;
   currentBike().BikeControllerScript_REF->SetUpTurnRestriction();
 }
 
@@ -189,8 +198,8 @@ void GameManager::placeFinish(Environment_Class& track, const LevelInfo_class& i
   track.GameWinCOM_OBJ->setActive(!halfLap);
   if (halfLap) {
     const Node& half = track.HalfStartFinishObject->node();
-    fireworks.setPositionAndRotation(
-        half.position(), Quat::euler(0.0f, half.localEulerAngles().y + 90.0f, 0.0f));
+    fireworks.setPositionAndRotation(half.position(),
+                                     Quat::euler(0.0f, half.localEulerAngles().y + 90.0f, 0.0f));
   } else {
     const Node& finish = track.GameWinCOM_OBJ->node();
     fireworks.setPositionAndRotation(finish.position() + Vec3{0.0f, 3.0f, 0.0f}, finish.rotation());
@@ -277,8 +286,8 @@ void GameManager::SetUpAIBikes() {
 
 void GameManager::SetUpHurdles() {
   const LevelInfo_class& info = level();
-  Node& hurdles = *sceneDataAt(EnvironmentClass_OBJ, info.TrackNo - 1, "EnvironmentClass_OBJ")
-                       .Hurdles_Parent;
+  Node& hurdles =
+      *sceneDataAt(EnvironmentClass_OBJ, info.TrackNo - 1, "EnvironmentClass_OBJ").Hurdles_Parent;
   hurdles.object().setActive(true);
   for (Node* layout : hurdles.children()) layout->object().setActive(false);
   if (info.HurdleValue < 0 || info.HurdleValue >= hurdles.childCount()) {
@@ -288,7 +297,8 @@ void GameManager::SetUpHurdles() {
   hurdles.child(info.HurdleValue).object().setActive(true);
   Node& icons = HurdleHealthPanel->node().child(0);
   for (Node* icon : icons.children()) {
-    if (Animator* animator = icon->object().getComponent<Animator>()) animator->setBool("LifeOut", false);
+    if (Animator* animator = icon->object().getComponent<Animator>())
+      animator->setBool("LifeOut", false);
   }
 }
 
@@ -387,11 +397,20 @@ void GameManager::logStartEvent() {
   const std::string v = std::to_string(level().Level_Value);
   std::string event;
   switch (Constants::Current_Mode) {
-    case 1: event = "FreeMode_Start_With_UI_" + u; break;
-    case 2: event = "Level_" + v + "_With_UI_" + u + "_Start"; break;
-    case 3: event = "KnockOutLevel_" + v + "_With_UI_" + u + "_Start"; break;
-    case 4: event = "StuntMode_" + v + "_With_UI_" + u + "_Start"; break;
-    default: return;
+    case 1:
+      event = "FreeMode_Start_With_UI_" + u;
+      break;
+    case 2:
+      event = "Level_" + v + "_With_UI_" + u + "_Start";
+      break;
+    case 3:
+      event = "KnockOutLevel_" + v + "_With_UI_" + u + "_Start";
+      break;
+    case 4:
+      event = "StuntMode_" + v + "_With_UI_" + u + "_Start";
+      break;
+    default:
+      return;
   }
   if (AnalyticsInitialization::instance) AnalyticsInitialization::instance->LogEvent(event);
 }
@@ -402,7 +421,8 @@ void GameManager::StartGameStartAnim_Func() {
   startCamera.node().setParent(&mark);
   startCamera.node().setPositionAndRotation(mark.position(), mark.rotation());
   startCamera.setActive(true);
-  required(startCamera.getComponent<Animator>(), "GameStartAnimCam's Animator").setTrigger("GameStart");
+  required(startCamera.getComponent<Animator>(), "GameStartAnimCam's Animator")
+      .setTrigger("GameStart");
   Camera_SwitcherScript->object().setActive(true);
   MainMenuCam->setActive(false);
   releaseTouchControls();
@@ -500,6 +520,8 @@ void GameManager::HurdleHit(int healthID) {
   required(icon.getComponent<HealthPointDisabler>(), "HealthPointDisabler").Destroyed = true;
 }
 
-void GameManager::ResetBikeAttributes() { releaseRidingControls(); }
+void GameManager::ResetBikeAttributes() {
+  releaseRidingControls();
+}
 
 }  // namespace dg

@@ -18,7 +18,9 @@ void GamePlayLoadingGo::awake() {
   onMessage("LateStart", &GamePlayLoadingGo::LateStart);
 }
 
-void GamePlayLoadingGo::start() { invoke("LateStart", 0.25f); }
+void GamePlayLoadingGo::start() {
+  invoke("LateStart", 0.25f);
+}
 
 void GamePlayLoadingGo::LateStart() {
   const int mode = Constants::Current_Mode;
@@ -35,7 +37,9 @@ void GamePlayLoadingGo::ForFirstTime() {
   startitmanual();
 }
 
-void GamePlayLoadingGo::startitmanual() { startRoutine(Loading_321_G0_IEnum_NEW()); }
+void GamePlayLoadingGo::startitmanual() {
+  startRoutine(Loading_321_G0_IEnum_NEW());
+}
 
 Routine GamePlayLoadingGo::Loading_321_G0_IEnum_NEW() {
   co_await waitRealSeconds(DeactivationTime);

@@ -19,8 +19,8 @@ void GamePlayUI_Controller::hurdleKnockedOut() {
   if (AnalyticsInitialization::instance) {
     const int level = GameManager::Instance->LevelManager->CurrentLevel_OBJ.Level_Value;
     AnalyticsInitialization::instance->LogEvent("KnockOutLevel" + std::to_string(level) +
-                                                "_With_UI_" +
-                                                std::to_string(Constants::UINumber) + "_Failed");
+                                                "_With_UI_" + std::to_string(Constants::UINumber) +
+                                                "_Failed");
   }
   time().setTimeScale(0.0f);
 }

@@ -7,9 +7,13 @@
 
 namespace dg {
 
-void LevelHandler::awake() { onMessage("LateStart", &LevelHandler::LateStart); }
+void LevelHandler::awake() {
+  onMessage("LateStart", &LevelHandler::LateStart);
+}
 
-void LevelHandler::start() { invoke("LateStart", 0.5f); }
+void LevelHandler::start() {
+  invoke("LateStart", 0.5f);
+}
 
 void LevelHandler::LateStart() {
   GameManager->SetupGame_Func();
@@ -17,6 +21,8 @@ void LevelHandler::LateStart() {
   if (firstDay == Constants::DefaultValueForFirstDay) GamePlayLoadingGo->ForFirstTime();
 }
 
-void LevelHandler::EnableGameplay() { GamePlayObject->setActive(true); }
+void LevelHandler::EnableGameplay() {
+  GamePlayObject->setActive(true);
+}
 
 }  // namespace dg

@@ -14,7 +14,9 @@ void LevelManager_Script::awake() {
   invoke("LateAwake", 0.1f);
 }
 
-void LevelManager_Script::LateAwake() { SetCurrentLevel(); }
+void LevelManager_Script::LateAwake() {
+  SetCurrentLevel();
+}
 
 void LevelManager_Script::SetCurrentLevel() {
   int index = 0;

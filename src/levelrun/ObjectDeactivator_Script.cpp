@@ -7,7 +7,9 @@ void ObjectDeactivator_Script::awake() {
   onMessage("DeactivateDelayer_Func", &ObjectDeactivator_Script::DeactivateDelayer_Func);
 }
 
-void ObjectDeactivator_Script::onEnable() { DeactivateDelayer_Func(); }
+void ObjectDeactivator_Script::onEnable() {
+  DeactivateDelayer_Func();
+}
 
 void ObjectDeactivator_Script::DeactivateDelayer_Func() {
   invoke("Deactivate_Func", DeactivationTime);

@@ -14,9 +14,8 @@ namespace dg {
 template <class T>
 T& sceneDataAt(std::vector<T>& items, int index, std::string_view field) {
   if (index < 0 || static_cast<size_t>(index) >= items.size()) {
-    throw std::out_of_range(std::string(field) + "[" + std::to_string(index) +
-                            "] is outside the " + std::to_string(items.size()) +
-                            " elements the scene data holds");
+    throw std::out_of_range(std::string(field) + "[" + std::to_string(index) + "] is outside the " +
+                            std::to_string(items.size()) + " elements the scene data holds");
   }
   return items[static_cast<size_t>(index)];
 }

@@ -35,7 +35,9 @@ void StartFinishScript::onEnable() {
   completesent = false;
 }
 
-void StartFinishScript::onDestroy() { GameComplete_Event.clear(); }
+void StartFinishScript::onDestroy() {
+  GameComplete_Event.clear();
+}
 
 void StartFinishScript::onTriggerEnter(Collider& other) {
   if (!other.compareTag(Constants::PlayerTag) || Constants::IgnoreCollision) return;
@@ -86,7 +88,9 @@ void StartFinishScript::turnGate() {
   node().setLocalEulerAngles({now.x, now.y + 180.0f, now.z});
 }
 
-void StartFinishScript::TimeSet() { startRoutine(TimeSetRoutine()); }
+void StartFinishScript::TimeSet() {
+  startRoutine(TimeSetRoutine());
+}
 
 Routine StartFinishScript::TimeSetRoutine() {
   co_await waitSeconds(2.0f);

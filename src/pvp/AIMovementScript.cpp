@@ -50,7 +50,9 @@ float AIMovementScript::CalcShortestRot(float from, float to) {
   return up <= down ? up : -down;
 }
 
-void AIMovementScript::awake() { onMessage("jumpreset", &AIMovementScript::jumpreset); }
+void AIMovementScript::awake() {
+  onMessage("jumpreset", &AIMovementScript::jumpreset);
+}
 
 void AIMovementScript::onEnable() {
   NVAgent->resetPath();
@@ -171,7 +173,9 @@ void AIMovementScript::jumpreset() {
   Injump = false;
 }
 
-float AIMovementScript::currentRoll() const { return node().localEulerAngles().z; }
+float AIMovementScript::currentRoll() const {
+  return node().localEulerAngles().z;
+}
 
 void AIMovementScript::setRoll(float degrees) {
   Vec3 euler = node().localEulerAngles();

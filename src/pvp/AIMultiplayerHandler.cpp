@@ -12,6 +12,8 @@ void AIMultiplayerHandler::awake() {
   FreeModeHandler::Instance = nullptr;
 }
 
-void AIMultiplayerHandler::ResetBikeAttributes() { releaseRidingControls(); }
+void AIMultiplayerHandler::ResetBikeAttributes() {
+  releaseRidingControls();
+}
 
 }  // namespace dg

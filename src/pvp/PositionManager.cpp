@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "levelrun/StartFinishScript.h"
 #include "platform/core/Event.h"
 #include "platform/core/Node.h"
 #include "platform/core/Random.h"
@@ -10,7 +11,6 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/ui/Text.h"
 #include "pvp/AIMovementScript.h"
-#include "levelrun/StartFinishScript.h"
 #include "riding/BikePosManager.h"
 #include "state/Constants.h"
 
@@ -24,7 +24,9 @@ const Vec3 kResetLiftAtStart{0.0f, 5.0f, 0.0f};
 
 }  // namespace
 
-void PositionManager::awake() { Instance = this; }
+void PositionManager::awake() {
+  Instance = this;
+}
 
 void PositionManager::start() {
   if (Constants::Current_Mode != 1 && Constants::Current_Mode != 5) {
@@ -72,9 +74,8 @@ int PositionManager::computePlace() const {
     opponents.push_back({rider.Current_Laps, rider.WP_Index, rider.node().position()});
   }
   const Progress me{player.Current_Lap, player.CurrentWayPointIndex, player.node().position()};
-  const Vec3 next = opponents.empty()
-                        ? Vec3{}
-                        : Waypoints.at(static_cast<size_t>(me.index))->position();
+  const Vec3 next =
+      opponents.empty() ? Vec3{} : Waypoints.at(static_cast<size_t>(me.index))->position();
   return opponents.empty() ? Max_Bikes : PlaceAmong(me, opponents, next);
 }
 

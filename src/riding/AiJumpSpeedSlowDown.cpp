@@ -26,10 +26,17 @@ void AiJumpSpeedSlowDown::onTriggerEnter(Collider& other) {
   if (!rider) return;
   aiMovementScript = rider;
   switch (currentTrack()) {
-    case 1: rider->Max_Bike_Speed = static_cast<float>(random().range(15, 22)); break;
-    case 2: rider->Max_Bike_Speed = static_cast<float>(random().range(12, 17)); break;
-    case 3: rider->Max_Bike_Speed = static_cast<float>(random().range(12, 18)); break;
-    default: break;
+    case 1:
+      rider->Max_Bike_Speed = static_cast<float>(random().range(15, 22));
+      break;
+    case 2:
+      rider->Max_Bike_Speed = static_cast<float>(random().range(12, 17));
+      break;
+    case 3:
+      rider->Max_Bike_Speed = static_cast<float>(random().range(12, 18));
+      break;
+    default:
+      break;
   }
   rider->Speed_Multiplayer = kJumpRampRate;
 }
@@ -38,9 +45,14 @@ void AiJumpSpeedSlowDown::onTriggerExit(Collider& other) {
   if (!other.compareTag(Constants::AITag) || !aiMovementScript) return;
   if (other.object().getComponentInParent<AIMovementScript>() != aiMovementScript.get()) return;
   switch (currentTrack()) {
-    case 2: aiMovementScript->Max_Bike_Speed = static_cast<float>(random().range(22, 27)); break;
-    case 3: aiMovementScript->Max_Bike_Speed = static_cast<float>(random().range(17, 24)); break;
-    default: break;
+    case 2:
+      aiMovementScript->Max_Bike_Speed = static_cast<float>(random().range(22, 27));
+      break;
+    case 3:
+      aiMovementScript->Max_Bike_Speed = static_cast<float>(random().range(17, 24));
+      break;
+    default:
+      break;
   }
   aiMovementScript->Speed_Multiplayer = kCruiseRampRate;
   aiMovementScript = nullptr;

@@ -7,8 +7,12 @@ void MobileInput::Racerightleft_Button() {
   t = 0.0f;
 }
 
-void MobileInput::NitroButtonUp() { NitroBool = false; }
+void MobileInput::NitroButtonUp() {
+  NitroBool = false;
+}
 
-void MobileInput::Racedown_Button() { vertical = 0.0f; }
+void MobileInput::Racedown_Button() {
+  vertical = 0.0f;
+}
 
 }  // namespace dg

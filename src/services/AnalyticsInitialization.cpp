@@ -4,8 +4,12 @@
 
 namespace dg {
 
-void AnalyticsInitialization::awake() { instance = this; }
+void AnalyticsInitialization::awake() {
+  instance = this;
+}
 
-void AnalyticsInitialization::LogEvent(const std::string& info) { log().info("analytics: " + info); }
+void AnalyticsInitialization::LogEvent(const std::string& info) {
+  log().info("analytics: " + info);
+}
 
 }  // namespace dg

@@ -19,7 +19,8 @@ class HeadlessRideRun : public ::testing::Test {
     Constants::restoreStartValues();
     DataDirectory::setBuiltInDefault(std::filesystem::path(__FILE__).parent_path() / "../../data");
     dir = std::filesystem::temp_directory_path() /
-          ("dunegrit-ride-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+          ("dunegrit-ride-" +
+           std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::remove_all(dir);
   }
   void TearDown() override {

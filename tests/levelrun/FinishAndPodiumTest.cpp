@@ -89,13 +89,16 @@ class Podium : public testing::LevelRunFixture {
     podium.GameManager_REF = manager;
     podium.Podium = scene().createObject("Steps", &root.node());
     podium.Camera_OBJ = scene().createObject("PodiumCamera");
-    auto figure = [&](const std::string& name) { return Ref<SceneObject>(scene().createObject(name, &root.node())); };
+    auto figure = [&](const std::string& name) {
+      return Ref<SceneObject>(scene().createObject(name, &root.node()));
+    };
     for (int i = 0; i < 3; ++i) podium.Ai.push_back(figure("Ai" + std::to_string(i)));
     for (int i = 0; i < 6; ++i) podium.player.push_back(figure("Player" + std::to_string(i)));
     for (int i = 0; i < 5; ++i) podium.bike.push_back(figure("Bike" + std::to_string(i)));
     for (int r = 0; r < 2; ++r) {
       SceneObject& helmets = *figure("Helmets" + std::to_string(r));
-      for (int h = 0; h < 3; ++h) scene().createObject("Helmet" + std::to_string(h), &helmets.node());
+      for (int h = 0; h < 3; ++h)
+        scene().createObject("Helmet" + std::to_string(h), &helmets.node());
       podium.helmetroots.push_back(helmets.node());
     }
     building.reset();

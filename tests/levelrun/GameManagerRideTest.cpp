@@ -39,7 +39,8 @@ TEST_F(GameManagerRide, GoReleasesTheBikesAndStartsRidersAndStandings) {
   EXPECT_TRUE(PositionManager::Instance->GameGo_Bool);
   EXPECT_EQ(PositionManager::Instance->Max_Bikes, 4);
   EXPECT_FLOAT_EQ(PositionManager::Instance->Max_laps, 2.0f);
-  for (int k = 0; k < 3; ++k) EXPECT_TRUE(gm.Ai_Bikes_OBJ[static_cast<size_t>(k)].AIMovementScript_REF->enabled());
+  for (int k = 0; k < 3; ++k)
+    EXPECT_TRUE(gm.Ai_Bikes_OBJ[static_cast<size_t>(k)].AIMovementScript_REF->enabled());
   EXPECT_FALSE(gm.Ai_Bikes_OBJ[3].AI_Bike->activeSelf());
   EXPECT_FALSE(gm.Player_Bikes_OBJ[0].RigidbodyPlayer_REF->isKinematic());
 }
@@ -71,7 +72,8 @@ TEST_F(GameManagerRide, AUsedUpLifeStaysUsedUpWhenThePanelIsShownAgainUntilTheNe
   gm.HurdleHealthPanel->setActive(true);
   EXPECT_EQ(lifeIcon(2).getComponent<Animator>()->currentState(), Constants::HealthPointComsumed);
   gm.ResetGame();
-  for (int life = 0; life < 3; ++life) EXPECT_FALSE(lifeIcon(life).getComponent<Animator>()->getBool("LifeOut"));
+  for (int life = 0; life < 3; ++life)
+    EXPECT_FALSE(lifeIcon(life).getComponent<Animator>()->getBool("LifeOut"));
 }
 
 TEST_F(GameManagerRide, TheFinishPutsTheRidersAwayAndThenThePlayersBikeInRealTime) {

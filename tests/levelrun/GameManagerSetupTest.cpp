@@ -6,10 +6,10 @@
 #include "LevelRunFixture.h"
 #include "levelrun/CheckPointScript.h"
 #include "levelrun/GameManager.h"
+#include "levelrun/LevelManager_Script.h"
 #include "platform/core/Node.h"
 #include "platform/core/Scene.h"
 #include "pvp/AIMovementScript.h"
-#include "levelrun/LevelManager_Script.h"
 #include "riding/BikeControl.h"
 #include "riding/camSwitcher.h"
 
@@ -62,14 +62,13 @@ TEST_P(ModeDifferences, SetUpSwitchesWhatTheModeNeeds) {
       << "distance markers measure to the ridden bike in every mode";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Modes, ModeDifferences,
-    ::testing::Values(
-        //      mode track ai layout holder lives map probes power steer
-        ModeRow{2, true, 4, false, false, false, true, false, 0.0f, 20.0f},
-        ModeRow{3, true, 4, true, true, true, true, false, 0.0f, 20.0f},
-        ModeRow{4, false, 0, false, true, true, false, true, 140.0f, 13.0f}),
-    [](const auto& info) { return "Mode" + std::to_string(info.param.mode); });
+INSTANTIATE_TEST_SUITE_P(Modes, ModeDifferences,
+                         ::testing::Values(
+                             //      mode track ai layout holder lives map probes power steer
+                             ModeRow{2, true, 4, false, false, false, true, false, 0.0f, 20.0f},
+                             ModeRow{3, true, 4, true, true, true, true, false, 0.0f, 20.0f},
+                             ModeRow{4, false, 0, false, true, true, false, true, 140.0f, 13.0f}),
+                         [](const auto& info) { return "Mode" + std::to_string(info.param.mode); });
 
 TEST_F(GameManagerSetup, AHalfLapLevelPutsTheFireworksAtTheHalfFinishTurnedAQuarterFurther) {
   GameManager& gm = openLevel(2, 1, {testLevel(1, 3, 2, 3, 0.5f)});
@@ -113,7 +112,8 @@ TEST_P(StartSlots, ComputerRidersLineUpAroundThePlayer) {
     EXPECT_EQ(ai.AIMovementScript_REF->Current_Pos, k + 1 + row.slotShift) << "rider " << k;
   }
   const Vec3 playerSlot = track.StartPos[static_cast<size_t>(row.playerPos - 1)]->position();
-  EXPECT_NEAR(distance(gm.Player_Bikes_OBJ[0].PlayerBike_Transform->position(), playerSlot), 0.0f, 1e-3f);
+  EXPECT_NEAR(distance(gm.Player_Bikes_OBJ[0].PlayerBike_Transform->position(), playerSlot), 0.0f,
+              1e-3f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, StartSlots,

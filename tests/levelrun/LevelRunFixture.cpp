@@ -1,15 +1,17 @@
 #include "LevelRunFixture.h"
 
 #include "frontend/LevelButton_Class.h"
+#include "levelrun/CheckPointScript.h"
 #include "levelrun/GameManager.h"
 #include "levelrun/GamePlayUI_Controller.h"
 #include "levelrun/StartFinishScript.h"
-#include "levelrun/CheckPointScript.h"
 #include "state/Constants.h"
 
 namespace dg::testing {
 
-LevelRunFixture::LevelRunFixture() { startProfile(); }
+LevelRunFixture::LevelRunFixture() {
+  startProfile();
+}
 
 // The static state a level run leaves behind, cleared for the next test.
 LevelRunFixture::~LevelRunFixture() {

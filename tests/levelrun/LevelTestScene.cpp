@@ -8,10 +8,10 @@
 #include "content/bike/BikeModelBuilder.h"
 #include "content/data/GameData.h"
 #include "content/level/AiRider.h"
-#include "content/rider/RiderLooks.h"
 #include "content/level/LevelRunParts.h"
 #include "content/level/LevelRunRig.h"
 #include "content/level/StandInPlayerBike.h"
+#include "content/rider/RiderLooks.h"
 #include "levelrun/GameManager.h"
 #include "platform/core/Scene.h"
 #include "platform/nav/NavMesh.h"
@@ -44,7 +44,9 @@ std::shared_ptr<Mesh> groundMesh(float half) {
   return mesh;
 }
 
-TexturePtr texture(const std::string& name) { return std::make_shared<Texture>(name, 2, 2); }
+TexturePtr texture(const std::string& name) {
+  return std::make_shared<Texture>(name, 2, 2);
+}
 
 // Track t: a square loop riding anticlockwise seen from above, centred 400 m apart in x.
 Environment_Class buildTrack(Scene& scene, int t, LevelRunParts& parts) {
@@ -56,10 +58,12 @@ Environment_Class buildTrack(Scene& scene, int t, LevelRunParts& parts) {
   const Vec3 corners[T::kRoutePoints] = {{s, 0, 0},  {s, 0, s},   {0, 0, s},  {-s, 0, s},
                                          {-s, 0, 0}, {-s, 0, -s}, {0, 0, -s}, {s, 0, -s}};
   for (int i = 0; i < T::kRoutePoints; ++i) {
-    track.Waypoints.push_back(child(scene, "WP" + std::to_string(i), root.node(), corners[i]).node());
+    track.Waypoints.push_back(
+        child(scene, "WP" + std::to_string(i), root.node(), corners[i]).node());
   }
   for (int slot = 0; slot < T::kStartSlots; ++slot) {
-    const Vec3 at{s + 3.0f * static_cast<float>(slot % 3 - 1), 0, -8.0f - 5.0f * static_cast<float>(slot / 3)};
+    const Vec3 at{s + 3.0f * static_cast<float>(slot % 3 - 1), 0,
+                  -8.0f - 5.0f * static_cast<float>(slot / 3)};
     track.StartPos.push_back(child(scene, "Start" + std::to_string(slot), root.node(), at).node());
   }
   track.EnvironmentLevel_OBJ = root;
@@ -102,12 +106,14 @@ void buildStunt(Scene& scene, LevelRunParts& parts) {
     parts.stuntLevels.push_back(child(scene, "StuntLayout" + suffix, arena.node()));
     SceneObject& checkpoints = child(scene, "Checkpoints" + suffix, arena.node());
     for (int c = 0; c < 3; ++c) {
-      child(scene, "CP" + std::to_string(c), checkpoints.node(), {0, 0, 20.0f * static_cast<float>(c + 1)})
+      child(scene, "CP" + std::to_string(c), checkpoints.node(),
+            {0, 0, 20.0f * static_cast<float>(c + 1)})
           .setActive(false);
     }
     parts.stuntCheckPoints.push_back(checkpoints);
     parts.stuntStartPoints.push_back(child(scene, "StuntStart" + suffix, arena.node()).node());
-    parts.stuntFinishPoints.push_back(child(scene, "StuntFinish" + suffix, arena.node(), {0, 0, 80}));
+    parts.stuntFinishPoints.push_back(
+        child(scene, "StuntFinish" + suffix, arena.node(), {0, 0, 80}));
   }
   for (const auto& o : parts.stuntLevels) o->setActive(false);
   for (const auto& o : parts.stuntCheckPoints) o->setActive(false);
@@ -133,7 +139,8 @@ LevelTestScene buildLevelTestScene(Scene& scene, const std::vector<LevelInfo_cla
   parts.playerBikeHolder = players.node();
   for (int b = 0; b < T::kPlayerBikes; ++b) {
     const BikeSpec& spec = data.bikes.bikes[static_cast<size_t>(b)];
-    const BuiltBike bike = BikeModelBuilder::build(scene, &players.node(), spec, data.bikes, &riders);
+    const BuiltBike bike =
+        BikeModelBuilder::build(scene, &players.node(), spec, data.bikes, &riders);
     bike.root->setActive(false);
     parts.playerBikes.push_back(equipStandInPlayerBike(bike));
     parts.riderAddOns.push_back(bike.addOnMaterial);

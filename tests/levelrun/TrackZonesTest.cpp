@@ -55,9 +55,12 @@ TEST_P(SlowDownZones, SlowRidersForTheJumpAndSpeedThemUpAfter) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tracks, SlowDownZones,
-                         ::testing::Values(SlowDownRow{1, 15, 22, 0, 0}, SlowDownRow{2, 12, 17, 22, 27},
+                         ::testing::Values(SlowDownRow{1, 15, 22, 0, 0},
+                                           SlowDownRow{2, 12, 17, 22, 27},
                                            SlowDownRow{3, 12, 18, 17, 24}),
-                         [](const auto& info) { return "Track" + std::to_string(info.param.track); });
+                         [](const auto& info) {
+                           return "Track" + std::to_string(info.param.track);
+                         });
 
 TEST_F(TrackZones, ADistanceMarkerSinksWithDistanceAndShowsYards) {
   openLevel(2, 1, {testLevel(1, 1, 1, 2, 1.0f)});

@@ -40,7 +40,7 @@ class AIRider : public testing::GameFixture {
     rider = &equipAiRider(built);
     SceneObject& bike = *built.root;
     const float s = 30.0f;
-    const Vec3 corners[kPoints] = {{s, 0, 0}, {s, 0, s}, {0, 0, s}, {-s, 0, s},
+    const Vec3 corners[kPoints] = {{s, 0, 0},  {s, 0, s},   {0, 0, s},  {-s, 0, s},
                                    {-s, 0, 0}, {-s, 0, -s}, {0, 0, -s}, {s, 0, -s}};
     for (int i = 0; i < kPoints; ++i) {
       route.emplace_back(scene().createObject("WP" + std::to_string(i)).node());
@@ -90,7 +90,8 @@ TEST_F(AIRider, EachNextPointIsAimedAtWithAWholeOffsetFromMinus3To2) {
     if (rider->WP_Index == last) continue;
     last = rider->WP_Index;
     if (last == 0) continue;
-    const Vec3 offset = rider->NVAgent->destination() - route[static_cast<size_t>(last)]->position();
+    const Vec3 offset =
+        rider->NVAgent->destination() - route[static_cast<size_t>(last)]->position();
     EXPECT_FLOAT_EQ(offset.y, 0.0f);
     for (float d : {offset.x, offset.z}) {
       EXPECT_EQ(d, std::round(d));
@@ -155,7 +156,8 @@ TEST_F(AIRider, ALeanToTheRightEasesToItsTargetAndBack) {
   EXPECT_LT(deepest, -10.0f);
   runFor(1.5f);
   EXPECT_FALSE(rider->Tilting_Bool);
-  EXPECT_NEAR(AIMovementScript::CalcShortestRot(0.0f, rider->node().localEulerAngles().z), 0.0f, 1e-3f);
+  EXPECT_NEAR(AIMovementScript::CalcShortestRot(0.0f, rider->node().localEulerAngles().z), 0.0f,
+              1e-3f);
 }
 
 TEST_F(AIRider, OtherZonesAreIgnored) {

@@ -12,12 +12,12 @@ const Vec3 kNextPoint{0, 0, 100};
 TEST(PositionManagerPlace, CountsOpponentsAheadOnLapsPointsAndDistance) {
   const Progress player{1.0f, 3, {0, 0, 90}};  // 10 m from its next point
   const std::vector<Progress> opponents = {
-      {0.0f, 7, {0, 0, 0}},    // a lap behind: beaten
-      {2.0f, 0, {0, 0, 0}},    // a lap ahead: not beaten
-      {1.0f, 2, {0, 0, 99}},   // same lap, heading for an earlier point: beaten
-      {1.0f, 4, {0, 0, 0}},    // same lap, heading for a later point: not beaten
-      {1.0f, 3, {0, 0, 80}},   // same point, 20 m away: beaten
-      {1.0f, 3, {0, 0, 95}},   // same point, 5 m away: not beaten
+      {0.0f, 7, {0, 0, 0}},   // a lap behind: beaten
+      {2.0f, 0, {0, 0, 0}},   // a lap ahead: not beaten
+      {1.0f, 2, {0, 0, 99}},  // same lap, heading for an earlier point: beaten
+      {1.0f, 4, {0, 0, 0}},   // same lap, heading for a later point: not beaten
+      {1.0f, 3, {0, 0, 80}},  // same point, 20 m away: beaten
+      {1.0f, 3, {0, 0, 95}},  // same point, 5 m away: not beaten
   };
   EXPECT_EQ(PositionManager::PlaceAmong(player, opponents, kNextPoint), 4);
 }
@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, RaceClockText,
                                            ClockCase{59.75f, "00:59:45"},
                                            ClockCase{0.5f, "00:00:30"},
                                            ClockCase{1439.0f, "23:59:00"},
-                                           ClockCase{1440.0f, "00:00:00"},    // restarts after 24 min
+                                           ClockCase{1440.0f, "00:00:00"},  // restarts after 24 min
                                            ClockCase{1500.25f, "01:00:15"}));
 
 TEST(PositionManagerLabels, LapsArePlainDecimalNumbers) {

@@ -49,7 +49,9 @@ class Standings : public testing::GameFixture {
       standings->AIMovementScripts_REF.emplace_back(driver);
     }
   }
-  Ref<Text> label(const std::string& name) { return scene().createObject(name).addComponent<Text>(); }
+  Ref<Text> label(const std::string& name) {
+    return scene().createObject(name).addComponent<Text>();
+  }
   void place(AIMovementScript& rider, float laps, int index, float z) {
     rider.Current_Laps = laps;
     rider.WP_Index = index;
@@ -139,7 +141,9 @@ TEST_P(ResetToRoute, PutsTheBikeBackAboveThePointItLastPassed) {
 INSTANTIATE_TEST_SUITE_P(Cases, ResetToRoute,
                          ::testing::Values(ResetCase{0, 0, {0, 5, 0}}, ResetCase{3, 2, {0, 4, 2}},
                                            ResetCase{1, 0, {0, 4, 2}}),
-                         [](const auto& info) { return "NextPoint" + std::to_string(info.param.nextPoint); });
+                         [](const auto& info) {
+                           return "NextPoint" + std::to_string(info.param.nextPoint);
+                         });
 
 TEST_F(Standings, WithoutARouteTheBikeGoesToOneOfTheFirstFourFreeRideStarts) {
   standings->Waypoints.clear();

@@ -21,14 +21,17 @@ AnimatorControllerPtr flyOverController() {
   auto clip = std::make_shared<AnimationClip>();
   clip->name = "Start Fly Over";
   clip->length = kFlyOverSeconds;
-  clip->tracks.push_back({"", AnimatedProperty::LocalPosition,
+  clip->tracks.push_back({"",
+                          AnimatedProperty::LocalPosition,
                           {{0.0f, {0, 40, -90}}, {kFlyOverSeconds, {0, 4, -10}}}});
-  clip->tracks.push_back({"", AnimatedProperty::LocalEulerAngles,
+  clip->tracks.push_back({"",
+                          AnimatedProperty::LocalEulerAngles,
                           {{0.0f, {30, 0, 0}}, {kFlyOverSeconds, {12, 0, 0}}}});
   auto controller = std::make_shared<AnimatorController>();
   controller->parameters = {{"GameStart", ParameterType::Trigger, 0.0f}};
   controller->states = {{"Idle", nullptr, 1.0f}, {"FlyOver", clip, 1.0f}};
-  controller->transitions = {{"", "FlyOver", {{"GameStart", ConditionMode::If, 0.0f}}, false, 1.0f}};
+  controller->transitions = {
+      {"", "FlyOver", {{"GameStart", ConditionMode::If, 0.0f}}, false, 1.0f}};
   controller->defaultState = "Idle";
   return controller;
 }

@@ -1,8 +1,8 @@
 #pragma once
-// The light and cameras of the level scene: the sun, the menu camera, the start camera that flies toward the grid when its animator gets the
-// "GameStart" trigger, the top-down mini-map camera, the rear-view camera and the riding
-// camera rig with the button relay. The start camera hangs under the run controller's node,
-// where the controller parks it between rides.
+// The light and cameras of the level scene: the sun, the menu camera, the start camera that flies
+// toward the grid when its animator gets the "GameStart" trigger, the top-down mini-map camera, the
+// rear-view camera and the riding camera rig with the button relay. The start camera hangs under
+// the run controller's node, where the controller parks it between rides.
 
 #include "platform/core/Ref.h"
 

@@ -40,19 +40,22 @@ Text& label(Scene& scene, const std::string& name, Node& parent, Vec2 anchor, Ve
 AnimatorControllerPtr lifeIconController() {
   auto lost = std::make_shared<AnimationClip>();
   lost->name = "Life Out";
-  lost->tracks.push_back({"", AnimatedProperty::LocalScale, {{0.0f, {1, 1, 1}}, {0.5f, {0.4f, 0.4f, 1}}}});
+  lost->tracks.push_back(
+      {"", AnimatedProperty::LocalScale, {{0.0f, {1, 1, 1}}, {0.5f, {0.4f, 0.4f, 1}}}});
   auto controller = std::make_shared<AnimatorController>();
   const std::string consumed(Constants::HealthPointComsumed);
   controller->parameters = {{"LifeOut", ParameterType::Bool, 0.0f}};
   controller->states = {{"Full", nullptr, 1.0f}, {consumed, lost, 1.0f}};
-  controller->transitions = {{"Full", consumed, {{"LifeOut", ConditionMode::If, 0.0f}}, false, 1.0f},
-                             {consumed, "Full", {{"LifeOut", ConditionMode::IfNot, 0.0f}}, false, 1.0f}};
+  controller->transitions = {
+      {"Full", consumed, {{"LifeOut", ConditionMode::If, 0.0f}}, false, 1.0f},
+      {consumed, "Full", {{"LifeOut", ConditionMode::IfNot, 0.0f}}, false, 1.0f}};
   controller->defaultState = "Full";
   return controller;
 }
 
 SceneObject& buildLivesPanel(Scene& scene, Node& canvas) {
-  SceneObject& panel = element(scene, "HurdleHealthPanel", canvas, {0.5f, 1.0f}, {0, -150}, {360, 100});
+  SceneObject& panel =
+      element(scene, "HurdleHealthPanel", canvas, {0.5f, 1.0f}, {0, -150}, {360, 100});
   SceneObject& lives = element(scene, "Lives", panel.node(), {0.5f, 0.5f}, {0, 0}, {360, 100});
   const AnimatorControllerPtr controller = lifeIconController();
   for (int i = 0; i < kLives; ++i) {
@@ -68,7 +71,8 @@ SceneObject& buildLivesPanel(Scene& scene, Node& canvas) {
 
 Node& buildCrashPictures(Scene& scene, Node& canvas) {
   SceneObject& holder = element(scene, "CrashImages", canvas, {0.5f, 0.5f}, {0, 0}, {1920, 1080});
-  const Color tints[kCrashPictures] = {{1, 0.3f, 0.2f, 0.35f}, {1, 0.6f, 0.1f, 0.35f}, {0.8f, 0.1f, 0.1f, 0.35f}};
+  const Color tints[kCrashPictures] = {
+      {1, 0.3f, 0.2f, 0.35f}, {1, 0.6f, 0.1f, 0.35f}, {0.8f, 0.1f, 0.1f, 0.35f}};
   for (int i = 0; i < kCrashPictures; ++i) {
     SceneObject& picture = element(scene, "Crash" + std::to_string(i), holder.node(), {0.5f, 0.5f},
                                    {0, 0}, {1920, 1080});
@@ -79,7 +83,8 @@ Node& buildCrashPictures(Scene& scene, Node& canvas) {
   return holder.node();
 }
 
-SceneObject& panel(Scene& scene, const std::string& name, Node& canvas, const std::string& message) {
+SceneObject& panel(Scene& scene, const std::string& name, Node& canvas,
+                   const std::string& message) {
   SceneObject& p = element(scene, name, canvas, {0.5f, 0.5f}, {0, 0}, {900, 400});
   p.addComponent<Image>().color = {0, 0, 0, 0.7f};
   label(scene, name + "Text", p.node(), {0.5f, 0.5f}, {0, 0}).text = message;
@@ -100,7 +105,8 @@ LevelHud buildLevelHud(Scene& scene) {
   standings.PositionDisplayer_Text = label(scene, "Position", canvas, {0, 1}, {200, -60});
   standings.LapDispalyer_Text = label(scene, "Lap", canvas, {0, 1}, {200, -140});
   standings.TimeDisplayer_Text = label(scene, "Time", canvas, {1, 1}, {-200, -60});
-  SceneObject& wrongWay = element(scene, "WrongDirection", canvas, {0.5f, 0.7f}, {0, 0}, {500, 120});
+  SceneObject& wrongWay =
+      element(scene, "WrongDirection", canvas, {0.5f, 0.7f}, {0, 0}, {500, 120});
   wrongWay.addComponent<Image>().color = {1, 0.2f, 0.1f, 0.9f};
   wrongWay.setActive(false);
   standings.WrongDirection_IMGOBJ = wrongWay;

@@ -53,7 +53,8 @@ void buildLevelPodium(Scene& scene, const LevelContent& content, const GameData&
   }
   const Node& spot = *set.bikeSpots[0];
   for (const BikeSpec& spec : data.bikes.bikes) {
-    const BuiltBike bike = BikeModelBuilder::build(scene, &holder.node(), spec, data.bikes, nullptr);
+    const BuiltBike bike =
+        BikeModelBuilder::build(scene, &holder.node(), spec, data.bikes, nullptr);
     bike.root->node().setPositionAndRotation(spot.position(), spot.rotation());
     podium.bike.push_back(bike.root);
   }

@@ -43,7 +43,8 @@ void fitTrack(const BuiltTrack& track) {
 void fitResetZones(const LevelContent& content, GameManager& manager) {
   for (const BuiltTrack& track : content.tracks) {
     for (const Ref<SceneObject>& zone : track.resetZones) {
-      zone->addComponent<ResetBike_Script>().PositionManagerScript_REF = manager.PositionManager_Ref;
+      zone->addComponent<ResetBike_Script>().PositionManagerScript_REF =
+          manager.PositionManager_Ref;
     }
   }
 }
@@ -71,7 +72,8 @@ void collectParts(const LevelContent& content, LevelRunParts& parts) {
   parts.tracks = content.environments();
   parts.miniMapTargets = content.miniMapTargets();
   for (const BuiltTrack& track : content.tracks) fitTrack(track);
-  for (const BuiltStuntArena::Layout& layout : content.stuntArena.layouts) fitStuntLayout(layout, parts);
+  for (const BuiltStuntArena::Layout& layout : content.stuntArena.layouts)
+    fitStuntLayout(layout, parts);
   parts.stuntEnvironment = content.stuntArena.root;
   parts.playerBikeHolder = content.playerBikeParent;
   for (const BuiltBike& bike : content.playerBikes) {

@@ -23,8 +23,9 @@ void animateRider(const BuiltRider& rider, const BuiltBike& bike) {
 
 void addSounds(BikeControl& control, SceneObject& holder) {
   BikeControl::BikeSounds& s = control.bikeSounds;
-  for (Ref<AudioSource>* source : {&s.IdleEngine, &s.LowEngine, &s.HighEngine, &s.lowCrash, &s.nitro,
-                                   &s.NOSSound1, &s.NOSSound2, &s.NOSSound3, &s.switchGear}) {
+  for (Ref<AudioSource>* source :
+       {&s.IdleEngine, &s.LowEngine, &s.HighEngine, &s.lowCrash, &s.nitro, &s.NOSSound1,
+        &s.NOSSound2, &s.NOSSound3, &s.switchGear}) {
     *source = &holder.addComponent<AudioSource>();
   }
   control.BikeSoundParent = holder;

@@ -14,10 +14,10 @@
 #include "levelrun/GameManager.h"
 #include "levelrun/StartFinishScript.h"
 #include "platform/core/Node.h"
-#include "pvp/AIMovementScript.h"
-#include "pvp/PositionManager.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
+#include "pvp/AIMovementScript.h"
+#include "pvp/PositionManager.h"
 #include "state/Constants.h"
 #include "support/GameFixture.h"
 
@@ -32,7 +32,8 @@ class LevelSceneData : public testing::GameFixture {
   void SetUp() override {
     original = fs::path(__FILE__).parent_path() / "../../../data";
     copy = fs::temp_directory_path() /
-           ("dunegrit-data-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+           ("dunegrit-data-" +
+            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(copy);
     fs::copy(original, copy, fs::copy_options::recursive);
     setenv("DG_DATA_DIR", copy.c_str(), 1);
