@@ -106,7 +106,7 @@ std::string HeadlessRide::ending(const RideReport& report, double now, float tim
   if (setUpFailed_) return "set-up-failed";
   if (playerFinished_) return "player-finished";
   if (knockedOut()) return "knocked-out";
-  if (goTime_ && allRidersDone(report)) return "ai-finished";
+  if (goTime_ && !playerRides && allRidersDone(report)) return "ai-finished";
   if (now >= timeLimit) return "time-limit";
   return {};
 }

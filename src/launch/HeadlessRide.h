@@ -58,9 +58,13 @@ class HeadlessRide {
   // Steps the scene until the ride ends or the time limit passes.
   RideReport run(float timeLimit = kDefaultTimeLimit);
 
+  // Someone rides the player's bike (the autopilot): the ride goes on after the computer
+  // riders are home, until the player finishes or is knocked out.
+  bool playerRides = false;
+
  private:
-  // How the ride ended by now, or empty while it goes on.
   void step();
+  // How the ride ended by now, or empty while it goes on.
   std::string ending(const RideReport& report, double now, float timeLimit);
   bool rideSetUp() const;
   bool raceStarted() const;

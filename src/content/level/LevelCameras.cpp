@@ -90,7 +90,7 @@ LevelCameras buildLevelCameras(Scene& scene, Node& controller) {
   switcher.BikeMainCam = addCamera(riding, 2.0f);
   rig.setActive(false);
   made.rig = switcher;
-  made.relay = scene.createObject("BikeCamera").addComponent<BikeCamera>();
+  made.relay = scene.createObject("BikeCamera", &rig.node()).addComponent<BikeCamera>();
   return made;
 }
 
