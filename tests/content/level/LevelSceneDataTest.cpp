@@ -118,7 +118,9 @@ TEST_F(LevelSceneData, AFinishShowsThePodium) {
   for (const Ref<SceneObject>& figure : podium.player) figures += figure->activeSelf() ? 1 : 0;
   EXPECT_EQ(riders, onPodium ? 2 : 3);
   EXPECT_EQ(figures, onPodium ? 1 : 0);
-  if (onPodium) EXPECT_TRUE(podium.player[static_cast<size_t>(2 * (place - 1))]->activeSelf());
+  if (onPodium) {
+    EXPECT_TRUE(podium.player[static_cast<size_t>(2 * (place - 1))]->activeSelf());
+  }
   EXPECT_TRUE(podium.bike[0]->activeSelf());
 }
 
