@@ -37,6 +37,14 @@ bool knockedOut() {
 
 }  // namespace
 
+HeadlessRide::HeadlessRide(Engine& engine) : engine_(engine) {
+  finishListener_ = StartFinishScript::GameComplete_Event.add([this] { playerFinished_ = true; });
+}
+
+HeadlessRide::~HeadlessRide() {
+  StartFinishScript::GameComplete_Event.remove(finishListener_);
+}
+
 bool HeadlessRide::load(int mode, int level) {
   if (mode < 2 || mode > 4) {
     engine_.log().error("Mode " + std::to_string(mode) +
@@ -44,7 +52,6 @@ bool HeadlessRide::load(int mode, int level) {
     return false;
   }
   mode_ = mode;
-  level_ = level;
   Constants::Current_Mode = mode;
   Constants::Current_Level = level;
   if (PlayerPrefsManager_Script::_Instance) {
@@ -56,14 +63,6 @@ bool HeadlessRide::load(int mode, int level) {
   }
   const std::string name = Constants::sceneName(Constants::GamePlayScene);
   return engine_.scenes().loadScene(name) && engine_.scenes().activeSceneName() == name;
-}
-
-HeadlessRide::HeadlessRide(Engine& engine) : engine_(engine) {
-  finishListener_ = StartFinishScript::GameComplete_Event.add([this] { playerFinished_ = true; });
-}
-
-HeadlessRide::~HeadlessRide() {
-  StartFinishScript::GameComplete_Event.remove(finishListener_);
 }
 
 void HeadlessRide::step() {
@@ -84,7 +83,6 @@ bool HeadlessRide::runToGo(float timeLimit) {
 RideReport HeadlessRide::run(float timeLimit) {
   RideReport report;
   report.mode = mode_;
-  report.level = level_;
   const Time& time = engine_.time();
   // Finishing slows the game down, so allow more frames than the limit takes at full speed.
   const long long frameLimit = static_cast<long long>(timeLimit / kFrameSeconds) * 4;
@@ -95,6 +93,8 @@ RideReport HeadlessRide::run(float timeLimit) {
     report.ended = ending(report, now, timeLimit);
   }
   if (report.ended.empty()) report.ended = "time-limit";
+  // The level ridden: a number beyond the mode's levels was brought into range (and logged).
+  report.level = Constants::Current_Level;
   report.playerFinished = playerFinished_;
   report.simulatedSeconds = time.timeSinceLevelLoad();
   report.raceSeconds = goTime_ ? report.simulatedSeconds - *goTime_ : 0.0;

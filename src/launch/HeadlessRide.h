@@ -75,7 +75,6 @@ class HeadlessRide {
   Engine& engine_;
   uint64_t finishListener_ = 0;
   int mode_ = 0;
-  int level_ = 0;
   bool setUpChecked_ = false;
   bool setUpFailed_ = false;
   bool playerFinished_ = false;
