@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <string>
 
 #include "content/geometry/MeshBuilder.h"
@@ -9,8 +10,7 @@
 #include "content/parts/SceneParts.h"
 #include "content/track/TrackContext.h"
 #include "platform/core/Scene.h"
-#include "platform/physics/BoxCollider.h"
-#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/MeshCollider.h"
 
 namespace dg {
 
@@ -19,6 +19,14 @@ namespace {
 constexpr float kFencePostSpacing = 5.0f;
 constexpr float kFenceStretch = 40.0f;  // fences are laid out in stretches of this length
 constexpr float kFlagSpacing = 45.0f;
+constexpr float kTreeCell = 150.0f;  // trees share one collider per square of this size
+
+// One static collider for many scenery solids: the physics world then holds a few meshes
+// instead of hundreds of small shapes, which keeps its queries and broad phase cheap.
+void addSolid(TrackContext& t, Node& holder, const std::string& name, MeshBuilder& solid) {
+  SceneObject& o = parts::child(t.scene, name, holder);
+  o.addComponent<MeshCollider>(solid.build(name));
+}
 
 // Heading change over 20 m around a distance, degrees.
 float bendAt(const RoadSurface& road, float at) {
@@ -37,6 +45,7 @@ void TrackScenery::build(TrackContext& t) {
 void TrackScenery::buildTrees(TrackContext& t, Random& random) {
   SceneObject& holder = parts::child(t.scene, "Trees", t.root);
   MeshBuilder trunks, crowns;
+  std::map<std::pair<int, int>, MeshBuilder> solids;
   int planted = 0;
   for (int attempt = 0; attempt < t.data.scenery.trees * 20 && planted < t.data.scenery.trees; ++attempt) {
     const float x = random.range(t.ground.minX() + 10.0f, t.ground.maxX() - 10.0f);
@@ -49,9 +58,14 @@ void TrackScenery::buildTrees(TrackContext& t, Random& random) {
     trunks.append(shapes::cylinder(radius, height * 0.4f, 6), Mat4::translation(base + Vec3(0, height * 0.2f, 0)));
     crowns.append(shapes::cone(height * 0.22f, height * 0.55f, 7), Mat4::translation(base + Vec3(0, height * 0.3f, 0)));
     crowns.append(shapes::cone(height * 0.16f, height * 0.4f, 7), Mat4::translation(base + Vec3(0, height * 0.6f, 0)));
-    SceneObject& trunk = parts::child(t.scene, "TreeTrunk_" + std::to_string(planted++), holder.node(), base);
-    trunk.addComponent<CapsuleCollider>(radius + 0.1f, height * 0.5f, 1, Vec3(0, height * 0.25f, 0));
+    const std::pair<int, int> cell{static_cast<int>(std::floor(x / kTreeCell)),
+                                   static_cast<int>(std::floor(z / kTreeCell))};
+    solids[cell].append(shapes::cylinder(radius + 0.1f, height * 0.5f, 6),
+                        Mat4::translation(base + Vec3(0, height * 0.25f, 0)));
+    ++planted;
   }
+  int cells = 0;
+  for (auto& [cell, solid] : solids) addSolid(t, holder.node(), "TreeTrunks_" + std::to_string(cells++), solid);
   parts::meshObject(t.scene, "Trunks", holder.node(), trunks.build("TreeTrunks"), t.palette.bark);
   parts::meshObject(t.scene, "Crowns", holder.node(), crowns.build("TreeCrowns"), t.palette.leaves);
 }
@@ -61,10 +75,11 @@ void TrackScenery::buildFences(TrackContext& t, Random& random) {
   MeshBuilder fence;
   const float length = t.road.length();
   const float from = t.data.grid.front + 10.0f, to = length - 15.0f;
-  int spans = 0;
+  int stretches = 0;
   for (float start = from; start + kFenceStretch < to; start += kFenceStretch) {
     for (float side : {-1.0f, 1.0f}) {
       if (random.value() > t.data.scenery.fenceShare) continue;
+      MeshBuilder solid;
       Vec3 previous;
       for (float s = start; s <= start + kFenceStretch + 0.01f; s += kFencePostSpacing) {
         const RoadSurface::Frame f = t.road.frameAt(s);
@@ -77,11 +92,11 @@ void TrackScenery::buildFences(TrackContext& t, Random& random) {
           const Quat along = Quat::lookRotation(post - previous);
           const float span = distance(previous, post);
           for (float h : {0.55f, 1.05f}) fence.append(shapes::box({0.06f, 0.18f, span}), Mat4::trs(mid + Vec3(0, h, 0), along, Vec3::one()));
-          SceneObject& rail = parts::child(t.scene, "FenceSpan_" + std::to_string(spans++), holder.node(), mid, along);
-          rail.addComponent<BoxCollider>(Vec3(0.2f, 1.3f, span), Vec3(0.0f, 0.65f, 0.0f));
+          solid.append(shapes::box({0.2f, 1.3f, span}), Mat4::trs(mid + Vec3(0, 0.65f, 0), along, Vec3::one()));
         }
         previous = post;
       }
+      addSolid(t, holder.node(), "FenceStretch_" + std::to_string(stretches++), solid);
     }
   }
   parts::meshObject(t.scene, "Rails", holder.node(), fence.build("Fences"), t.palette.wood);

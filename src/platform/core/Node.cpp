@@ -113,8 +113,9 @@ void Node::setRotation(const Quat& r) {
 }
 
 void Node::setPositionAndRotation(const Vec3& p, const Quat& r) {
-  setPosition(p);
-  setRotation(r);
+  localPosition_ = parent_ ? parent_->inverseTransformPoint(p) : p;
+  localRotation_ = (parent_ ? parent_->rotation().inverse() * r : r).normalized();
+  markDirty();
 }
 
 Vec3 Node::inverseTransformPoint(const Vec3& world) const {
@@ -156,20 +157,14 @@ const Mat4& Node::localToWorld() const {
   return world_;
 }
 
-uint64_t Node::worldStamp() const {
-  const uint64_t above = parent_ ? parent_->worldStamp() : 0;
-  return std::max(localStamp_, above);
-}
+void Node::markDirty() { invalidateWorld(nextStamp()); }
 
-void Node::markDirty() {
-  localStamp_ = nextStamp();
-  invalidateWorld();
-}
-
-void Node::invalidateWorld() {
-  if (worldDirty_) return;  // a dirty node's descendants are already dirty
+void Node::invalidateWorld(uint64_t stamp) {
+  // Every change walks the whole subtree: it keeps worldStamp() a plain read, which systems
+  // ask of every collider and agent each step.
+  worldStamp_ = stamp;
   worldDirty_ = true;
-  for (Node* c : children_) c->invalidateWorld();
+  for (Node* c : children_) c->invalidateWorld(stamp);
 }
 
 void Node::refreshWorld() const {
@@ -177,7 +172,9 @@ void Node::refreshWorld() const {
   const Mat4 local = Mat4::trs(localPosition_, localRotation_, localScale_);
   if (parent_) {
     world_ = parent_->localToWorld() * local;
-    worldRotation_ = (parent_->rotation() * localRotation_).normalized();
+    // Both factors are unit quaternions, and world rotations are always rebuilt from the
+    // normalised local ones, so no rounding can pile up here.
+    worldRotation_ = parent_->rotation() * localRotation_;
   } else {
     world_ = local;
     worldRotation_ = localRotation_;

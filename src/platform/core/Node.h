@@ -84,13 +84,13 @@ class Node {
 
   // Grows whenever the world pose of this node may have changed (its own values or an
   // ancestor's). Systems that mirror poses (physics) compare it with the value they saw.
-  uint64_t worldStamp() const;
+  uint64_t worldStamp() const { return worldStamp_; }
 
  private:
   friend class Scene;
 
   void markDirty();
-  void invalidateWorld();
+  void invalidateWorld(uint64_t stamp);
   void refreshWorld() const;
 
   SceneObject* object_;
@@ -100,7 +100,7 @@ class Node {
   Vec3 localPosition_;
   Quat localRotation_;
   Vec3 localScale_ = Vec3::one();
-  uint64_t localStamp_ = 0;
+  uint64_t worldStamp_ = 0;
 
   mutable bool worldDirty_ = true;
   mutable Mat4 world_;

@@ -138,7 +138,9 @@ void NavCrowd::update(float dt, const std::vector<NavMeshAgent*>& agents) {
       if (!add(*a)) continue;
       if (a->hasPath_) requestTarget(*a, a->destination_);
     }
-    pushSettings(*a, a->hasPath_ && !pending(*a) ? remainingDistance(*a) : 1e9f);
+    // The distance measured after the last update still holds: the agent has not moved since,
+    // and a new target would be pending.
+    pushSettings(*a, a->hasPath_ && !pending(*a) ? a->remaining_ : 1e9f);
   }
   crowd_->update(dt, nullptr);
   for (NavMeshAgent* a : agents) {
@@ -148,19 +150,26 @@ void NavCrowd::update(float dt, const std::vector<NavMeshAgent*>& agents) {
   }
 }
 
-// Length of the rest of the path along its corners.
+// Length of the rest of the path along its corners. The crowd keeps the next few corners
+// of every agent; when they reach the end of the path they give the length without a query.
 float NavCrowd::remainingDistance(const NavMeshAgent& agent) const {
   const dtCrowdAgent* ag = crowd_->getAgent(agent.crowdIndex_);
   if (pending(agent) || ag->targetState != DT_CROWDAGENT_TARGET_VALID) {
     return distance(vec(ag->npos), agent.destination_);
   }
   const dtPathCorridor& corridor = ag->corridor;
-  float corners[kMaxCorners * 3];
+  const bool cornersReachEnd =
+      ag->ncorners > 0 && (ag->cornerFlags[ag->ncorners - 1] & DT_STRAIGHTPATH_END) != 0;
+  float ownCorners[kMaxCorners * 3];
   unsigned char flags[kMaxCorners];
   dtPolyRef refs[kMaxCorners];
-  int count = 0;
-  query_.findStraightPath(ag->npos, corridor.getTarget(), corridor.getPath(),
-                          corridor.getPathCount(), corners, flags, refs, &count, kMaxCorners);
+  const float* corners = ag->cornerVerts;
+  int count = ag->ncorners;
+  if (!cornersReachEnd) {
+    query_.findStraightPath(ag->npos, corridor.getTarget(), corridor.getPath(),
+                            corridor.getPathCount(), ownCorners, flags, refs, &count, kMaxCorners);
+    corners = ownCorners;
+  }
   float length = 0.0f;
   Vec3 from = vec(ag->npos);
   for (int i = 0; i < count; ++i) {
@@ -174,17 +183,20 @@ float NavCrowd::remainingDistance(const NavMeshAgent& agent) const {
 void NavCrowd::writeNode(NavMeshAgent& agent, float dt) {
   const dtCrowdAgent* ag = crowd_->getAgent(agent.crowdIndex_);
   Node& n = agent.node();
-  if (agent.updatePosition_) n.setPosition(vec(ag->npos) + Vec3{0, agent.baseOffset_, 0});
+  Vec3 position = n.position();
+  Quat rotation = n.rotation();
+  if (agent.updatePosition_) position = vec(ag->npos) + Vec3{0, agent.baseOffset_, 0};
   const Vec3 flat{ag->vel[0], 0.0f, ag->vel[2]};
   if (agent.updateRotation_ && flat.sqrMagnitude() > 0.01f) {
-    const Vec3 f = n.forward();
+    const Vec3 f = rotation * Vec3::forward();
     const float current = std::atan2(f.x, f.z) * math::kRadToDeg;
     const float wanted = std::atan2(flat.x, flat.z) * math::kRadToDeg;
     const float turn = std::clamp(math::deltaAngle(current, wanted), -agent.angularSpeed_ * dt,
                                   agent.angularSpeed_ * dt);
     // About the world up axis, so any pitch or roll the game gives the node stays.
-    n.setRotation(Quat::angleAxis(turn, Vec3::up()) * n.rotation());
+    rotation = Quat::angleAxis(turn, Vec3::up()) * rotation;
   }
+  n.setPositionAndRotation(position, rotation);
   agent.writtenStamp_ = n.worldStamp();
 }
 
