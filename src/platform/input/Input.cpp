@@ -116,9 +116,13 @@ void Input::touchUp(int fingerId, Vec2 position) {
 void Input::releaseAll() {
   for (State& s : keys_) s.set(false);
   for (State& s : mouse_) s.set(false);
+  releaseGamepad();
+  for (Touch& t : touches_) t.phase = TouchPhase::Canceled;
+}
+
+void Input::releaseGamepad() {
   for (State& s : pads_) s.set(false);
   padAxes_.fill(0.0f);
-  for (Touch& t : touches_) t.phase = TouchPhase::Canceled;
 }
 
 void Input::update(float dt) {
@@ -139,6 +143,8 @@ void Input::endFrame() {
   for (State& s : mouse_) s.pressed = s.released = false;
   for (State& s : pads_) s.pressed = s.released = false;
   mouseScroll_ = 0.0f;
+  typed_.clear();
+  backspaces_ = 0;
   std::erase_if(touches_, [](const Touch& t) {
     return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
   });

@@ -12,8 +12,13 @@
 //   "Fire1"       left control, mouse button 0
 // Keyboard axes ease toward their target at 3 units per second and snap to 0 when reversed;
 // stick axes pass through with a dead zone.
+//
+// Positions (mouse and touches) are in drawing-surface pixels with the origin at the
+// lower-left corner. Text typed this frame (and deletions, key repeats included) is kept for
+// the text field that has focus.
 
 #include <array>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -62,7 +67,16 @@ class Input {
   bool getGamepadButtonDown(GamepadButton b) const { return pads_[static_cast<int>(b)].pressed; }
   float getGamepadAxis(GamepadAxis a) const { return padAxes_[static_cast<int>(a)]; }
 
+  // Text typed this frame (UTF-8) and how many characters were deleted backwards.
+  const std::string& typedText() const { return typed_; }
+  int backspaces() const { return backspaces_; }
+  // Set by the interface while a text field has focus, so the platform opens text entry.
+  bool textInputWanted() const { return textInputWanted_; }
+  void setTextInputWanted(bool wanted) { textInputWanted_ = wanted; }
+
   // Feeding.
+  void addTypedText(std::string_view text) { typed_ += text; }
+  void addBackspace() { ++backspaces_; }
   void setKey(Key key, bool down);
   void setMouseButton(int button, bool down);
   void setMousePosition(Vec2 position) { mousePosition_ = position; }
@@ -75,6 +89,8 @@ class Input {
   void touchUp(int fingerId, Vec2 position);
   // Releases everything held (focus lost).
   void releaseAll();
+  // Releases the controller's buttons and centres its sticks (controller unplugged).
+  void releaseGamepad();
 
   void update(float unscaledDt);
   void endFrame();
@@ -98,6 +114,9 @@ class Input {
   float mouseScroll_ = 0.0f;
   std::vector<Touch> touches_;
   float smoothed_[2] = {0.0f, 0.0f};  // Horizontal, Vertical
+  std::string typed_;
+  int backspaces_ = 0;
+  bool textInputWanted_ = false;
 };
 
 }  // namespace dg

@@ -1,6 +1,7 @@
 #include "platform/render/Camera.h"
 
 #include "platform/core/Scene.h"
+#include "platform/render/RenderWorld.h"
 
 namespace dg {
 
@@ -12,5 +13,8 @@ Camera* Camera::main(const Scene& scene) {
   }
   return nullptr;
 }
+
+void Camera::onEnable() { scene().system<RenderWorld>().add(*this); }
+void Camera::onDisable() { scene().system<RenderWorld>().remove(*this); }
 
 }  // namespace dg

@@ -3,6 +3,8 @@
 // the part of the screen it draws into (normalised 0..1) and its order among cameras (lower
 // depth draws first). The window layer draws every enabled camera of the loaded scenes.
 
+#include <cstdint>
+
 #include "platform/core/Component.h"
 #include "platform/math/Color.h"
 #include "platform/math/Rect.h"
@@ -24,9 +26,18 @@ class Camera : public Component {
   float depth = 0.0f;
   CameraClear clear = CameraClear::Sky;
   Color backgroundColor{0.19f, 0.3f, 0.47f, 1};
+  // Bit per object layer; objects on a layer whose bit is clear are not drawn by this camera.
+  uint32_t cullingMask = 0xFFFFFFFFu;
+
+  bool seesLayer(int layer) const {
+    return layer < 0 || layer > 31 || (cullingMask >> layer) & 1u;
+  }
 
   // The first enabled camera on an active object tagged "MainCamera", if any.
   static Camera* main(const Scene& scene);
+
+  void onEnable() override;
+  void onDisable() override;
 };
 
 }  // namespace dg

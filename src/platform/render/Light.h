@@ -18,6 +18,9 @@ class Light : public Component {
   float range = 10.0f;
   float spotAngle = 30.0f;
   LightShadows shadows = LightShadows::None;
+
+  void onEnable() override;
+  void onDisable() override;
 };
 
 }  // namespace dg

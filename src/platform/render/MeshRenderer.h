@@ -19,6 +19,9 @@ class MeshRenderer : public Component {
   std::shared_ptr<const Mesh> mesh;
   MaterialPtr material;
   bool castShadows = true;
+
+  void onEnable() override;
+  void onDisable() override;
 };
 
 }  // namespace dg

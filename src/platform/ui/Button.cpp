@@ -20,6 +20,15 @@ void Button::click() {
   if (accepts()) onClick.invoke();
 }
 
-void Button::onDisable() { held_ = false; }
+Color Button::stateColor() const {
+  if (!accepts()) return disabledColor;
+  if (held_) return pressedColor;
+  return selected_ ? selectedColor : normalColor;
+}
+
+void Button::onDisable() {
+  held_ = false;
+  selected_ = false;
+}
 
 }  // namespace dg

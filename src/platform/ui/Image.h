@@ -15,7 +15,9 @@ class Image : public Graphic {
   SpritePtr sprite;
   ImageType type = ImageType::Simple;
   FillMethod fillMethod = FillMethod::Horizontal;
-  int fillOrigin = 0;  // 0 left/bottom/top start, 1 right/top
+  // Where the fill starts: horizontal 0 left, 1 right; vertical 0 bottom, 1 top; radial
+  // (sweeping clockwise) 0 top, 1 right, 2 bottom, 3 left.
+  int fillOrigin = 0;
   bool preserveAspect = false;
 
   float fillAmount() const { return fillAmount_; }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/math/MathUtil.h"
+#include "platform/ui/RectTransform.h"
 
 namespace dg {
 
@@ -15,7 +16,22 @@ void Slider::setValue(float v) {
   const float next = constrain(v);
   if (next == value_) return;
   value_ = next;
+  placeFillAndHandle();
   onValueChanged.invoke(value_);
+}
+
+void Slider::setValueWithoutNotify(float v) {
+  value_ = constrain(v);
+  placeFillAndHandle();
+}
+
+void Slider::placeFillAndHandle() {
+  const float t = normalizedValue();
+  if (RectTransform* fill = fillRect.get()) {
+    fill->anchorMin.x = 0.0f;
+    fill->anchorMax.x = t;
+  }
+  if (RectTransform* handle = handleRect.get()) handle->anchorMin.x = handle->anchorMax.x = t;
 }
 
 float Slider::normalizedValue() const {

@@ -1,6 +1,8 @@
 #pragma once
-// A value between a minimum and a maximum, set by dragging its handle. Setting the value
-// clamps it (and rounds it with wholeNumbers) and reports a change to the listeners.
+// A value between a minimum and a maximum, set by dragging along it (left to right).
+// Setting the value clamps it (and rounds it with wholeNumbers) and reports a change to the
+// listeners. The fill rectangle spans from the left edge to the value and the handle sits at
+// it (their horizontal anchors are set from the value).
 
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
@@ -22,12 +24,13 @@ class Slider : public Component {
 
   float value() const { return value_; }
   void setValue(float v);
-  void setValueWithoutNotify(float v) { value_ = constrain(v); }
+  void setValueWithoutNotify(float v);
   float normalizedValue() const;
   void setNormalizedValue(float t);
 
  private:
   float constrain(float v) const;
+  void placeFillAndHandle();
   float value_ = 0.0f;
 };
 

@@ -1,0 +1,113 @@
+#include "platform/render/ParticlePass.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/fx/ParticleEffect.h"
+#include "platform/fx/ParticleWorld.h"
+#include "platform/render/CameraView.h"
+#include "platform/render/RenderResources.h"
+#include "platform/render/ShaderSources.h"
+
+namespace dg {
+
+namespace {
+uint8_t toByte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+}  // namespace
+
+ParticlePass::~ParticlePass() {
+  if (vertexArray_) glDeleteVertexArrays(1, &vertexArray_);
+  if (vertexBuffer_) glDeleteBuffers(1, &vertexBuffer_);
+  if (indexBuffer_) glDeleteBuffers(1, &indexBuffer_);
+}
+
+bool ParticlePass::init(std::string& error) {
+  if (!program_.build("", shaders::kParticleVertex, shaders::kParticleFragment, error)) return false;
+  glGenVertexArrays(1, &vertexArray_);
+  glGenBuffers(1, &vertexBuffer_);
+  glGenBuffers(1, &indexBuffer_);
+  glBindVertexArray(vertexArray_);
+  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+  const auto stride = static_cast<GLsizei>(sizeof(Vertex));
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, position)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, uv)));
+  glEnableVertexAttribArray(3);
+  glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<void*>(offsetof(Vertex, color)));
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+  glBindVertexArray(0);
+  return true;
+}
+
+void ParticlePass::build(const std::vector<const ParticleWorld*>& worlds, const CameraView& view) {
+  struct Sprite {
+    Vec3 centre;
+    float halfSize;
+    Color color;
+    float depth;
+  };
+  std::vector<Sprite> sprites;
+  for (const ParticleWorld* world : worlds) {
+    for (const ParticleEffect* effect : world->effects()) {
+      for (const Particle& p : effect->particles()) {
+        const float life = p.lifetime > 0 ? std::clamp(p.age / p.lifetime, 0.0f, 1.0f) : 1.0f;
+        const float size = p.size * (1.0f + (effect->endSizeFactor - 1.0f) * life);
+        const Color c = p.color.withAlpha(p.color.a * (1.0f - life));
+        sprites.push_back({p.position, size * 0.5f, c, dot(p.position - view.position, view.forward)});
+      }
+    }
+  }
+  std::sort(sprites.begin(), sprites.end(), [](const Sprite& a, const Sprite& b) { return a.depth > b.depth; });
+  // The camera's right and up axes are the first two rows of its view matrix.
+  const Vec3 right{view.view.at(0, 0), view.view.at(0, 1), view.view.at(0, 2)};
+  const Vec3 up{view.view.at(1, 0), view.view.at(1, 1), view.view.at(1, 2)};
+  vertices_.clear();
+  const float corners[4][2] = {{-1, -1}, {-1, 1}, {1, 1}, {1, -1}};
+  for (const Sprite& s : sprites) {
+    if (s.depth <= 0.0f) continue;
+    const uint8_t rgba[4] = {toByte(s.color.r), toByte(s.color.g), toByte(s.color.b), toByte(s.color.a)};
+    for (const auto& c : corners) {
+      const Vec3 p = s.centre + (right * c[0] + up * c[1]) * s.halfSize;
+      vertices_.push_back({{p.x, p.y, p.z}, {c[0], c[1]}, {rgba[0], rgba[1], rgba[2], rgba[3]}});
+    }
+  }
+}
+
+void ParticlePass::draw(const std::vector<const ParticleWorld*>& worlds, const CameraView& view,
+                        RenderResources& resources) {
+  build(worlds, view);
+  if (vertices_.empty()) return;
+  const size_t quads = vertices_.size() / 4;
+  glBindVertexArray(vertexArray_);
+  if (quads * 6 > indexCapacity_) {
+    indexCapacity_ = std::max(quads * 6, indexCapacity_ * 2);
+    std::vector<uint32_t> indices(indexCapacity_);
+    for (size_t q = 0; q < indexCapacity_ / 6; ++q) {
+      const auto b = static_cast<uint32_t>(q * 4);
+      const uint32_t quad[6] = {b, b + 1, b + 2, b, b + 2, b + 3};
+      std::copy(quad, quad + 6, indices.begin() + static_cast<long>(q * 6));
+    }
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * 4), indices.data(), GL_STATIC_DRAW);
+  }
+  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
+               vertices_.data(), GL_STREAM_DRAW);
+  program_.use();
+  glUniformMatrix4fv(program_.uniform("uViewProjection"), 1, GL_FALSE, view.viewProjection.m);
+  glEnable(GL_DEPTH_TEST);
+  glDepthMask(GL_FALSE);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads * 6), GL_UNSIGNED_INT, nullptr);
+  glDisable(GL_BLEND);
+  glDepthMask(GL_TRUE);
+  glBindVertexArray(0);
+  ++resources.stats.drawCalls;
+  resources.stats.particles += static_cast<int>(quads);
+}
+
+}  // namespace dg

@@ -1,0 +1,170 @@
+#include "platform/render/Renderer.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+
+#include "platform/core/Scene.h"
+#include "platform/core/SceneManager.h"
+#include "platform/fx/ParticleWorld.h"
+#include "platform/render/Camera.h"
+#include "platform/render/CameraView.h"
+#include "platform/render/CanvasPass.h"
+#include "platform/render/DrawnPoses.h"
+#include "platform/render/FrameLighting.h"
+#include "platform/render/ParticlePass.h"
+#include "platform/render/RenderWorld.h"
+#include "platform/render/ShadowPass.h"
+#include "platform/render/SkyPass.h"
+#include "platform/render/SurfacePass.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/UiPainter.h"
+#include "platform/ui/UiSystem.h"
+
+namespace dg {
+
+namespace {
+
+// Meshes and textures not drawn for this many frames are freed.
+constexpr int64_t kKeepUnusedFrames = 600;
+
+struct FrameScenes {
+  std::vector<const RenderWorld*> worlds;
+  std::vector<const ParticleWorld*> particles;
+  std::vector<Camera*> cameras;
+  std::vector<Canvas*> canvases;
+};
+
+FrameScenes gather(SceneManager& scenes, float alpha) {
+  FrameScenes f;
+  scenes.forEachScene([&](Scene& s) {
+    if (DrawnPoses* poses = s.findSystem<DrawnPoses>()) poses->refresh(alpha);
+    if (const RenderWorld* w = s.findSystem<RenderWorld>()) {
+      f.worlds.push_back(w);
+      for (Camera* c : w->cameras()) {
+        if (c->isActiveAndEnabled()) f.cameras.push_back(c);
+      }
+    }
+    if (const ParticleWorld* p = s.findSystem<ParticleWorld>()) f.particles.push_back(p);
+    if (const UiSystem* ui = s.findSystem<UiSystem>()) {
+      for (Canvas* c : ui->canvases()) {
+        if (c->isActiveAndEnabled() && c->isRootCanvas()) f.canvases.push_back(c);
+      }
+    }
+  });
+  std::stable_sort(f.cameras.begin(), f.cameras.end(),
+                   [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+  std::stable_sort(f.canvases.begin(), f.canvases.end(), [](const Canvas* a, const Canvas* b) {
+    return a->sortingOrder < b->sortingOrder;
+  });
+  return f;
+}
+
+void clearArea(const CameraView& view, const Camera& camera) {
+  glViewport(view.x, view.y, view.width, view.height);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(view.x, view.y, view.width, view.height);
+  glDepthMask(GL_TRUE);
+  if (camera.clear == CameraClear::DepthOnly) {
+    glClear(GL_DEPTH_BUFFER_BIT);
+  } else {
+    const Color& c = camera.backgroundColor;
+    glClearColor(c.r, c.g, c.b, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  }
+  glDisable(GL_SCISSOR_TEST);
+}
+
+}  // namespace
+
+struct Renderer::Passes {
+  RenderResources resources;
+  SurfacePass surfaces;
+  ShadowPass shadows;
+  SkyPass sky;
+  ParticlePass particles;
+  CanvasPass canvases;
+
+  void drawCanvas(const Canvas& canvas, Vec2 screen) {
+    const Rect area = canvas.screenArea(screen);
+    const UiDrawList list = UiPainter::paint(canvas, {area.width, area.height});
+    canvases.draw(list, static_cast<int>(area.x), static_cast<int>(area.y),
+                  static_cast<int>(area.width), static_cast<int>(area.height), resources);
+  }
+};
+
+Renderer::Renderer() : passes_(std::make_unique<Passes>()) {}
+Renderer::~Renderer() = default;
+
+bool Renderer::init(std::string& error) {
+  Passes& p = *passes_;
+  return p.surfaces.init(error) && p.shadows.init(error) && p.sky.init(error) &&
+         p.particles.init(error) && p.canvases.init(error);
+}
+
+void Renderer::render(SceneManager& scenes, float alpha, int width, int height) {
+  Passes& p = *passes_;
+  RenderResources& res = p.resources;
+  ++res.frame;
+  res.stats = {};
+  const FrameScenes f = gather(scenes, alpha);
+  const FrameLighting lighting = FrameLighting::gather(scenes.activeScene(), scenes.persistentScene());
+  const Vec2 screen{static_cast<float>(width), static_cast<float>(height)};
+
+  glViewport(0, 0, width, height);
+  glDisable(GL_SCISSOR_TEST);
+  glDepthMask(GL_TRUE);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+  ShadowInfo shadow;
+  if (!f.cameras.empty()) {
+    const Camera* main = Camera::main(scenes.activeScene());
+    if (!main) main = f.cameras.front();
+    const CameraView mainView = CameraView::of(*main, DrawnPoses::of(main->node()), width, height);
+    shadow = p.shadows.render(lighting, mainView, f.worlds, p.surfaces, res);
+  }
+  for (Camera* camera : f.cameras) {
+    const CameraView view = CameraView::of(*camera, DrawnPoses::of(camera->node()), width, height);
+    ++res.stats.cameras;
+    clearArea(view, *camera);
+    p.surfaces.collect(f.worlds, *camera, view, res);
+    p.surfaces.draw(view, lighting, shadow, res);
+    if (camera->clear == CameraClear::Sky && lighting.sky) p.sky.draw(*lighting.sky, view, lighting, res);
+    p.particles.draw(f.particles, view, res);
+    for (const Canvas* canvas : f.canvases) {
+      if (canvas->followsCamera() && canvas->worldCamera == camera) p.drawCanvas(*canvas, screen);
+    }
+  }
+  for (const Canvas* canvas : f.canvases) {
+    if (!canvas->followsCamera()) p.drawCanvas(*canvas, screen);
+  }
+  glViewport(0, 0, width, height);
+  if (res.frame % 120 == 0) {
+    res.meshes.evictUnusedSince(res.frame - kKeepUnusedFrames);
+    res.textures.evictUnusedSince(res.frame - kKeepUnusedFrames);
+  }
+}
+
+std::vector<uint8_t> Renderer::readPixels(int width, int height) const {
+  const size_t row = static_cast<size_t>(width) * 4;
+  std::vector<uint8_t> bottomUp(row * static_cast<size_t>(height));
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+  std::vector<uint8_t> topDown(bottomUp.size());
+  for (int y = 0; y < height; ++y) {
+    std::copy_n(bottomUp.begin() + static_cast<long>(row * static_cast<size_t>(height - 1 - y)), row,
+                topDown.begin() + static_cast<long>(row * static_cast<size_t>(y)));
+  }
+  return topDown;
+}
+
+const RenderStats& Renderer::stats() const { return passes_->resources.stats; }
+
+std::string Renderer::description() const {
+  const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+  return std::string(name ? name : "?") + ", " + (version ? version : "?");
+}
+
+}  // namespace dg

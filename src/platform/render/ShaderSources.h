@@ -1,0 +1,183 @@
+#pragma once
+// The GLSL ES 3.00 sources of the drawing code. The surface shader comes in variants chosen
+// by defines: LIT (sun, ambient and point lights), SHADOWS (the sun's shadow map) and FOG.
+
+namespace dg::shaders {
+
+inline constexpr const char* kSurfaceVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+uniform mat4 uModel;
+uniform mat3 uNormalMatrix;
+uniform mat4 uViewProjection;
+uniform vec4 uUvTransform;
+uniform vec3 uCameraPosition;
+uniform mat4 uShadowMatrix;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vColor;
+out vec3 vWorld;
+out vec3 vShadow;
+void main() {
+  vec4 world = uModel * vec4(aPosition, 1.0);
+  gl_Position = uViewProjection * world;
+  vNormal = uNormalMatrix * aNormal;
+  vUv = aUv * uUvTransform.xy + uUvTransform.zw;
+  vColor = aColor;
+  vWorld = world.xyz;
+#ifdef SHADOWS
+  vec4 s = uShadowMatrix * world;
+  vShadow = s.xyz / s.w;
+#else
+  vShadow = vec3(0.0);
+#endif
+}
+)";
+
+inline constexpr const char* kSurfaceFragment = R"(
+uniform sampler2D uTexture;
+uniform mediump sampler2DShadow uShadowMap;
+uniform vec4 uColor;
+uniform vec3 uToSun;
+uniform vec3 uSunColor;
+uniform vec3 uAmbient;
+uniform vec3 uCameraPosition;
+uniform vec3 uFogColor;
+uniform vec2 uFogRange;
+uniform int uPointCount;
+uniform vec4 uPointPositions[4];
+uniform vec3 uPointColors[4];
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vColor;
+in vec3 vWorld;
+in vec3 vShadow;
+out vec4 fragColor;
+void main() {
+  vec4 base = texture(uTexture, vUv) * uColor * vColor;
+  vec3 c = base.rgb;
+#ifdef LIT
+  vec3 n = normalize(vNormal);
+  float sun = max(dot(n, uToSun), 0.0);
+#ifdef SHADOWS
+  if (all(greaterThan(vShadow, vec3(0.0))) && all(lessThan(vShadow, vec3(1.0)))) {
+    sun *= mix(0.35, 1.0, texture(uShadowMap, vShadow));
+  }
+#endif
+  vec3 light = uAmbient + uSunColor * sun;
+  for (int i = 0; i < 4; ++i) {
+    if (i >= uPointCount) break;
+    vec3 d = uPointPositions[i].xyz - vWorld;
+    float fall = max(1.0 - length(d) / uPointPositions[i].w, 0.0);
+    light += uPointColors[i] * fall * fall * max(dot(n, normalize(d)), 0.0);
+  }
+  c *= light;
+#endif
+#ifdef FOG
+  float f = clamp((distance(vWorld, uCameraPosition) - uFogRange.x) /
+                  max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
+  c = mix(c, uFogColor, f);
+#endif
+  fragColor = vec4(c, base.a);
+}
+)";
+
+inline constexpr const char* kDepthVertex = R"(
+layout(location = 0) in vec3 aPosition;
+uniform mat4 uModel;
+uniform mat4 uViewProjection;
+void main() { gl_Position = uViewProjection * (uModel * vec4(aPosition, 1.0)); }
+)";
+
+inline constexpr const char* kDepthFragment = R"(
+out vec4 fragColor;
+void main() { fragColor = vec4(1.0); }
+)";
+
+// A triangle covering the screen at the far plane; each pixel's view ray picks the colour.
+inline constexpr const char* kSkyVertex = R"(
+uniform mat4 uInverseViewProjection;
+out vec3 vRay;
+void main() {
+  vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
+  vec4 far = uInverseViewProjection * vec4(p, 1.0, 1.0);
+  vec4 near = uInverseViewProjection * vec4(p, -1.0, 1.0);
+  vRay = far.xyz / far.w - near.xyz / near.w;
+  gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+inline constexpr const char* kSkyFragment = R"(
+uniform vec3 uTop;
+uniform vec3 uHorizon;
+uniform vec3 uGround;
+uniform vec3 uToSun;
+uniform vec3 uSunColor;
+uniform vec4 uTint;
+uniform sampler2D uTexture;
+in vec3 vRay;
+out vec4 fragColor;
+void main() {
+  vec3 d = normalize(vRay);
+  vec3 c = d.y >= 0.0 ? mix(uHorizon, uTop, pow(d.y, 0.6)) : mix(uHorizon, uGround, min(-d.y * 4.0, 1.0));
+#ifdef TEXTURED
+  vec2 uv = vec2(atan(d.x, d.z) / 6.2831853 + 0.5, asin(clamp(d.y, -1.0, 1.0)) / 3.1415927 + 0.5);
+  c = texture(uTexture, uv).rgb * uTint.rgb;
+#endif
+  float s = max(dot(d, uToSun), 0.0);
+  c += uSunColor * (pow(s, 800.0) * 4.0 + pow(s, 12.0) * 0.25);
+  fragColor = vec4(c, 1.0);
+}
+)";
+
+// Billboards expanded on the processor; aUv runs -1..1 across each quad.
+inline constexpr const char* kParticleVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+uniform mat4 uViewProjection;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+  gl_Position = uViewProjection * vec4(aPosition, 1.0);
+  vUv = aUv;
+  vColor = aColor;
+}
+)";
+
+inline constexpr const char* kParticleFragment = R"(
+in vec2 vUv;
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+  float r = 1.0 - clamp(dot(vUv, vUv), 0.0, 1.0);
+  fragColor = vec4(vColor.rgb, vColor.a * r * r);
+}
+)";
+
+// Interface triangles in pixels of the canvas area.
+inline constexpr const char* kCanvasVertex = R"(
+layout(location = 0) in vec2 aPosition;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+uniform vec2 uArea;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+  gl_Position = vec4(aPosition / uArea * 2.0 - 1.0, 0.0, 1.0);
+  vUv = aUv;
+  vColor = aColor;
+}
+)";
+
+inline constexpr const char* kCanvasFragment = R"(
+uniform sampler2D uTexture;
+in vec2 vUv;
+in vec4 vColor;
+out vec4 fragColor;
+void main() { fragColor = texture(uTexture, vUv) * vColor; }
+)";
+
+}  // namespace dg::shaders

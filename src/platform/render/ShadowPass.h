@@ -1,0 +1,38 @@
+#pragma once
+// The sun's shadow map: a depth picture of the shadow casters seen from the sun, covering a
+// square area around where the main camera looks. The area moves in whole texels so shadow
+// edges do not crawl as the camera moves.
+
+#include <string>
+
+#include "platform/math/Mat4.h"
+#include "platform/render/SurfacePass.h"
+
+namespace dg {
+
+struct CameraView;
+struct FrameLighting;
+
+class ShadowPass {
+ public:
+  static constexpr int kSize = 1024;
+  static constexpr float kHalfWidth = 40.0f;  // metres around the focus point
+  static constexpr float kDepthRange = 400.0f;
+
+  ShadowPass() = default;
+  ~ShadowPass();
+  ShadowPass(const ShadowPass&) = delete;
+  ShadowPass& operator=(const ShadowPass&) = delete;
+
+  bool init(std::string& error);
+  // Renders the casters for this frame; the result says how surfaces read the map.
+  ShadowInfo render(const FrameLighting& lighting, const CameraView& mainView,
+                    const std::vector<const RenderWorld*>& worlds, SurfacePass& surfaces,
+                    RenderResources& resources);
+
+ private:
+  unsigned framebuffer_ = 0;
+  unsigned depth_ = 0;
+};
+
+}  // namespace dg

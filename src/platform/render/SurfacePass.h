@@ -1,0 +1,66 @@
+#pragma once
+// Draws the mesh renderers one camera sees: gathers them from the scenes' render worlds,
+// skips chunks outside the view and layers the camera leaves out, then draws sky-shaded
+// meshes (around the camera, behind everything), opaque ones front to back (so hidden
+// pixels are not shaded) and transparent ones back to front. Also draws shadow casters into
+// the sun's shadow map.
+
+#include <string>
+#include <vector>
+
+#include "platform/math/Mat4.h"
+#include "platform/render/ShaderProgram.h"
+
+namespace dg {
+
+class Camera;
+class RenderWorld;
+struct CameraView;
+struct FrameLighting;
+struct GpuMesh;
+struct Material;
+struct MeshChunk;
+struct RenderResources;
+
+struct ShadowInfo {
+  bool enabled = false;
+  unsigned depthTexture = 0;
+  Mat4 matrix;  // world to shadow-map coordinates (0..1)
+};
+
+class SurfacePass {
+ public:
+  bool init(std::string& error);
+
+  void collect(const std::vector<const RenderWorld*>& worlds, const Camera& camera,
+               const CameraView& view, RenderResources& resources);
+  void draw(const CameraView& view, const FrameLighting& lighting, const ShadowInfo& shadow,
+            RenderResources& resources);
+  // Draws the shadow casters inside the light's view into the bound depth target.
+  void drawCasters(const std::vector<const RenderWorld*>& worlds, const Mat4& lightViewProjection,
+                   RenderResources& resources);
+
+ private:
+  struct Item {
+    const GpuMesh* mesh;
+    const MeshChunk* chunk;
+    Mat4 model;
+    const Material* material;
+    float distance;
+  };
+  enum Variant { kUnlit, kUnlitFog, kLit, kLitFog, kLitShadow, kLitShadowFog, kVariants };
+
+  ShaderProgram& programFor(const Material& material, const FrameLighting& lighting,
+                            bool shadows);
+  void setFrameUniforms(ShaderProgram& p, const CameraView& view, const FrameLighting& lighting,
+                        const ShadowInfo& shadow);
+  void drawItems(const std::vector<Item>& items, const CameraView& view,
+                 const FrameLighting& lighting, const ShadowInfo& shadow,
+                 RenderResources& resources, bool aroundCamera);
+
+  ShaderProgram programs_[kVariants];
+  ShaderProgram depth_;
+  std::vector<Item> sky_, opaque_, transparent_;
+};
+
+}  // namespace dg
