@@ -4,10 +4,47 @@
 #include <string>
 #include <vector>
 
+#include "content/BootScene.h"
+#include "content/SceneRegistry.h"
 #include "content/data/DataDirectory.h"
 #include "launch/CommandLine.h"
 #include "launch/HeadlessRide.h"
 #include "launch/HeadlessSummary.h"
+#include "platform/app/WindowedRunner.h"
+#include "platform/core/Engine.h"
+#include "platform/store/ProfileStore.h"
+
+namespace {
+
+// The game in its window, or (with --screenshot) a fixed number of frames written as a PNG.
+int runWindowed(const dg::LaunchOptions& options) {
+  dg::Engine engine({options.seed, false});
+  engine.setStore(dg::openProfileStore(options.profileDir, engine.log()));
+  dg::registerGameScenes(engine.scenes());
+  const bool screenshot = options.screenshot.has_value();
+  dg::RunSettings settings;
+  settings.sound = !screenshot;
+  settings.pauseWhenUnfocused = !screenshot;
+  dg::WindowedRunner runner(engine);
+  std::string error;
+  if (!runner.open(settings, error)) {
+    std::cerr << "dunegrit: " << error << "\n";
+    return 1;
+  }
+  if (!engine.scenes().loadScene(std::string(dg::kBootSceneName))) return 1;
+  if (!screenshot) {
+    runner.run();
+    return 0;
+  }
+  runner.runFrames(options.frames, 1.0f / 60.0f);
+  if (!runner.saveScreenshot(*options.screenshot, error)) {
+    std::cerr << "dunegrit: " << error << "\n";
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   dg::DataDirectory::setBuiltInDefault(DG_DATA_DIR);
@@ -22,7 +59,7 @@ int main(int argc, char** argv) {
     std::cout << dg::commandLineHelp();
     return 0;
   }
+  if (options.screenshot || (!options.headless && !options.ride)) return runWindowed(options);
   if (options.ride) return dg::runHeadlessRide(options, std::cout);
-  // The window comes with the drawing layer; until then every other run is the headless summary.
   return dg::runHeadlessSummary(options, std::cout);
 }

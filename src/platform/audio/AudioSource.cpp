@@ -7,10 +7,18 @@
 
 namespace dg {
 
+namespace {
+uint64_t nextVoiceId() {
+  static uint64_t counter = 0;
+  return ++counter;
+}
+}  // namespace
+
 void AudioSource::play() {
   playing_ = clip != nullptr;
   paused_ = false;
   position_ = 0.0f;
+  ++playCount_;
 }
 
 void AudioSource::stop() {
@@ -26,7 +34,7 @@ void AudioSource::unPause() { paused_ = false; }
 
 void AudioSource::playOneShot(AudioClipPtr oneShot, float volumeScale) {
   if (!oneShot || !isActiveAndEnabled()) return;
-  oneShots_.push_back({std::move(oneShot), volumeScale, 0.0f});
+  oneShots_.push_back({std::move(oneShot), volumeScale, 0.0f, nextVoiceId()});
 }
 
 void AudioSource::advance(float realSeconds) {

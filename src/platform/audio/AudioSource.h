@@ -5,6 +5,7 @@
 // answers the same with or without a sound device. Deactivating the object or disabling
 // the source stops it; with playOnAwake it starts again when enabled.
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/audio/AudioClip.h"
@@ -20,8 +21,12 @@ class AudioSource : public Component {
   bool loop = false;
   bool playOnAwake = false;
   bool mute = false;
-  // 0 plays flat, 1 fades with distance from the listener.
+  // 0 plays flat, 1 fades with distance from the listener (and pans to its side).
   float spatialBlend = 0.0f;
+  // Full volume within minDistance, then falling as minDistance / distance; silent beyond
+  // maxDistance.
+  float minDistance = 1.0f;
+  float maxDistance = 500.0f;
 
   void play();
   void stop();
@@ -38,8 +43,11 @@ class AudioSource : public Component {
     AudioClipPtr clip;
     float volumeScale = 1.0f;
     float position = 0.0f;
+    uint64_t id = 0;  // unique per one-shot, so the mixer can follow it
   };
   const std::vector<Voice>& oneShots() const { return oneShots_; }
+  // Grows each time play() starts the clip again, so the mixer restarts it too.
+  uint64_t playCount() const { return playCount_; }
 
   // Moves playback on by real seconds (the audio system calls this every frame).
   void advance(float realSeconds);
@@ -51,6 +59,7 @@ class AudioSource : public Component {
   bool playing_ = false;
   bool paused_ = false;
   float position_ = 0.0f;
+  uint64_t playCount_ = 0;
   std::vector<Voice> oneShots_;
 };
 

@@ -10,6 +10,7 @@
 namespace dg {
 
 class AudioSource;
+class AudioListener;
 
 class AudioSystem : public SceneSystem {
  public:
@@ -18,9 +19,12 @@ class AudioSystem : public SceneSystem {
 
   ComponentList<AudioSource>& sources() { return sources_; }
   const ComponentList<AudioSource>& sources() const { return sources_; }
+  ComponentList<AudioListener>& listeners() { return listeners_; }
+  const ComponentList<AudioListener>& listeners() const { return listeners_; }
 
  private:
   ComponentList<AudioSource> sources_;
+  ComponentList<AudioListener> listeners_;
 };
 
 }  // namespace dg

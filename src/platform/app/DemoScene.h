@@ -1,0 +1,18 @@
+#pragma once
+// A small scene that exercises the window, drawing and sound without any game code: sunny
+// ground with gentle hills under a sky with fog, a red box ahead of the camera ("DemoBox")
+// and two more, a dust effect, a humming looped sound, and an overlay canvas with a title,
+// two buttons ("PLAYButton", "GARAGEButton") and a slider. Screenshot tests and the drawing
+// benchmark register it under a scene name of their choice.
+
+namespace dg {
+
+class Scene;
+
+class DemoScene {
+ public:
+  static constexpr const char* kName = "Demo";
+  static void build(Scene& scene);
+};
+
+}  // namespace dg

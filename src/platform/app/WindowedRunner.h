@@ -1,0 +1,78 @@
+#pragma once
+// Runs the engine in a window: each frame it reads SDL's events (input, focus, size, quit),
+// steps the engine, hands the sound device its snapshot, draws and swaps, then waits as the
+// game's target frame rate asks. It carries out the application's settings: quit, screen
+// sleep (never-sleep turns the screen saver off), resolution and full screen (F11 or
+// Alt+Return toggles it), and reports the real drawing size back. Losing focus pauses the
+// game (the engine tells its behaviours) and its sound until focus returns.
+//
+// Screenshots run a fixed number of frames at a fixed frame time, never pause, and read
+// the last frame back.
+
+#include <memory>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/app/FramePacer.h"
+#include "platform/app/Window.h"
+
+union SDL_Event;
+
+namespace dg {
+
+class AudioDevice;
+class Engine;
+class Renderer;
+class SdlInput;
+
+struct RunSettings {
+  WindowSettings window;
+  bool sound = true;
+  bool pauseWhenUnfocused = true;
+};
+
+class WindowedRunner {
+ public:
+  explicit WindowedRunner(Engine& engine);
+  ~WindowedRunner();
+  WindowedRunner(const WindowedRunner&) = delete;
+  WindowedRunner& operator=(const WindowedRunner&) = delete;
+
+  // Opens the window, its renderer and (when asked and available) the sound device.
+  bool open(const RunSettings& settings, std::string& error);
+  // Runs frames in real time until the game quits or the window is closed.
+  void run();
+  // Runs exactly this many frames, each stepping the engine by frameSeconds.
+  void runFrames(int frames, float frameSeconds);
+  // Draws the current state once more (without stepping the game) and returns the picture
+  // as RGBA rows from the top down.
+  std::vector<uint8_t> capture();
+  // Writes capture() as a PNG picture.
+  bool saveScreenshot(const std::string& path, std::string& error);
+
+  Renderer& renderer() { return *renderer_; }
+  Window& window() { return *window_; }
+  bool hasSound() const { return audio_ != nullptr; }
+
+ private:
+  void pollEvents();
+  void handleWindowEvent(const SDL_Event& event);
+  void toggleFullScreen();
+  void applyDisplaySettings();
+  void reportSize();
+  void setPaused(bool paused);
+  void frame(float seconds);
+
+  Engine& engine_;
+  RunSettings settings_;
+  std::unique_ptr<Window> window_;
+  std::unique_ptr<Renderer> renderer_;
+  std::unique_ptr<AudioDevice> audio_;
+  std::unique_ptr<SdlInput> input_;
+  FramePacer pacer_;
+  bool closed_ = false;
+  bool paused_ = false;
+};
+
+}  // namespace dg

@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "platform/app/DemoScene.h"
+#include "platform/app/PngFile.h"
+#include "platform/app/WindowedRunner.h"
+#include "platform/core/Scene.h"
+#include "platform/render/Camera.h"
+#include "platform/render/CameraView.h"
+#include "platform/render/Renderer.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "support/EngineFixture.h"
+
+namespace dg {
+namespace {
+
+struct Rgb {
+  int r, g, b;
+  int distance(const Rgb& o) const { return std::abs(r - o.r) + std::abs(g - o.g) + std::abs(b - o.b); }
+};
+
+// Opens a real window: on the virtual X server when there is one, else SDL's offscreen driver.
+class WindowTest : public testing::EngineFixture {
+ protected:
+  void SetUp() override {
+    if (!std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    engine().scenes().registerScene(DemoScene::kName, DemoScene::build);
+    ASSERT_TRUE(engine().scenes().loadScene(DemoScene::kName));
+    RunSettings settings;
+    settings.sound = false;
+    settings.pauseWhenUnfocused = false;
+    std::string error;
+    ASSERT_TRUE(runner.open(settings, error)) << error;
+  }
+
+  // Pixel (x, y) with y measured from the bottom, as the engine measures.
+  Rgb at(const std::vector<uint8_t>& picture, int x, int y) {
+    const int w = runner.window().pixelWidth(), h = runner.window().pixelHeight();
+    const size_t i = (static_cast<size_t>(h - 1 - y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4;
+    return {picture[i], picture[i + 1], picture[i + 2]};
+  }
+
+  WindowedRunner runner{engine()};
+};
+
+TEST_F(WindowTest, DemoScreenshotShowsSkyGroundObjectAndButton) {
+  runner.runFrames(30, 1.0f / 60.0f);
+  const std::vector<uint8_t> picture = runner.capture();
+  const int w = runner.window().pixelWidth(), h = runner.window().pixelHeight();
+  ASSERT_EQ(w, 1280);
+  ASSERT_EQ(h, 720);
+  std::string error;
+  EXPECT_TRUE(PngFile::write("demo_screenshot.png", w, h, picture, error)) << error;
+
+  const Rgb sky = at(picture, w / 2, h - 20);
+  EXPECT_GT(sky.b, sky.r + 40) << "the top of the picture is sky blue";
+
+  const Rgb ground = at(picture, w / 2, h / 4);
+  EXPECT_GT(ground.distance(sky), 120);
+  EXPECT_GT(ground.r, ground.b) << "sandy ground below the box";
+
+  const Camera& camera = *Camera::main(scene());
+  const Vec3 boxCentre = scene().find("DemoBox")->node().position();
+  const Vec3 onScreen = CameraView::of(camera, camera.node().localToWorld(), w, h).worldToScreen(boxCentre);
+  const Rgb box = at(picture, static_cast<int>(onScreen.x), static_cast<int>(onScreen.y));
+  EXPECT_GT(box.r, box.g + 60) << "the red box in the middle";
+  EXPECT_GT(box.distance(sky), 150);
+  EXPECT_GT(box.distance(ground), 100);
+
+  // The left end of the PLAY button, clear of its label.
+  const Canvas& canvas = *scene().find("DemoCanvas")->getComponent<Canvas>();
+  const float scale = canvas.scaleFactor({1280, 720});
+  const Rect button = scene().find("PLAYButton")->getComponent<RectTransform>()->canvasRect(canvas.size({1280, 720}));
+  const Rgb orange = at(picture, static_cast<int>((button.x + 40) * scale),
+                        static_cast<int>(button.center().y * scale));
+  EXPECT_GT(orange.distance(sky), 150);
+  EXPECT_GT(orange.r, 200);
+  EXPECT_LT(orange.b, 80);
+}
+
+}  // namespace
+}  // namespace dg
