@@ -39,8 +39,9 @@ void ScrollView::endDrag() {
 }
 
 void ScrollView::scrollWheel(float notches) {
-  // Wheel forward moves the content back, as pages scroll.
-  const Vec2 step = horizontal ? Vec2{-notches * scrollSensitivity, 0} : Vec2{0, -notches * scrollSensitivity};
+  // Turning the wheel toward the player (negative) moves on through the list: a row's
+  // content goes left, a column's goes up.
+  const Vec2 step = horizontal ? Vec2{notches * scrollSensitivity, 0} : Vec2{0, -notches * scrollSensitivity};
   move(scale(step, axes()));
 }
 
