@@ -28,6 +28,8 @@ class Camera : public Component {
   Color backgroundColor{0.19f, 0.3f, 0.47f, 1};
   // Bit per object layer; objects on a layer whose bit is clear are not drawn by this camera.
   uint32_t cullingMask = 0xFFFFFFFFu;
+  // Whether the scene's fog applies to this camera (a map seen from high above turns it off).
+  bool fog = true;
 
   bool seesLayer(int layer) const {
     return layer < 0 || layer > 31 || (cullingMask >> layer) & 1u;

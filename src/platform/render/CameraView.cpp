@@ -38,6 +38,10 @@ CameraView CameraView::of(const Camera& camera, const Mat4& world, int screenWid
   v.projection = camera.orthographic
                      ? Mat4::orthographic(camera.orthographicSize, aspect, nearZ, farZ)
                      : Mat4::perspective(camera.fieldOfView, aspect, nearZ, farZ);
+  v.orthographic = camera.orthographic;
+  v.pixelScale = camera.orthographic
+                     ? v.height * 0.5f / std::max(0.001f, camera.orthographicSize)
+                     : v.height * 0.5f / std::tan(camera.fieldOfView * math::kDegToRad * 0.5f);
   v.view = viewMatrix(world);
   v.viewProjection = v.projection * v.view;
   v.position = world.translationPart();

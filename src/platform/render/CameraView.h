@@ -19,6 +19,13 @@ struct CameraView {
   Vec3 position;
   Vec3 forward;
   int x = 0, y = 0, width = 1, height = 1;  // pixels
+  bool orthographic = false;
+  float pixelScale = 1;  // pixels per metre: at one metre away, or everywhere when orthographic
+
+  // How many pixels a metre covers at this distance from the camera.
+  float pixelsPerMetre(float distance) const {
+    return orthographic ? pixelScale : pixelScale / (distance > 0.01f ? distance : 0.01f);
+  }
 
   static CameraView of(const Camera& camera, const Mat4& world, int screenWidth,
                        int screenHeight);

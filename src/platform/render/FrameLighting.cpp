@@ -22,6 +22,7 @@ void addLights(const Scene& scene, FrameLighting& out, float& brightestSun) {
       out.toSun = -light->node().forward();
       out.sunColor = c;
       out.sunShadows = light->shadows != LightShadows::None;
+      out.softShadows = light->shadows == LightShadows::Soft;
     } else {
       out.points.push_back({DrawnPoses::of(light->node()).translationPart(), light->range, c});
     }

@@ -24,6 +24,7 @@ struct FrameLighting {
   Vec3 toSun{0.3f, 0.8f, -0.5f};
   Color sunColor = Color::black();  // times intensity
   bool sunShadows = false;
+  bool softShadows = false;  // shadow edges blended over a texel (costs more per pixel)
   Color ambient{0.45f, 0.45f, 0.5f, 1};
   bool fog = false;
   Color fogColor;

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #include "platform/render/Mesh.h"
 
@@ -46,53 +45,6 @@ std::vector<Vertex> interleave(const Mesh& mesh) {
   return out;
 }
 
-Bounds boundsOfTriangles(const Mesh& mesh, const std::vector<uint32_t>& indices, size_t first,
-                         size_t count) {
-  Vec3 lo = mesh.positions[indices[first]], hi = lo;
-  for (size_t i = first; i < first + count; ++i) {
-    const Vec3& p = mesh.positions[indices[i]];
-    lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
-    hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
-  }
-  return Bounds::fromMinMax(lo, hi);
-}
-
-// Sorts the triangles into a grid of cells over the mesh's ground plan (X and Z) and makes
-// one chunk of each cell, so the chunks are compact areas.
-std::vector<MeshChunk> cutIntoChunks(const Mesh& mesh, std::vector<uint32_t>& indices,
-                                     const Bounds& bounds) {
-  const size_t triangles = indices.size() / 3;
-  const int side = std::max(1, static_cast<int>(std::ceil(
-                                   std::sqrt(static_cast<double>(triangles) /
-                                             MeshCache::kTrianglesPerChunk))));
-  const Vec3 lo = bounds.min(), size = bounds.size();
-  auto cellOf = [&](size_t t) {
-    const Vec3 c = (mesh.positions[indices[t * 3]] + mesh.positions[indices[t * 3 + 1]] +
-                    mesh.positions[indices[t * 3 + 2]]) / 3.0f;
-    const int cx = size.x > 0 ? std::min(side - 1, static_cast<int>((c.x - lo.x) / size.x * side)) : 0;
-    const int cz = size.z > 0 ? std::min(side - 1, static_cast<int>((c.z - lo.z) / size.z * side)) : 0;
-    return cz * side + cx;
-  };
-  std::vector<std::vector<uint32_t>> cells(static_cast<size_t>(side * side));
-  for (size_t t = 0; t < triangles; ++t) {
-    auto& cell = cells[static_cast<size_t>(cellOf(t))];
-    cell.insert(cell.end(), indices.begin() + static_cast<long>(t * 3),
-                indices.begin() + static_cast<long>(t * 3 + 3));
-  }
-  std::vector<MeshChunk> chunks;
-  indices.clear();
-  for (const auto& cell : cells) {
-    if (cell.empty()) continue;
-    MeshChunk chunk;
-    chunk.firstIndex = static_cast<uint32_t>(indices.size());
-    chunk.indexCount = static_cast<uint32_t>(cell.size());
-    indices.insert(indices.end(), cell.begin(), cell.end());
-    chunk.bounds = boundsOfTriangles(mesh, indices, chunk.firstIndex, chunk.indexCount);
-    chunks.push_back(chunk);
-  }
-  return chunks;
-}
-
 }  // namespace
 
 MeshCache::~MeshCache() {
@@ -129,18 +81,10 @@ void MeshCache::upload(const Mesh& mesh, GpuMesh& gpu) {
     glGenBuffers(1, &gpu.vertexBuffer);
     glGenBuffers(1, &gpu.indexBuffer);
   }
-  std::vector<uint32_t> indices = mesh.indices;
-  indices.resize(indices.size() / 3 * 3);
-  const uint32_t vertexCount = static_cast<uint32_t>(mesh.positions.size());
-  std::erase_if(indices, [vertexCount](uint32_t i) { return i >= vertexCount; });
-  indices.resize(indices.size() / 3 * 3);
+  ChunkedIndices chunked = MeshChunker::chunk(mesh);
+  const std::vector<uint32_t>& indices = chunked.indices;
   gpu.bounds = mesh.bounds();
-  gpu.chunks.clear();
-  if (indices.size() / 3 > kChunkAbove) {
-    gpu.chunks = cutIntoChunks(mesh, indices, gpu.bounds);
-  } else if (!indices.empty()) {
-    gpu.chunks.push_back({0, static_cast<uint32_t>(indices.size()), gpu.bounds});
-  }
+  gpu.chunks = std::move(chunked.chunks);
   const std::vector<Vertex> vertices = interleave(mesh);
   glBindVertexArray(gpu.vertexArray);
   glBindBuffer(GL_ARRAY_BUFFER, gpu.vertexBuffer);

@@ -1,8 +1,8 @@
 #pragma once
 // Meshes on the graphics card. A mesh is uploaded the first time it is drawn and again
 // whenever its revision changes; one no renderer has drawn for a while, or whose last owner
-// let it go, is freed. Large meshes (track terrain) are cut into chunks by area on upload,
-// each with its own bounds, so the parts out of view are skipped.
+// let it go, is freed. Large meshes (track terrain) are cut into chunks on upload (see
+// MeshChunker), so the parts out of view are skipped and far ones drawn coarse.
 
 #include <cstdint>
 #include <memory>
@@ -10,16 +10,11 @@
 #include <vector>
 
 #include "platform/math/Bounds.h"
+#include "platform/render/MeshChunker.h"
 
 namespace dg {
 
 struct Mesh;
-
-struct MeshChunk {
-  uint32_t firstIndex = 0;
-  uint32_t indexCount = 0;
-  Bounds bounds;  // in the mesh's own space
-};
 
 struct GpuMesh {
   unsigned vertexArray = 0;
@@ -27,17 +22,13 @@ struct GpuMesh {
   unsigned indexBuffer = 0;
   uint64_t revision = 0;
   Bounds bounds;
-  std::vector<MeshChunk> chunks;  // at least one
+  std::vector<MeshChunk> chunks;  // none when it has no valid triangle
   std::weak_ptr<const Mesh> source;
   int64_t lastUsedFrame = 0;
 };
 
 class MeshCache {
  public:
-  // Triangles above which a mesh is cut into chunks, and the aim for each chunk's size.
-  static constexpr size_t kChunkAbove = 8192;
-  static constexpr size_t kTrianglesPerChunk = 2048;
-
   MeshCache() = default;
   ~MeshCache();
   MeshCache(const MeshCache&) = delete;

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/SceneObject.h"
 #include "platform/fx/ParticleEffect.h"
+#include "platform/render/Camera.h"
 #include "platform/fx/ParticleWorld.h"
 #include "platform/render/CameraView.h"
 #include "platform/render/RenderResources.h"
@@ -14,6 +16,12 @@
 namespace dg {
 
 namespace {
+// Each particle is an octagon around its round spot: a sixth fewer pixels than a square.
+constexpr float kSide = 0.41421356f;  // tan(22.5 degrees)
+constexpr Vec2 kOctagon[8] = {{1, -kSide}, {1, kSide}, {kSide, 1}, {-kSide, 1},
+                              {-1, kSide}, {-1, -kSide}, {-kSide, -1}, {kSide, -1}};
+constexpr uint32_t kFan[18] = {0, 1, 2, 0, 2, 3, 0, 3, 4, 0, 4, 5, 0, 5, 6, 0, 6, 7};
+
 uint8_t toByte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 }  // namespace
 
@@ -42,7 +50,8 @@ bool ParticlePass::init(std::string& error) {
   return true;
 }
 
-void ParticlePass::build(const std::vector<const ParticleWorld*>& worlds, const CameraView& view) {
+void ParticlePass::build(const std::vector<const ParticleWorld*>& worlds, const Camera& camera,
+                         const CameraView& view) {
   struct Sprite {
     Vec3 centre;
     float halfSize;
@@ -52,11 +61,15 @@ void ParticlePass::build(const std::vector<const ParticleWorld*>& worlds, const 
   std::vector<Sprite> sprites;
   for (const ParticleWorld* world : worlds) {
     for (const ParticleEffect* effect : world->effects()) {
+      if (!camera.seesLayer(effect->object().layer())) continue;
       for (const Particle& p : effect->particles()) {
         const float life = p.lifetime > 0 ? std::clamp(p.age / p.lifetime, 0.0f, 1.0f) : 1.0f;
         const float size = p.size * (1.0f + (effect->endSizeFactor - 1.0f) * life);
-        const Color c = p.color.withAlpha(p.color.a * (1.0f - life));
-        sprites.push_back({p.position, size * 0.5f, c, dot(p.position - view.position, view.forward)});
+        const float depth = dot(p.position - view.position, view.forward);
+        // Fades out from two sizes away to one size away from the camera.
+        const float near = std::clamp((depth - size) / std::max(size, 0.01f), 0.0f, 1.0f);
+        const Color c = p.color.withAlpha(p.color.a * (1.0f - life) * near);
+        if (c.a > 0.004f) sprites.push_back({p.position, size * 0.5f, c, depth});
       }
     }
   }
@@ -65,31 +78,26 @@ void ParticlePass::build(const std::vector<const ParticleWorld*>& worlds, const 
   const Vec3 right{view.view.at(0, 0), view.view.at(0, 1), view.view.at(0, 2)};
   const Vec3 up{view.view.at(1, 0), view.view.at(1, 1), view.view.at(1, 2)};
   vertices_.clear();
-  const float corners[4][2] = {{-1, -1}, {-1, 1}, {1, 1}, {1, -1}};
   for (const Sprite& s : sprites) {
     if (s.depth <= 0.0f) continue;
     const uint8_t rgba[4] = {toByte(s.color.r), toByte(s.color.g), toByte(s.color.b), toByte(s.color.a)};
-    for (const auto& c : corners) {
-      const Vec3 p = s.centre + (right * c[0] + up * c[1]) * s.halfSize;
-      vertices_.push_back({{p.x, p.y, p.z}, {c[0], c[1]}, {rgba[0], rgba[1], rgba[2], rgba[3]}});
+    for (const Vec2& c : kOctagon) {
+      const Vec3 p = s.centre + (right * c.x + up * c.y) * s.halfSize;
+      vertices_.push_back({{p.x, p.y, p.z}, {c.x, c.y}, {rgba[0], rgba[1], rgba[2], rgba[3]}});
     }
   }
 }
 
-void ParticlePass::draw(const std::vector<const ParticleWorld*>& worlds, const CameraView& view,
-                        RenderResources& resources) {
-  build(worlds, view);
+void ParticlePass::draw(const std::vector<const ParticleWorld*>& worlds, const Camera& camera,
+                        const CameraView& view, RenderResources& resources) {
+  build(worlds, camera, view);
   if (vertices_.empty()) return;
-  const size_t quads = vertices_.size() / 4;
+  const size_t sprites = vertices_.size() / 8;
   glBindVertexArray(vertexArray_);
-  if (quads * 6 > indexCapacity_) {
-    indexCapacity_ = std::max(quads * 6, indexCapacity_ * 2);
+  if (sprites * 18 > indexCapacity_) {
+    indexCapacity_ = std::max(sprites * 18, indexCapacity_ * 2);
     std::vector<uint32_t> indices(indexCapacity_);
-    for (size_t q = 0; q < indexCapacity_ / 6; ++q) {
-      const auto b = static_cast<uint32_t>(q * 4);
-      const uint32_t quad[6] = {b, b + 1, b + 2, b, b + 2, b + 3};
-      std::copy(quad, quad + 6, indices.begin() + static_cast<long>(q * 6));
-    }
+    for (size_t i = 0; i < indices.size(); ++i) indices[i] = static_cast<uint32_t>(i / 18 * 8) + kFan[i % 18];
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * 4), indices.data(), GL_STATIC_DRAW);
   }
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
@@ -102,12 +110,12 @@ void ParticlePass::draw(const std::vector<const ParticleWorld*>& worlds, const C
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads * 6), GL_UNSIGNED_INT, nullptr);
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(sprites * 18), GL_UNSIGNED_INT, nullptr);
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
   glBindVertexArray(0);
   ++resources.stats.drawCalls;
-  resources.stats.particles += static_cast<int>(quads);
+  resources.stats.particles += static_cast<int>(sprites);
 }
 
 }  // namespace dg

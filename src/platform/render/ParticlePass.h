@@ -1,7 +1,9 @@
 #pragma once
 // Draws the particles of every enabled effect as soft round billboards facing the camera:
 // each particle grows over its life (to endSizeFactor times its start size) and fades out,
-// blended over the scene back to front, tested against depth but not writing it.
+// blended over the scene back to front, tested against depth but not writing it. Particles
+// about to touch the camera fade away rather than fill the screen, and cameras leave out the
+// effects on layers they do not see.
 
 #include <string>
 #include <vector>
@@ -10,6 +12,7 @@
 
 namespace dg {
 
+class Camera;
 class ParticleWorld;
 struct CameraView;
 struct RenderResources;
@@ -22,8 +25,8 @@ class ParticlePass {
   ParticlePass& operator=(const ParticlePass&) = delete;
 
   bool init(std::string& error);
-  void draw(const std::vector<const ParticleWorld*>& worlds, const CameraView& view,
-            RenderResources& resources);
+  void draw(const std::vector<const ParticleWorld*>& worlds, const Camera& camera,
+            const CameraView& view, RenderResources& resources);
 
  private:
   struct Vertex {
@@ -31,7 +34,8 @@ class ParticlePass {
     float uv[2];
     uint8_t color[4];
   };
-  void build(const std::vector<const ParticleWorld*>& worlds, const CameraView& view);
+  void build(const std::vector<const ParticleWorld*>& worlds, const Camera& camera,
+             const CameraView& view);
 
   ShaderProgram program_;
   unsigned vertexArray_ = 0;

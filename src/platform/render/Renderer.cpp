@@ -111,12 +111,8 @@ void Renderer::render(SceneManager& scenes, float alpha, int width, int height) 
   const FrameLighting lighting = FrameLighting::gather(scenes.activeScene(), scenes.persistentScene());
   const Vec2 screen{static_cast<float>(width), static_cast<float>(height)};
 
-  glViewport(0, 0, width, height);
-  glDisable(GL_SCISSOR_TEST);
-  glDepthMask(GL_TRUE);
-  glClearColor(0, 0, 0, 1);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-
+  // The shadow map comes first, so the screen's own drawing starts with one whole clear
+  // (tiled software renderers then never load the old picture back).
   ShadowInfo shadow;
   if (!f.cameras.empty()) {
     const Camera* main = Camera::main(scenes.activeScene());
@@ -124,14 +120,28 @@ void Renderer::render(SceneManager& scenes, float alpha, int width, int height) 
     const CameraView mainView = CameraView::of(*main, DrawnPoses::of(main->node()), width, height);
     shadow = p.shadows.render(lighting, mainView, f.worlds, p.surfaces, res);
   }
+  const Camera* first = f.cameras.empty() ? nullptr : f.cameras.front();
+  const bool firstClearsAll = first && first->clear != CameraClear::DepthOnly &&
+                              first->viewport == Rect(0, 0, 1, 1);
+  const Color background = firstClearsAll ? first->backgroundColor : Color::black();
+  glViewport(0, 0, width, height);
+  glDisable(GL_SCISSOR_TEST);
+  glDepthMask(GL_TRUE);
+  glClearColor(background.r, background.g, background.b, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
   for (Camera* camera : f.cameras) {
     const CameraView view = CameraView::of(*camera, DrawnPoses::of(camera->node()), width, height);
     ++res.stats.cameras;
-    clearArea(view, *camera);
-    p.surfaces.collect(f.worlds, *camera, view, res);
-    p.surfaces.draw(view, lighting, shadow, res);
+    if (camera == first && firstClearsAll) {
+      glViewport(view.x, view.y, view.width, view.height);
+    } else {
+      clearArea(view, *camera);
+    }
+    p.surfaces.collect(f.worlds, *camera, view, shadow, res);
+    p.surfaces.draw(view, lighting, shadow, lighting.fog && camera->fog, res);
     if (camera->clear == CameraClear::Sky && lighting.sky) p.sky.draw(*lighting.sky, view, lighting, res);
-    p.particles.draw(f.particles, view, res);
+    p.particles.draw(f.particles, *camera, view, res);
     for (const Canvas* canvas : f.canvases) {
       if (canvas->followsCamera() && canvas->worldCamera == camera) p.drawCanvas(*canvas, screen);
     }
@@ -160,6 +170,8 @@ std::vector<uint8_t> Renderer::readPixels(int width, int height) const {
 }
 
 const RenderStats& Renderer::stats() const { return passes_->resources.stats; }
+
+void Renderer::finish() const { glFinish(); }
 
 std::string Renderer::description() const {
   const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));

@@ -30,6 +30,8 @@ class Renderer {
   // The drawn picture as RGBA rows from the top down (what image files expect).
   std::vector<uint8_t> readPixels(int width, int height) const;
   const RenderStats& stats() const;
+  // Waits until everything drawn so far is finished (for timing).
+  void finish() const;
   // The GL renderer's name and version, for logs.
   std::string description() const;
 

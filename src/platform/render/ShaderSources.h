@@ -1,6 +1,9 @@
 #pragma once
 // The GLSL ES 3.00 sources of the drawing code. The surface shader comes in variants chosen
-// by defines: LIT (sun, ambient and point lights), SHADOWS (the sun's shadow map) and FOG.
+// by defines: LIT (sun, ambient and point lights), SHADOWS (the sun's shadow map), FOG and
+// TEXTURED. Light and fog are worked out per vertex, as two finished colours (in shadow and
+// in sunlight), so each pixel only blends them by its shadow test: software rasterisers
+// spend most of a frame on pixels, and the track's surfaces are matt.
 
 namespace dg::shaders {
 
@@ -12,75 +15,88 @@ layout(location = 3) in vec4 aColor;
 uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
 uniform mat4 uViewProjection;
+uniform vec4 uColor;
 uniform vec4 uUvTransform;
 uniform vec3 uCameraPosition;
 uniform mat4 uShadowMatrix;
-out vec3 vNormal;
-out vec2 vUv;
-out vec4 vColor;
-out vec3 vWorld;
+uniform vec3 uToSun;
+uniform vec3 uSunColor;
+uniform vec3 uAmbient;
+uniform vec3 uFogColor;
+uniform vec2 uFogRange;
+uniform int uPointCount;
+uniform vec4 uPointPositions[4];
+uniform vec3 uPointColors[4];
+out vec3 vShaded;  // the colour out of the sun (times the texture, plus vFogAdd)
+out vec3 vSunlit;  // the colour in full sun
+out float vAlpha;
+out vec3 vFogAdd;
 out vec3 vShadow;
+out vec2 vUv;
 void main() {
   vec4 world = uModel * vec4(aPosition, 1.0);
   gl_Position = uViewProjection * world;
-  vNormal = uNormalMatrix * aNormal;
+  vec4 base = uColor * aColor;
+  vAlpha = base.a;
   vUv = aUv * uUvTransform.xy + uUvTransform.zw;
-  vColor = aColor;
-  vWorld = world.xyz;
+  vec3 shade = vec3(1.0);
+  vec3 sun = vec3(0.0);
+#ifdef LIT
+  vec3 n = normalize(uNormalMatrix * aNormal);
+  sun = uSunColor * max(dot(n, uToSun), 0.0);
+  shade = uAmbient;
+  for (int i = 0; i < 4; ++i) {
+    if (i >= uPointCount) break;
+    vec3 d = uPointPositions[i].xyz - world.xyz;
+    float fall = max(1.0 - length(d) / uPointPositions[i].w, 0.0);
+    shade += uPointColors[i] * fall * fall * max(dot(n, normalize(d)), 0.0);
+  }
+#endif
+  float fog = 0.0;
+#ifdef FOG
+  fog = clamp((distance(world.xyz, uCameraPosition) - uFogRange.x) /
+              max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
+#endif
+  vFogAdd = uFogColor * fog;
 #ifdef SHADOWS
+  vShaded = base.rgb * (shade + sun * 0.35) * (1.0 - fog);
   vec4 s = uShadowMatrix * world;
-  vShadow = s.xyz / s.w;
+  // Beyond the map's far side counts as lit (its edges hold the cleared, farthest depth).
+  vShadow = vec3(s.xy / s.w, min(s.z / s.w, 1.0));
 #else
+  vShaded = base.rgb * (shade + sun) * (1.0 - fog);
   vShadow = vec3(0.0);
 #endif
+  vSunlit = base.rgb * (shade + sun) * (1.0 - fog);
 }
 )";
 
 inline constexpr const char* kSurfaceFragment = R"(
 uniform sampler2D uTexture;
 uniform mediump sampler2DShadow uShadowMap;
-uniform vec4 uColor;
-uniform vec3 uToSun;
-uniform vec3 uSunColor;
-uniform vec3 uAmbient;
-uniform vec3 uCameraPosition;
-uniform vec3 uFogColor;
-uniform vec2 uFogRange;
-uniform int uPointCount;
-uniform vec4 uPointPositions[4];
-uniform vec3 uPointColors[4];
-in vec3 vNormal;
-in vec2 vUv;
-in vec4 vColor;
-in vec3 vWorld;
+in vec3 vShaded;
+in vec3 vSunlit;
+in float vAlpha;
+in vec3 vFogAdd;
 in vec3 vShadow;
+in vec2 vUv;
 out vec4 fragColor;
 void main() {
-  vec4 base = texture(uTexture, vUv) * uColor * vColor;
-  vec3 c = base.rgb;
-#ifdef LIT
-  vec3 n = normalize(vNormal);
-  float sun = max(dot(n, uToSun), 0.0);
 #ifdef SHADOWS
-  if (all(greaterThan(vShadow, vec3(0.0))) && all(lessThan(vShadow, vec3(1.0)))) {
-    sun *= mix(0.35, 1.0, texture(uShadowMap, vShadow));
-  }
+  vec3 c = mix(vShaded, vSunlit, texture(uShadowMap, vShadow));
+#else
+  vec3 c = vShaded;
 #endif
-  vec3 light = uAmbient + uSunColor * sun;
-  for (int i = 0; i < 4; ++i) {
-    if (i >= uPointCount) break;
-    vec3 d = uPointPositions[i].xyz - vWorld;
-    float fall = max(1.0 - length(d) / uPointPositions[i].w, 0.0);
-    light += uPointColors[i] * fall * fall * max(dot(n, normalize(d)), 0.0);
-  }
-  c *= light;
+  float a = vAlpha;
+#ifdef TEXTURED
+  vec4 t = texture(uTexture, vUv);
+  c *= t.rgb;
+  a *= t.a;
 #endif
 #ifdef FOG
-  float f = clamp((distance(vWorld, uCameraPosition) - uFogRange.x) /
-                  max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
-  c = mix(c, uFogColor, f);
+  c += vFogAdd;
 #endif
-  fragColor = vec4(c, base.a);
+  fragColor = vec4(c, a);
 }
 )";
 
@@ -121,13 +137,17 @@ in vec3 vRay;
 out vec4 fragColor;
 void main() {
   vec3 d = normalize(vRay);
-  vec3 c = d.y >= 0.0 ? mix(uHorizon, uTop, pow(d.y, 0.6)) : mix(uHorizon, uGround, min(-d.y * 4.0, 1.0));
+  vec3 c = d.y >= 0.0 ? mix(uHorizon, uTop, sqrt(d.y)) : mix(uHorizon, uGround, min(-d.y * 4.0, 1.0));
 #ifdef TEXTURED
   vec2 uv = vec2(atan(d.x, d.z) / 6.2831853 + 0.5, asin(clamp(d.y, -1.0, 1.0)) / 3.1415927 + 0.5);
   c = texture(uTexture, uv).rgb * uTint.rgb;
 #endif
+  // The sun's disc and its glow, by powers made of squares (cheap for software renderers).
   float s = max(dot(d, uToSun), 0.0);
-  c += uSunColor * (pow(s, 800.0) * 4.0 + pow(s, 12.0) * 0.25);
+  float s4 = s * s;
+  s4 *= s4;
+  float glow = s4 * s4 * s4;
+  c += uSunColor * (smoothstep(0.9993, 0.9997, s) * 3.0 + glow * 0.25);
   fragColor = vec4(c, 1.0);
 }
 )";

@@ -20,8 +20,8 @@ bool ShadowPass::init(std::string& error) {
   glBindTexture(GL_TEXTURE_2D, depth_);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kSize, kSize, 0, GL_DEPTH_COMPONENT,
                GL_UNSIGNED_INT, nullptr);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
@@ -57,6 +57,12 @@ ShadowInfo ShadowPass::render(const FrameLighting& lighting, const CameraView& m
   const Mat4 view = CameraView::viewMatrix(Mat4::trs(eye, rotation, Vec3::one()));
   const Mat4 lightViewProjection = Mat4::orthographic(kHalfWidth, 1.0f, 0.0f, kDepthRange) * view;
 
+  if (lighting.softShadows != soft_) {
+    soft_ = lighting.softShadows;
+    glBindTexture(GL_TEXTURE_2D, depth_);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, soft_ ? GL_LINEAR : GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, soft_ ? GL_LINEAR : GL_NEAREST);
+  }
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
   glViewport(0, 0, kSize, kSize);
   glDisable(GL_SCISSOR_TEST);
@@ -77,6 +83,7 @@ ShadowInfo ShadowPass::render(const FrameLighting& lighting, const CameraView& m
   info.enabled = true;
   info.depthTexture = depth_;
   info.matrix = bias * lightViewProjection;
+  info.lightViewProjection = lightViewProjection;
   return info;
 }
 

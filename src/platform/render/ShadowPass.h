@@ -1,7 +1,8 @@
 #pragma once
 // The sun's shadow map: a depth picture of the shadow casters seen from the sun, covering a
 // square area around where the main camera looks. The area moves in whole texels so shadow
-// edges do not crawl as the camera moves.
+// edges do not crawl as the camera moves. Soft shadows compare four texels (the hardware's
+// filtered compare), hard ones one.
 
 #include <string>
 
@@ -33,6 +34,7 @@ class ShadowPass {
  private:
   unsigned framebuffer_ = 0;
   unsigned depth_ = 0;
+  bool soft_ = false;
 };
 
 }  // namespace dg

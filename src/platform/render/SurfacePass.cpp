@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <string>
 
 #include "platform/core/SceneObject.h"
 #include "platform/render/Camera.h"
@@ -19,9 +20,14 @@ namespace dg {
 
 namespace {
 
-constexpr const char* kVariantDefines[] = {
-    "", "#define FOG", "#define LIT", "#define LIT\n#define FOG", "#define LIT\n#define SHADOWS",
-    "#define LIT\n#define SHADOWS\n#define FOG"};
+std::string definesFor(int features) {
+  std::string d;
+  if (features & 1) d += "#define LIT\n";
+  if (features & 2) d += "#define SHADOWS\n";
+  if (features & 4) d += "#define FOG\n";
+  if (features & 8) d += "#define TEXTURED\n";
+  return d;
+}
 
 void setColor(int location, const Color& c) { glUniform4f(location, c.r, c.g, c.b, c.a); }
 void setRgb(int location, const Color& c) { glUniform3f(location, c.r, c.g, c.b); }
@@ -40,12 +46,19 @@ bool normalMatrix(const Mat4& model, float out[9]) {
   return det < 0.0f;
 }
 
+// The largest scale along the model's axes, for sizes measured in the mesh's own space.
+float maxScale(const Mat4& m) {
+  float s = 0.0f;
+  for (int c = 0; c < 3; ++c) s = std::max(s, Vec3(m.at(0, c), m.at(1, c), m.at(2, c)).magnitude());
+  return s;
+}
+
 }  // namespace
 
 bool SurfacePass::init(std::string& error) {
   for (int v = 0; v < kVariants; ++v) {
-    if (!programs_[v].build(kVariantDefines[v], shaders::kSurfaceVertex, shaders::kSurfaceFragment,
-                            error)) {
+    if ((v & kShadows) && !(v & kLit)) continue;  // shadows only darken sunlight
+    if (!programs_[v].build(definesFor(v), shaders::kSurfaceVertex, shaders::kSurfaceFragment, error)) {
       return false;
     }
     programs_[v].use();
@@ -56,11 +69,13 @@ bool SurfacePass::init(std::string& error) {
 }
 
 void SurfacePass::collect(const std::vector<const RenderWorld*>& worlds, const Camera& camera,
-                          const CameraView& view, RenderResources& resources) {
+                          const CameraView& view, const ShadowInfo& shadow,
+                          RenderResources& resources) {
   sky_.clear();
   opaque_.clear();
   transparent_.clear();
   const Frustum frustum(view.viewProjection);
+  const Frustum shadowArea(shadow.lightViewProjection);
   for (const RenderWorld* world : worlds) {
     for (const MeshRenderer* r : world->renderers()) {
       if (!r->material || !camera.seesLayer(r->object().layer())) continue;
@@ -69,16 +84,23 @@ void SurfacePass::collect(const std::vector<const RenderWorld*>& worlds, const C
       const Mat4 model = DrawnPoses::of(r->node());
       const Shading shading = r->material->shading;
       if (shading == Shading::Sky) {
-        for (const MeshChunk& c : mesh->chunks) sky_.push_back({mesh, &c, model, r->material.get(), 0});
+        for (const MeshChunk& c : mesh->chunks) {
+          sky_.push_back({mesh, c.firstIndex, c.indexCount, model, r->material.get(), 0, false});
+        }
         continue;
       }
+      const float scale = maxScale(model);
       for (const MeshChunk& chunk : mesh->chunks) {
         const Bounds box = Frustum::transformed(chunk.bounds, model);
         if (!frustum.mayContain(box)) {
           ++resources.stats.culledChunks;
           continue;
         }
-        const Item item{mesh, &chunk, model, r->material.get(), distance(box.center, view.position)};
+        const float d = distance(box.center, view.position);
+        const bool coarse = chunk.triangleSize * scale * view.pixelsPerMetre(d) < kCoarseBelowPixels;
+        const Item item{mesh, coarse ? chunk.coarseFirst : chunk.firstIndex,
+                        coarse ? chunk.coarseCount : chunk.indexCount, model, r->material.get(), d,
+                        shadow.enabled && shadowArea.mayContain(box)};
         (shading == Shading::Transparent ? transparent_ : opaque_).push_back(item);
       }
     }
@@ -91,12 +113,13 @@ void SurfacePass::collect(const std::vector<const RenderWorld*>& worlds, const C
             [](const Item& a, const Item& b) { return a.distance > b.distance; });
 }
 
-ShaderProgram& SurfacePass::programFor(const Material& material, const FrameLighting& lighting,
-                                       bool shadows) {
+ShaderProgram& SurfacePass::programFor(const Material& material, bool fog, bool shadows) {
   const bool lit = material.shading == Shading::Lit || material.shading == Shading::Transparent;
-  const int fog = lighting.fog ? 1 : 0;
-  if (!lit) return programs_[kUnlit + fog];
-  return programs_[(shadows ? kLitShadow : kLit) + fog];
+  int features = lit ? kLit : 0;
+  if (lit && shadows) features |= kShadows;
+  if (fog && material.shading != Shading::Sky) features |= kFog;
+  if (material.mainTexture) features |= kTextured;
+  return programs_[features];
 }
 
 void SurfacePass::setFrameUniforms(ShaderProgram& p, const CameraView& view,
@@ -128,12 +151,12 @@ void SurfacePass::setFrameUniforms(ShaderProgram& p, const CameraView& view,
 }
 
 void SurfacePass::drawItems(const std::vector<Item>& items, const CameraView& view,
-                            const FrameLighting& lighting, const ShadowInfo& shadow,
+                            const FrameLighting& lighting, const ShadowInfo& shadow, bool fog,
                             RenderResources& resources, bool aroundCamera) {
   ShaderProgram* current = nullptr;
   std::vector<ShaderProgram*> prepared;
   for (const Item& item : items) {
-    ShaderProgram& p = programFor(*item.material, lighting, shadow.enabled);
+    ShaderProgram& p = programFor(*item.material, fog, item.inShadowMap);
     if (&p != current) {
       p.use();
       current = &p;
@@ -155,16 +178,16 @@ void SurfacePass::drawItems(const std::vector<Item>& items, const CameraView& vi
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, resources.textures.get(m.mainTexture, resources.frame));
     glBindVertexArray(item.mesh->vertexArray);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(item.chunk->indexCount), GL_UNSIGNED_INT,
-                   reinterpret_cast<void*>(static_cast<uintptr_t>(item.chunk->firstIndex) * 4));
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(item.indexCount), GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(static_cast<uintptr_t>(item.firstIndex) * 4));
     ++resources.stats.drawCalls;
-    resources.stats.triangles += item.chunk->indexCount / 3;
+    resources.stats.triangles += item.indexCount / 3;
   }
   glFrontFace(GL_CW);
 }
 
 void SurfacePass::draw(const CameraView& view, const FrameLighting& lighting,
-                       const ShadowInfo& shadow, RenderResources& resources) {
+                       const ShadowInfo& shadow, bool fog, RenderResources& resources) {
   glEnable(GL_CULL_FACE);
   glCullFace(GL_BACK);
   glEnable(GL_DEPTH_TEST);
@@ -174,14 +197,14 @@ void SurfacePass::draw(const CameraView& view, const FrameLighting& lighting,
     glBindTexture(GL_TEXTURE_2D, shadow.depthTexture);
   }
   glDepthMask(GL_FALSE);
-  drawItems(sky_, view, lighting, shadow, resources, true);
+  drawItems(sky_, view, lighting, shadow, fog, resources, true);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
-  drawItems(opaque_, view, lighting, shadow, resources, false);
+  drawItems(opaque_, view, lighting, shadow, fog, resources, false);
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
-  drawItems(transparent_, view, lighting, shadow, resources, false);
+  drawItems(transparent_, view, lighting, shadow, fog, resources, false);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
   glBindVertexArray(0);

@@ -2,8 +2,8 @@
 // Draws the mesh renderers one camera sees: gathers them from the scenes' render worlds,
 // skips chunks outside the view and layers the camera leaves out, then draws sky-shaded
 // meshes (around the camera, behind everything), opaque ones front to back (so hidden
-// pixels are not shaded) and transparent ones back to front. Also draws shadow casters into
-// the sun's shadow map.
+// pixels are not shaded) and transparent ones back to front. Chunks outside the sun's
+// shadow map are drawn without the shadow test. Also draws shadow casters into that map.
 
 #include <string>
 #include <vector>
@@ -19,13 +19,13 @@ struct CameraView;
 struct FrameLighting;
 struct GpuMesh;
 struct Material;
-struct MeshChunk;
 struct RenderResources;
 
 struct ShadowInfo {
   bool enabled = false;
   unsigned depthTexture = 0;
-  Mat4 matrix;  // world to shadow-map coordinates (0..1)
+  Mat4 matrix;                // world to shadow-map coordinates (0..1)
+  Mat4 lightViewProjection;   // what the map covers; surfaces outside it skip the test
 };
 
 class SurfacePass {
@@ -33,29 +33,33 @@ class SurfacePass {
   bool init(std::string& error);
 
   void collect(const std::vector<const RenderWorld*>& worlds, const Camera& camera,
-               const CameraView& view, RenderResources& resources);
+               const CameraView& view, const ShadowInfo& shadow, RenderResources& resources);
   void draw(const CameraView& view, const FrameLighting& lighting, const ShadowInfo& shadow,
-            RenderResources& resources);
+            bool fog, RenderResources& resources);
   // Draws the shadow casters inside the light's view into the bound depth target.
   void drawCasters(const std::vector<const RenderWorld*>& worlds, const Mat4& lightViewProjection,
                    RenderResources& resources);
 
  private:
+  // Fine triangles smaller than this on screen (pixels) are drawn from the coarse version.
+  static constexpr float kCoarseBelowPixels = 4.0f;
+
   struct Item {
     const GpuMesh* mesh;
-    const MeshChunk* chunk;
+    uint32_t firstIndex, indexCount;
     Mat4 model;
     const Material* material;
     float distance;
+    bool inShadowMap;
   };
-  enum Variant { kUnlit, kUnlitFog, kLit, kLitFog, kLitShadow, kLitShadowFog, kVariants };
+  // Shader variants by the features they have.
+  enum Feature { kLit = 1, kShadows = 2, kFog = 4, kTextured = 8, kVariants = 16 };
 
-  ShaderProgram& programFor(const Material& material, const FrameLighting& lighting,
-                            bool shadows);
+  ShaderProgram& programFor(const Material& material, bool fog, bool shadows);
   void setFrameUniforms(ShaderProgram& p, const CameraView& view, const FrameLighting& lighting,
                         const ShadowInfo& shadow);
   void drawItems(const std::vector<Item>& items, const CameraView& view,
-                 const FrameLighting& lighting, const ShadowInfo& shadow,
+                 const FrameLighting& lighting, const ShadowInfo& shadow, bool fog,
                  RenderResources& resources, bool aroundCamera);
 
   ShaderProgram programs_[kVariants];
