@@ -177,11 +177,9 @@ void BM_RaceFrame(benchmark::State& state) {
     return;
   }
   runner.runFrames(30, 1.0f / 60.0f);  // uploads and particles settle
-  // Each frame is waited for, so the figure is whole frames rather than queued ones.
-  for (auto _ : state) {
-    runner.runFrames(1, 1.0f / 60.0f);
-    runner.renderer().finish();
-  }
+  // The runner waits for each frame to be finished before showing it, so the figure counts
+  // whole frames, not ones merely queued.
+  for (auto _ : state) runner.runFrames(1, 1.0f / 60.0f);
   const RenderStats& stats = runner.renderer().stats();
   state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
   state.counters["draws"] = stats.drawCalls;

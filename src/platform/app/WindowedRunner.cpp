@@ -103,6 +103,7 @@ void WindowedRunner::runFrames(int frames, float frameSeconds) {
 
 std::vector<uint8_t> WindowedRunner::capture() {
   // The back buffer is undefined after a swap, so the frame is drawn again and read first.
+  presentPending();
   const int w = window_->pixelWidth(), h = window_->pixelHeight();
   renderer_->render(engine_.scenes(), engine_.time().fixedStepAlpha(), w, h);
   std::vector<uint8_t> pixels = renderer_->readPixels(w, h);
@@ -118,9 +119,18 @@ bool WindowedRunner::saveScreenshot(const std::string& path, std::string& error)
 void WindowedRunner::frame(float seconds) {
   engine_.frame(seconds);
   if (audio_) audio_->publish(MixSnapshot::of(engine_.scenes()));
+  presentPending();
   renderer_->render(engine_.scenes(), engine_.time().fixedStepAlpha(), window_->pixelWidth(),
                     window_->pixelHeight());
+  renderer_->submitFrame();
+  framePending_ = true;
+}
+
+void WindowedRunner::presentPending() {
+  if (!framePending_) return;
+  renderer_->waitForFrame();
   window_->swap();
+  framePending_ = false;
 }
 
 void WindowedRunner::pollEvents() {

@@ -1,6 +1,7 @@
 #pragma once
 // Runs the engine in a window: each frame it reads SDL's events (input, focus, size, quit),
-// steps the engine, hands the sound device its snapshot, draws and swaps, then waits as the
+// steps the engine, hands the sound device its snapshot, shows the frame drawn last time
+// (once it is finished: the game steps while it is drawn), draws this one, then waits as the
 // game's target frame rate asks. It carries out the application's settings: quit, screen
 // sleep (never-sleep turns the screen saver off), resolution and full screen (F11 or
 // Alt+Return toggles it), and reports the real drawing size back. Losing focus pauses the
@@ -63,6 +64,7 @@ class WindowedRunner {
   void reportSize();
   void setPaused(bool paused);
   void frame(float seconds);
+  void presentPending();
 
   Engine& engine_;
   RunSettings settings_;
@@ -73,6 +75,7 @@ class WindowedRunner {
   FramePacer pacer_;
   bool closed_ = false;
   bool paused_ = false;
+  bool framePending_ = false;  // drawn and submitted, not yet shown
 };
 
 }  // namespace dg

@@ -79,6 +79,7 @@ void clearArea(const CameraView& view, const Camera& camera) {
 
 struct Renderer::Passes {
   RenderResources resources;
+  void* frameDone = nullptr;  // the fence of the last submitted frame
   SurfacePass surfaces;
   ShadowPass shadows;
   SkyPass sky;
@@ -94,7 +95,7 @@ struct Renderer::Passes {
 };
 
 Renderer::Renderer() : passes_(std::make_unique<Passes>()) {}
-Renderer::~Renderer() = default;
+Renderer::~Renderer() { waitForFrame(); }
 
 bool Renderer::init(std::string& error) {
   Passes& p = *passes_;
@@ -140,6 +141,7 @@ void Renderer::render(SceneManager& scenes, float alpha, int width, int height) 
     }
     p.surfaces.collect(f.worlds, *camera, view, shadow, res);
     p.surfaces.draw(view, lighting, shadow, lighting.fog && camera->fog, res);
+
     if (camera->clear == CameraClear::Sky && lighting.sky) p.sky.draw(*lighting.sky, view, lighting, res);
     p.particles.draw(f.particles, *camera, view, res);
     for (const Canvas* canvas : f.canvases) {
@@ -171,7 +173,18 @@ std::vector<uint8_t> Renderer::readPixels(int width, int height) const {
 
 const RenderStats& Renderer::stats() const { return passes_->resources.stats; }
 
-void Renderer::finish() const { glFinish(); }
+void Renderer::submitFrame() {
+  glFlush();  // the rasteriser starts now, while the game works out the next frame
+  passes_->frameDone = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+}
+
+void Renderer::waitForFrame() {
+  auto& fence = passes_->frameDone;
+  if (!fence) return;
+  glClientWaitSync(static_cast<GLsync>(fence), GL_SYNC_FLUSH_COMMANDS_BIT, 1000000000ull);
+  glDeleteSync(static_cast<GLsync>(fence));
+  fence = nullptr;
+}
 
 std::string Renderer::description() const {
   const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));

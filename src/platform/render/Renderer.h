@@ -30,8 +30,11 @@ class Renderer {
   // The drawn picture as RGBA rows from the top down (what image files expect).
   std::vector<uint8_t> readPixels(int width, int height) const;
   const RenderStats& stats() const;
-  // Waits until everything drawn so far is finished (for timing).
-  void finish() const;
+  // Starts drawing what render() asked for and marks the frame; waitForFrame() returns when
+  // that frame is finished. The window waits before showing a frame, so the game can work
+  // out the next one while the last is still being drawn.
+  void submitFrame();
+  void waitForFrame();
   // The GL renderer's name and version, for logs.
   std::string description() const;
 

@@ -16,8 +16,10 @@ struct FrameLighting;
 
 class ShadowPass {
  public:
-  static constexpr int kSize = 1024;
-  static constexpr float kHalfWidth = 40.0f;  // metres around the focus point
+  // 512 texels over 64 metres: 12.5 cm each. Larger maps cost software renderers dearly
+  // (twice the side took a fifth of the frame rate on the race benchmark).
+  static constexpr int kSize = 512;
+  static constexpr float kHalfWidth = 32.0f;  // metres around the focus point
   static constexpr float kDepthRange = 400.0f;
 
   ShadowPass() = default;
