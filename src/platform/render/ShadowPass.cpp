@@ -64,10 +64,12 @@ ShadowInfo ShadowPass::render(const FrameLighting& lighting, const CameraView& m
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, soft_ ? GL_LINEAR : GL_NEAREST);
   }
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-  glViewport(0, 0, kSize, kSize);
   glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
   glClear(GL_DEPTH_BUFFER_BIT);
+  // Casters are drawn inside a one-texel border that stays at the farthest depth, so points
+  // beyond the map (which read its edge) are lit rather than smeared with the edge's shadow.
+  glViewport(1, 1, kSize - 2, kSize - 2);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glDisable(GL_CULL_FACE);
@@ -77,8 +79,10 @@ ShadowInfo ShadowPass::render(const FrameLighting& lighting, const CameraView& m
   glDisable(GL_POLYGON_OFFSET_FILL);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 
-  Mat4 bias;  // clip range -1..1 to texture range 0..1
-  bias.m[0] = bias.m[5] = bias.m[10] = 0.5f;
+  Mat4 bias;  // clip range -1..1 to texture range 0..1, inside the border
+  const float inner = 0.5f * static_cast<float>(kSize - 2) / kSize;
+  bias.m[0] = bias.m[5] = inner;
+  bias.m[10] = 0.5f;
   bias.m[12] = bias.m[13] = bias.m[14] = 0.5f;
   info.enabled = true;
   info.depthTexture = depth_;

@@ -62,6 +62,10 @@ TEST_F(WindowTest, DemoScreenshotShowsSkyGroundObjectAndButton) {
   EXPECT_GT(ground.distance(sky), 120);
   EXPECT_GT(ground.r, ground.b) << "sandy ground below the box";
 
+  // Far ground beyond the sun's shadow map fades into the fog, with no shadow smeared on it.
+  const Rgb farGround = at(picture, w * 85 / 100, h * 60 / 100);
+  EXPECT_GT(farGround.r + farGround.g + farGround.b, 3 * 190);
+
   const Camera& camera = *Camera::main(scene());
   const Vec3 boxCentre = scene().find("DemoBox")->node().position();
   const Vec3 onScreen = CameraView::of(camera, camera.node().localToWorld(), w, h).worldToScreen(boxCentre);
