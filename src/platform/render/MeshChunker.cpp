@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "platform/render/Mesh.h"
 
@@ -41,16 +42,35 @@ std::vector<std::vector<uint32_t>> cellsOf(const Mesh& mesh, const std::vector<u
   return cells;
 }
 
-// The chunk's triangles with its unshared vertices merged per grid cell; triangles that
+// The vertices on the chunk's outline: on an edge only one of its triangles has. They stay
+// put, so the coarse version keeps the outline its neighbours (and the mesh's edge) meet.
+std::unordered_set<uint32_t> outline(const std::vector<uint32_t>& tris) {
+  std::unordered_map<uint64_t, int> edges;
+  for (size_t t = 0; t + 2 < tris.size(); t += 3) {
+    for (int k = 0; k < 3; ++k) {
+      const uint32_t a = tris[t + static_cast<size_t>(k)], b = tris[t + static_cast<size_t>((k + 1) % 3)];
+      ++edges[(static_cast<uint64_t>(std::min(a, b)) << 32) | std::max(a, b)];
+    }
+  }
+  std::unordered_set<uint32_t> on;
+  for (const auto& [edge, uses] : edges) {
+    if (uses != 1) continue;
+    on.insert(static_cast<uint32_t>(edge >> 32));
+    on.insert(static_cast<uint32_t>(edge & 0xFFFFFFFFu));
+  }
+  return on;
+}
+
+// The chunk's triangles with its inner vertices merged per grid cell; triangles that
 // collapse are dropped.
-std::vector<uint32_t> coarsen(const Mesh& mesh, const std::vector<uint32_t>& tris,
-                              const Bounds& box, const std::vector<uint8_t>& shared) {
+std::vector<uint32_t> coarsen(const Mesh& mesh, const std::vector<uint32_t>& tris, const Bounds& box) {
+  const std::unordered_set<uint32_t> fixed = outline(tris);
   const Vec3 size = box.size(), lo = box.min();
   const float cell = std::max({size.x, size.z, 1e-3f}) / MeshChunker::kCoarseCells;
   std::unordered_map<int64_t, uint32_t> representative;
   std::vector<uint32_t> out;
   const auto merged = [&](uint32_t v) {
-    if (shared[v]) return v;
+    if (fixed.count(v)) return v;
     const Vec3 p = (mesh.positions[v] - lo) / cell;
     const int64_t key = (static_cast<int64_t>(std::floor(p.x)) * 4096 + static_cast<int64_t>(std::floor(p.y))) * 4096 +
                         static_cast<int64_t>(std::floor(p.z));
@@ -81,17 +101,7 @@ ChunkedIndices MeshChunker::chunk(const Mesh& mesh) {
     out.indices = std::move(valid);
     return out;
   }
-  const std::vector<std::vector<uint32_t>> cells = cellsOf(mesh, valid);
-  // A vertex used by two chunks stays where it is in both coarse versions.
-  std::vector<int> owner(vertexCount, -1);
-  std::vector<uint8_t> shared(vertexCount, 0);
-  for (size_t c = 0; c < cells.size(); ++c) {
-    for (uint32_t v : cells[c]) {
-      if (owner[v] >= 0 && owner[v] != static_cast<int>(c)) shared[v] = 1;
-      owner[v] = static_cast<int>(c);
-    }
-  }
-  for (const auto& cell : cells) {
+  for (const auto& cell : cellsOf(mesh, valid)) {
     MeshChunk chunk;
     chunk.bounds = boundsOf(mesh, cell);
     chunk.firstIndex = static_cast<uint32_t>(out.indices.size());
@@ -99,7 +109,7 @@ ChunkedIndices MeshChunker::chunk(const Mesh& mesh) {
     const Vec3 size = chunk.bounds.size();
     chunk.triangleSize = std::sqrt(std::max(size.x * size.z, 1e-6f) / (static_cast<float>(cell.size()) / 6.0f));
     out.indices.insert(out.indices.end(), cell.begin(), cell.end());
-    const std::vector<uint32_t> coarse = coarsen(mesh, cell, chunk.bounds, shared);
+    const std::vector<uint32_t> coarse = coarsen(mesh, cell, chunk.bounds);
     chunk.coarseFirst = static_cast<uint32_t>(out.indices.size());
     chunk.coarseCount = static_cast<uint32_t>(coarse.size());
     out.indices.insert(out.indices.end(), coarse.begin(), coarse.end());

@@ -1,8 +1,8 @@
 #pragma once
 // Cuts a large mesh (track terrain) into chunks by area, so the drawing code can skip the
 // chunks out of view, and gives each chunk a coarse version for when it is far away: its
-// vertices are merged into a few per cell of a grid (vertex clustering), except those shared
-// with other chunks, so coarse and fine neighbours still meet without cracks. Works on the
+// vertices are merged into a few per cell of a grid (vertex clustering), except those on the
+// chunk's outline, so coarse and fine neighbours still meet without cracks. Works on the
 // indices alone; the vertices stay as they are.
 
 #include <cstdint>
