@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/render/Mesh.h"
+#include "platform/render/ShaderProgram.h"
 
 namespace dg {
 
@@ -93,15 +94,10 @@ void MeshCache::upload(const Mesh& mesh, GpuMesh& gpu) {
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indexBuffer);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)),
                indices.data(), GL_STATIC_DRAW);
-  const auto stride = static_cast<GLsizei>(sizeof(Vertex));
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, position)));
-  glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, normal)));
-  glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, uv)));
-  glEnableVertexAttribArray(3);
-  glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<void*>(offsetof(Vertex, color)));
+  ShaderProgram::attribute(0, 3, false, sizeof(Vertex), offsetof(Vertex, position));
+  ShaderProgram::attribute(1, 3, false, sizeof(Vertex), offsetof(Vertex, normal));
+  ShaderProgram::attribute(2, 2, false, sizeof(Vertex), offsetof(Vertex, uv));
+  ShaderProgram::attribute(3, 4, true, sizeof(Vertex), offsetof(Vertex, color));
   glBindVertexArray(0);
   gpu.revision = mesh.revision;
 }

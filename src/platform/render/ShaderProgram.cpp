@@ -68,6 +68,13 @@ bool ShaderProgram::build(std::string_view defines, std::string_view vertex,
 
 void ShaderProgram::use() const { glUseProgram(program_); }
 
+void ShaderProgram::attribute(int slot, int components, bool bytes, size_t stride, size_t offset) {
+  const auto index = static_cast<GLuint>(slot);
+  glEnableVertexAttribArray(index);
+  glVertexAttribPointer(index, components, bytes ? GL_UNSIGNED_BYTE : GL_FLOAT, bytes ? GL_TRUE : GL_FALSE,
+                        static_cast<GLsizei>(stride), reinterpret_cast<void*>(offset));
+}
+
 int ShaderProgram::uniform(const char* name) {
   auto it = uniforms_.find(name);
   if (it != uniforms_.end()) return it->second;

@@ -2,6 +2,7 @@
 // A linked GLSL ES 3.00 program with its uniform locations looked up once by name. Vertex
 // attributes are bound to fixed slots: 0 position, 1 normal, 2 texture coordinate, 3 colour.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -22,6 +23,9 @@ class ShaderProgram {
   void use() const;
   // -1 for a uniform the program does not have (setting it is then a no-op in GL).
   int uniform(const char* name);
+  // Points an attribute slot of the bound vertex array at the bound buffer: floats, or bytes
+  // read as 0..1 (colours).
+  static void attribute(int slot, int components, bool bytes, size_t stride, size_t offset);
   unsigned id() const { return program_; }
 
  private:

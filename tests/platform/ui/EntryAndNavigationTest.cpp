@@ -8,31 +8,12 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiBuilder.h"
 #include "platform/ui/UiSystem.h"
-#include "support/EngineFixture.h"
+#include "UiFixture.h"
 
 namespace dg {
 namespace {
 
-class EntryAndNavigationTest : public testing::EngineFixture {
- protected:
-  UiBuilder ui{scene()};
-  SceneObject& canvas = ui.canvas("Menu");
-  Input& in = engine().input();
-
-  void press(Key k) {
-    in.setKey(k, true);
-    step();
-    in.setKey(k, false);
-    step();
-  }
-  void tap(Vec2 at) {
-    in.setMousePosition(at);
-    in.setMouseButton(0, true);
-    step();
-    in.setMouseButton(0, false);
-    step();
-  }
-};
+class EntryAndNavigationTest : public testing::UiFixture {};
 
 TEST_F(EntryAndNavigationTest, TextFieldTakesTypingUntilReturnOrAClickElsewhere) {
   InputField& name = ui.inputField(canvas.node(), "Name", Place::centred({800, 100}), "Your name", 8);

@@ -13,7 +13,7 @@
 #include "platform/ui/TextLayout.h"
 #include "platform/ui/UiBuilder.h"
 #include "platform/ui/UiPainter.h"
-#include "support/EngineFixture.h"
+#include "UiFixture.h"
 
 namespace dg {
 namespace {
@@ -34,10 +34,8 @@ void expectNear(const Rect& a, const Rect& b) {
   EXPECT_NEAR(a.height, b.height, 0.01f);
 }
 
-class PaintingTest : public testing::EngineFixture {
+class PaintingTest : public testing::UiFixture {
  protected:
-  UiBuilder ui{scene()};
-  SceneObject& canvas = ui.canvas("Hud");
   UiDrawList paint() { return UiPainter::paint(*canvas.getComponent<Canvas>(), {1920, 1080}); }
 };
 

@@ -7,7 +7,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/UiBuilder.h"
-#include "support/EngineFixture.h"
+#include "UiFixture.h"
 
 namespace dg {
 namespace {
@@ -22,21 +22,7 @@ struct Watch {
   }
 };
 
-class PointerRoutingTest : public testing::EngineFixture {
- protected:
-  UiBuilder ui{scene()};
-  SceneObject& canvas = ui.canvas("Hud");
-
-  void screen(int w, int h) { engine().application().reportScreenSize(w, h, false); }
-  void tap(Vec2 at) {
-    Input& in = engine().input();
-    in.setMousePosition(at);
-    in.setMouseButton(0, true);
-    step();
-    in.setMouseButton(0, false);
-    step();
-  }
-};
+class PointerRoutingTest : public testing::UiFixture {};
 
 TEST_F(PointerRoutingTest, AnchoredButtonIsHitWhereItIsDrawnAtEverySize) {
   // Bottom-right corner, 40 canvas units in from both edges.
@@ -69,7 +55,6 @@ TEST_F(PointerRoutingTest, TwoFingersHoldTwoButtonsAtOnce) {
   Button& steer = ui.button(canvas.node(), "LEFT", Place::at({0, 0}, {40, 40}, {300, 300}));
   Button& throttle = ui.button(canvas.node(), "GAS", Place::at({1, 0}, {-40, 40}, {300, 300}));
   Watch s(steer), t(throttle);
-  Input& in = engine().input();
   in.touchDown(0, {100, 100});
   step();
   in.touchDown(1, {1180, 100});
@@ -136,7 +121,6 @@ TEST_F(PointerRoutingTest, SliderFollowsTheDraggingPointer) {
   std::vector<float> seen;
   s.onValueChanged.add([&](float v) { seen.push_back(v); });
   // 900 canvas units are 600 pixels, from x 340 to 940.
-  Input& in = engine().input();
   in.setMousePosition({340 + 150, 360});
   in.setMouseButton(0, true);
   step();
