@@ -1,6 +1,7 @@
 // Entry point: reads the command line and starts the requested run.
 
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,12 @@ int runWindowed(const dg::LaunchOptions& options) {
     return 1;
   }
   if (!engine.scenes().loadScene(std::string(dg::kBootSceneName))) return 1;
+  // A ride is set up as the headless ride sets it up, once the boot scene's services run.
+  std::optional<dg::HeadlessRide> ride;
+  if (options.ride) {
+    runner.runFrames(2, 1.0f / 60.0f);
+    if (!ride.emplace(engine).load(options.ride->mode, options.ride->level)) return 1;
+  }
   if (!screenshot) {
     runner.run();
     return 0;

@@ -14,7 +14,7 @@ Camera* Camera::main(const Scene& scene) {
   return nullptr;
 }
 
-void Camera::onEnable() { scene().system<RenderWorld>().add(*this); }
-void Camera::onDisable() { scene().system<RenderWorld>().remove(*this); }
+void Camera::onEnable() { scene().system<RenderWorld>().cameras().add(*this); }
+void Camera::onDisable() { scene().system<RenderWorld>().cameras().remove(*this); }
 
 }  // namespace dg

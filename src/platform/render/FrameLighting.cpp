@@ -13,7 +13,7 @@ namespace {
 void addLights(const Scene& scene, FrameLighting& out, float& brightestSun) {
   const RenderWorld* world = scene.findSystem<RenderWorld>();
   if (!world) return;
-  for (const Light* light : world->lights()) {
+  for (const Light* light : world->lights().items()) {
     const Color c = light->color * light->intensity;
     if (light->type == LightType::Directional) {
       if (light->intensity <= brightestSun) continue;

@@ -46,7 +46,7 @@ bool ParticlePass::init(std::string& error) {
   return true;
 }
 
-void ParticlePass::build(const std::vector<const ParticleWorld*>& worlds, const Camera& camera,
+void ParticlePass::build(const std::vector<ParticleWorld*>& worlds, const Camera& camera,
                          const CameraView& view) {
   struct Sprite {
     Vec3 centre;
@@ -55,8 +55,8 @@ void ParticlePass::build(const std::vector<const ParticleWorld*>& worlds, const 
     float depth;
   };
   std::vector<Sprite> sprites;
-  for (const ParticleWorld* world : worlds) {
-    for (const ParticleEffect* effect : world->effects()) {
+  for (ParticleWorld* world : worlds) {
+    for (const ParticleEffect* effect : world->effects().items()) {
       if (!camera.seesLayer(effect->object().layer())) continue;
       for (const Particle& p : effect->particles()) {
         const float life = p.lifetime > 0 ? std::clamp(p.age / p.lifetime, 0.0f, 1.0f) : 1.0f;
@@ -84,7 +84,7 @@ void ParticlePass::build(const std::vector<const ParticleWorld*>& worlds, const 
   }
 }
 
-void ParticlePass::draw(const std::vector<const ParticleWorld*>& worlds, const Camera& camera,
+void ParticlePass::draw(const std::vector<ParticleWorld*>& worlds, const Camera& camera,
                         const CameraView& view, RenderResources& resources) {
   build(worlds, camera, view);
   if (vertices_.empty()) return;

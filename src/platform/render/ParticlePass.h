@@ -25,7 +25,7 @@ class ParticlePass {
   ParticlePass& operator=(const ParticlePass&) = delete;
 
   bool init(std::string& error);
-  void draw(const std::vector<const ParticleWorld*>& worlds, const Camera& camera,
+  void draw(const std::vector<ParticleWorld*>& worlds, const Camera& camera,
             const CameraView& view, RenderResources& resources);
 
  private:
@@ -34,7 +34,7 @@ class ParticlePass {
     float uv[2];
     uint8_t color[4];
   };
-  void build(const std::vector<const ParticleWorld*>& worlds, const Camera& camera,
+  void build(const std::vector<ParticleWorld*>& worlds, const Camera& camera,
              const CameraView& view);
 
   ShaderProgram program_;

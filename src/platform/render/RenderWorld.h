@@ -3,8 +3,7 @@
 // enabled and disabled so the drawing code never searches the scene. Holds no drawing
 // state; it exists headless too.
 
-#include <vector>
-
+#include "platform/core/ComponentList.h"
 #include "platform/core/SceneSystem.h"
 
 namespace dg {
@@ -15,29 +14,17 @@ class Light;
 
 class RenderWorld : public SceneSystem {
  public:
-  void add(MeshRenderer& r) { addOnce(renderers_, &r); }
-  void remove(MeshRenderer& r) { std::erase(renderers_, &r); }
-  void add(Camera& c) { addOnce(cameras_, &c); }
-  void remove(Camera& c) { std::erase(cameras_, &c); }
-  void add(Light& l) { addOnce(lights_, &l); }
-  void remove(Light& l) { std::erase(lights_, &l); }
-
-  const std::vector<MeshRenderer*>& renderers() const { return renderers_; }
-  const std::vector<Camera*>& cameras() const { return cameras_; }
-  const std::vector<Light*>& lights() const { return lights_; }
+  ComponentList<MeshRenderer>& renderers() { return renderers_; }
+  const ComponentList<MeshRenderer>& renderers() const { return renderers_; }
+  ComponentList<Camera>& cameras() { return cameras_; }
+  const ComponentList<Camera>& cameras() const { return cameras_; }
+  ComponentList<Light>& lights() { return lights_; }
+  const ComponentList<Light>& lights() const { return lights_; }
 
  private:
-  template <class T>
-  static void addOnce(std::vector<T*>& list, T* item) {
-    for (T* existing : list) {
-      if (existing == item) return;
-    }
-    list.push_back(item);
-  }
-
-  std::vector<MeshRenderer*> renderers_;
-  std::vector<Camera*> cameras_;
-  std::vector<Light*> lights_;
+  ComponentList<MeshRenderer> renderers_;
+  ComponentList<Camera> cameras_;
+  ComponentList<Light> lights_;
 };
 
 }  // namespace dg

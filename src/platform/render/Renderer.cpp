@@ -30,7 +30,7 @@ constexpr int64_t kKeepUnusedFrames = 600;
 
 struct FrameScenes {
   std::vector<const RenderWorld*> worlds;
-  std::vector<const ParticleWorld*> particles;
+  std::vector<ParticleWorld*> particles;
   std::vector<Camera*> cameras;
   std::vector<Canvas*> canvases;
 };
@@ -41,13 +41,13 @@ FrameScenes gather(SceneManager& scenes, float alpha) {
     if (DrawnPoses* poses = s.findSystem<DrawnPoses>()) poses->refresh(alpha);
     if (const RenderWorld* w = s.findSystem<RenderWorld>()) {
       f.worlds.push_back(w);
-      for (Camera* c : w->cameras()) {
+      for (Camera* c : w->cameras().items()) {
         if (c->isActiveAndEnabled()) f.cameras.push_back(c);
       }
     }
-    if (const ParticleWorld* p = s.findSystem<ParticleWorld>()) f.particles.push_back(p);
+    if (ParticleWorld* p = s.findSystem<ParticleWorld>()) f.particles.push_back(p);
     if (const UiSystem* ui = s.findSystem<UiSystem>()) {
-      for (Canvas* c : ui->canvases()) {
+      for (Canvas* c : ui->canvases().items()) {
         if (c->isActiveAndEnabled() && c->isRootCanvas()) f.canvases.push_back(c);
       }
     }

@@ -77,7 +77,7 @@ void SurfacePass::collect(const std::vector<const RenderWorld*>& worlds, const C
   const Frustum frustum(view.viewProjection);
   const Frustum shadowArea(shadow.lightViewProjection);
   for (const RenderWorld* world : worlds) {
-    for (const MeshRenderer* r : world->renderers()) {
+    for (const MeshRenderer* r : world->renderers().items()) {
       if (!r->material || !camera.seesLayer(r->object().layer())) continue;
       const GpuMesh* mesh = resources.meshes.get(r->mesh, resources.frame);
       if (!mesh) continue;
@@ -216,7 +216,7 @@ void SurfacePass::drawCasters(const std::vector<const RenderWorld*>& worlds,
   depth_.use();
   glUniformMatrix4fv(depth_.uniform("uViewProjection"), 1, GL_FALSE, lightViewProjection.m);
   for (const RenderWorld* world : worlds) {
-    for (const MeshRenderer* r : world->renderers()) {
+    for (const MeshRenderer* r : world->renderers().items()) {
       if (!r->castShadows || !r->material || r->material->shading != Shading::Lit) continue;
       const GpuMesh* mesh = resources.meshes.get(r->mesh, resources.frame);
       if (!mesh) continue;

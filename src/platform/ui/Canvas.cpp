@@ -39,7 +39,7 @@ Rect Canvas::screenArea(Vec2 screen) const {
           static_cast<float>(view.height)};
 }
 
-void Canvas::onEnable() { scene().system<UiSystem>().add(*this); }
-void Canvas::onDisable() { scene().system<UiSystem>().remove(*this); }
+void Canvas::onEnable() { scene().system<UiSystem>().canvases().add(*this); }
+void Canvas::onDisable() { scene().system<UiSystem>().canvases().remove(*this); }
 
 }  // namespace dg

@@ -69,12 +69,12 @@ void ScrollView::step(float realDt, Vec2 canvasSize) {
   move(fix);
 }
 
-void ScrollView::onEnable() { scene().system<UiSystem>().add(*this); }
+void ScrollView::onEnable() { scene().system<UiSystem>().scrollViews().add(*this); }
 
 void ScrollView::onDisable() {
   dragging_ = false;
   velocity_ = {};
-  scene().system<UiSystem>().remove(*this);
+  scene().system<UiSystem>().scrollViews().remove(*this);
 }
 
 }  // namespace dg

@@ -14,7 +14,7 @@ void UiSystem::frameStep(float dt) {
   const float real = engine.time().unscaledDeltaTime();
   const Application& app = engine.application();
   const Vec2 screen{static_cast<float>(app.screenWidth()), static_cast<float>(app.screenHeight())};
-  events_.process(canvases_, engine.input(), screen, real, engine.time().realtimeSinceStartup());
+  events_.process(canvases_.items(), engine.input(), screen, real, engine.time().realtimeSinceStartup());
   stepScrollViews(real, screen);
   for (auto& g : fading_) {
     if (g) g->advanceFade(dt, real);
@@ -23,7 +23,7 @@ void UiSystem::frameStep(float dt) {
 }
 
 void UiSystem::stepScrollViews(float realDt, Vec2 screen) {
-  const std::vector<ScrollView*> views = scrollViews_;
+  const std::vector<ScrollView*> views = scrollViews_.items();
   for (ScrollView* s : views) {
     const Canvas* canvas = s->getComponentInParent<Canvas>();
     if (!canvas) continue;
@@ -38,15 +38,5 @@ void UiSystem::track(Graphic& g) {
   }
   fading_.emplace_back(g);
 }
-
-void UiSystem::add(Canvas& c) {
-  if (std::find(canvases_.begin(), canvases_.end(), &c) == canvases_.end()) canvases_.push_back(&c);
-}
-void UiSystem::remove(Canvas& c) { std::erase(canvases_, &c); }
-
-void UiSystem::add(ScrollView& s) {
-  if (std::find(scrollViews_.begin(), scrollViews_.end(), &s) == scrollViews_.end()) scrollViews_.push_back(&s);
-}
-void UiSystem::remove(ScrollView& s) { std::erase(scrollViews_, &s); }
 
 }  // namespace dg

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "platform/core/ComponentList.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneSystem.h"
 #include "platform/ui/EventSystem.h"
@@ -22,11 +23,9 @@ class UiSystem : public SceneSystem {
   void frameStep(float dt) override;
   void track(Graphic& g);
 
-  void add(Canvas& c);
-  void remove(Canvas& c);
-  void add(ScrollView& s);
-  void remove(ScrollView& s);
-  const std::vector<Canvas*>& canvases() const { return canvases_; }
+  ComponentList<Canvas>& canvases() { return canvases_; }
+  const ComponentList<Canvas>& canvases() const { return canvases_; }
+  ComponentList<ScrollView>& scrollViews() { return scrollViews_; }
 
   EventSystem& events() { return events_; }
 
@@ -34,8 +33,8 @@ class UiSystem : public SceneSystem {
   void stepScrollViews(float realDt, Vec2 screen);
 
   std::vector<Ref<Graphic>> fading_;
-  std::vector<Canvas*> canvases_;
-  std::vector<ScrollView*> scrollViews_;
+  ComponentList<Canvas> canvases_;
+  ComponentList<ScrollView> scrollViews_;
   EventSystem events_;
 };
 
