@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include <cstdlib>
 #include <string>
 
@@ -29,9 +31,13 @@ class WindowTest : public testing::EngineFixture {
     if (!std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
     engine().scenes().registerScene(DemoScene::kName, DemoScene::build);
     ASSERT_TRUE(engine().scenes().loadScene(DemoScene::kName));
+  }
+
+  // A silent window; screenshots leave pausing on focus loss off, as the screenshot mode does.
+  void open(bool pauseWhenUnfocused) {
     RunSettings settings;
     settings.sound = false;
-    settings.pauseWhenUnfocused = false;
+    settings.pauseWhenUnfocused = pauseWhenUnfocused;
     std::string error;
     ASSERT_TRUE(runner.open(settings, error)) << error;
   }
@@ -47,6 +53,7 @@ class WindowTest : public testing::EngineFixture {
 };
 
 TEST_F(WindowTest, DemoScreenshotShowsSkyGroundObjectAndButton) {
+  open(false);
   runner.runFrames(30, 1.0f / 60.0f);
   const std::vector<uint8_t> picture = runner.capture();
   const int w = runner.window().pixelWidth(), h = runner.window().pixelHeight();
@@ -83,6 +90,42 @@ TEST_F(WindowTest, DemoScreenshotShowsSkyGroundObjectAndButton) {
   EXPECT_GT(orange.distance(sky), 150);
   EXPECT_GT(orange.r, 200);
   EXPECT_LT(orange.b, 80);
+}
+
+// Posts a window event as the window system would.
+void postWindowEvent(Uint32 windowId, Uint8 event) {
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.windowID = windowId;
+  e.window.event = event;
+  SDL_PushEvent(&e);
+}
+
+TEST_F(WindowTest, FocusPausesResolutionFollowsAndClosingQuits) {
+  open(true);
+  Application& app = engine().application();
+
+  postWindowEvent(runner.window().id(), SDL_WINDOWEVENT_FOCUS_LOST);
+  runner.runFrames(1, 0.02f);
+  EXPECT_TRUE(app.paused());
+  postWindowEvent(runner.window().id(), SDL_WINDOWEVENT_FOCUS_GAINED);
+  runner.runFrames(1, 0.02f);
+  EXPECT_FALSE(app.paused());
+
+  app.setResolution(1024, 576, false);
+  runner.runFrames(3, 0.02f);
+  EXPECT_EQ(app.screenWidth(), runner.window().pixelWidth());
+  EXPECT_EQ(app.screenWidth(), 1024);
+  EXPECT_EQ(app.screenHeight(), 576);
+
+  app.setSleepTimeout(Application::kNeverSleep);
+  EXPECT_FALSE(SDL_IsScreenSaverEnabled());
+
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  SDL_PushEvent(&quit);
+  runner.run();  // returns at once: the window was closed
+  EXPECT_TRUE(app.quitRequested());
 }
 
 }  // namespace

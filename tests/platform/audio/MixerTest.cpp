@@ -3,6 +3,9 @@
 #include <memory>
 #include <vector>
 
+#include <SDL.h>
+
+#include "platform/audio/AudioDevice.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSource.h"
@@ -113,6 +116,22 @@ TEST_F(MixSnapshotTest, SpatialSourcesFadeWithDistanceAndPanToTheirSide) {
   far.maxDistance = 5.0f;  // out of earshot
   flat.pause();
   EXPECT_EQ(MixSnapshot::of(engine().scenes()).voices.size(), 1u);
+}
+
+TEST(AudioDevice, OpensTheDummyDeviceAndTakesSnapshotsFromTheGame) {
+  // ctest runs with SDL_AUDIODRIVER=dummy: a silent device that still calls back in real time.
+  std::string error;
+  std::unique_ptr<AudioDevice> device = AudioDevice::open(error);
+  ASSERT_TRUE(device) << error;
+  EXPECT_EQ(device->sampleRate(), kRate);
+  MixSnapshot s;
+  s.voices = {voice(1, constant(0.5f, kRate), true)};
+  for (int i = 0; i < 20; ++i) {  // a second of frames while the audio thread mixes
+    device->publish(s);
+    SDL_Delay(50);
+  }
+  device->setPaused(true);
+  device->setPaused(false);
 }
 
 }  // namespace
