@@ -104,6 +104,7 @@ void postWindowEvent(Uint32 windowId, Uint8 event) {
 TEST_F(WindowTest, FocusPausesResolutionFollowsAndClosingQuits) {
   open(true);
   Application& app = engine().application();
+  runner.runFrames(10, 0.02f);  // the window system's own events at opening come first
 
   postWindowEvent(runner.window().id(), SDL_WINDOWEVENT_FOCUS_LOST);
   runner.runFrames(1, 0.02f);
