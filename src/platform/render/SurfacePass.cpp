@@ -97,6 +97,10 @@ void SurfacePass::collect(const std::vector<const RenderWorld*>& worlds, const C
           continue;
         }
         const float d = distance(box.center, view.position);
+        if (box.extents.magnitude() * 2.0f * view.pixelsPerMetre(d) < kTooSmallPixels) {
+          ++resources.stats.culledChunks;
+          continue;
+        }
         const bool coarse = chunk.triangleSize * scale * view.pixelsPerMetre(d) < kCoarseBelowPixels;
         const Item item{mesh, coarse ? chunk.coarseFirst : chunk.firstIndex,
                         coarse ? chunk.coarseCount : chunk.indexCount, model, r->material.get(), d,

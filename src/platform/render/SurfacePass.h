@@ -3,7 +3,7 @@
 // skips chunks outside the view and layers the camera leaves out, then draws sky-shaded
 // meshes (around the camera, behind everything), opaque ones front to back (so hidden
 // pixels are not shaded) and transparent ones back to front. Chunks outside the sun's
-// shadow map are drawn without the shadow test. Also draws shadow casters into that map.
+// shadow map are drawn without the shadow test; meshes a couple of pixels across are left out. Also draws shadow casters into that map.
 
 #include <string>
 #include <vector>
@@ -43,6 +43,8 @@ class SurfacePass {
  private:
   // Fine triangles smaller than this on screen (pixels) are drawn from the coarse version.
   static constexpr float kCoarseBelowPixels = 4.0f;
+  // Whole meshes smaller than this on screen (pixels across) are not drawn at all.
+  static constexpr float kTooSmallPixels = 2.0f;
 
   struct Item {
     const GpuMesh* mesh;
