@@ -28,6 +28,8 @@ class Slider : public Component {
   float normalizedValue() const;
   void setNormalizedValue(float t);
 
+  void onEnable() override { placeFillAndHandle(); }
+
  private:
   float constrain(float v) const;
   void placeFillAndHandle();
