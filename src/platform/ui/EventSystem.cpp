@@ -40,9 +40,24 @@ bool takesPointers(const Graphic* g) { return g && g->raycastTarget && g->isActi
 }  // namespace
 
 void EventSystem::layOut(const std::vector<Canvas*>& canvases, Vec2 screen) {
+  invalidate(canvases, screen);
+  frames();
+}
+
+void EventSystem::invalidate(const std::vector<Canvas*>& canvases, Vec2 screen) {
+  pendingCanvases_.assign(canvases.begin(), canvases.end());
+  pendingScreen_ = screen;
+  stale_ = true;
+}
+
+const std::vector<EventSystem::CanvasFrame>& EventSystem::frames() const {
+  if (!stale_) return frames_;
+  stale_ = false;
   frames_.clear();
-  for (Canvas* c : canvases) {
-    if (!c->isActiveAndEnabled() || !c->isRootCanvas()) continue;
+  const Vec2 screen = pendingScreen_;
+  for (const Ref<Canvas>& ref : pendingCanvases_) {
+    Canvas* c = ref.get();
+    if (!c || !c->isActiveAndEnabled() || !c->isRootCanvas()) continue;
     const Rect area = c->screenArea(screen);
     const Vec2 size{area.width, area.height};
     frames_.push_back({c, area, c->scaleFactor(size), CanvasLayout::of(*c, c->size(size))});
@@ -52,10 +67,11 @@ void EventSystem::layOut(const std::vector<Canvas*>& canvases, Vec2 screen) {
     return a.canvas->sortingOrder < b.canvas->sortingOrder;
   });
   std::reverse(frames_.begin(), frames_.end());
+  return frames_;
 }
 
 EventSystem::Hit EventSystem::hitAt(Vec2 screenPoint) const {
-  for (const CanvasFrame& f : frames_) {
+  for (const CanvasFrame& f : frames()) {
     if (!f.area.contains(screenPoint)) continue;
     const Vec2 p = (screenPoint - f.area.min()) / f.scale;
     for (auto e = f.layout.rbegin(); e != f.layout.rend(); ++e) {
@@ -85,7 +101,7 @@ EventSystem::Pointer* EventSystem::pointer(int id) {
 
 void EventSystem::process(const std::vector<Canvas*>& canvases, Input& input, Vec2 screen,
                           float realDt, float realTime) {
-  layOut(canvases, screen);
+  invalidate(canvases, screen);
   processPointers(input, realDt);
   processWheel(input);
   processTextEntry(input, realTime);
@@ -179,7 +195,7 @@ void EventSystem::pointerUp(int id, Vec2 position, bool cancelled) {
 }
 
 void EventSystem::dragSlider(Slider& slider, Vec2 position) const {
-  for (const CanvasFrame& f : frames_) {
+  for (const CanvasFrame& f : frames()) {
     for (const LaidOutElement& e : f.layout) {
       if (e.object != &slider.object() || e.local.width <= 0) continue;
       const Vec2 local = e.toCanvas.inverse().apply((position - f.area.min()) / f.scale);
@@ -209,7 +225,7 @@ void EventSystem::processTextEntry(Input& input, float realTime) {
   }
   input.setTextInputWanted(focused_.get() != nullptr);
   // Show every field's text, with a blinking caret in the focused one.
-  for (const CanvasFrame& f : frames_) {
+  for (const CanvasFrame& f : frames()) {
     for (const LaidOutElement& e : f.layout) {
       const InputField* shown = e.object->getComponent<InputField>();
       if (!shown) continue;
@@ -252,7 +268,7 @@ void EventSystem::processNavigation(Input& input) {
 // in screen pixels.
 std::vector<Button*> EventSystem::navigableButtons(std::vector<Vec2>* centres) const {
   std::vector<Button*> found;
-  for (const CanvasFrame& f : frames_) {
+  for (const CanvasFrame& f : frames()) {
     for (const LaidOutElement& e : f.layout) {
       Button* b = e.object->getComponent<Button>();
       if (!b || !b->accepts()) continue;

@@ -43,7 +43,8 @@ class EventSystem {
   void process(const std::vector<Canvas*>& canvases, Input& input, Vec2 screen, float realDt,
                float realTime);
 
-  // Lays out the canvases for the screen size (process() does this first).
+  // Lays out the canvases for the screen size. process() asks for the layout lazily, so a
+  // frame without pointer or navigation input costs nothing here.
   void layOut(const std::vector<Canvas*>& canvases, Vec2 screen);
   // The topmost raycast-target graphic under a screen point, after layOut.
   Graphic* raycast(Vec2 screenPoint) const;
@@ -74,6 +75,8 @@ class EventSystem {
   };
 
   Hit hitAt(Vec2 screenPoint) const;
+  const std::vector<CanvasFrame>& frames() const;
+  void invalidate(const std::vector<Canvas*>& canvases, Vec2 screen);
   void processPointers(Input& input, float realDt);
   void pointerDown(int id, Vec2 position);
   void pointerMove(Pointer& p, Vec2 position, float realDt);
@@ -86,7 +89,10 @@ class EventSystem {
   std::vector<Button*> navigableButtons(std::vector<Vec2>* centres) const;
   Pointer* pointer(int id);
 
-  std::vector<CanvasFrame> frames_;  // topmost first
+  mutable std::vector<CanvasFrame> frames_;  // topmost first
+  std::vector<Ref<Canvas>> pendingCanvases_;  // what the next layout is made of
+  Vec2 pendingScreen_;
+  mutable bool stale_ = false;
   std::vector<Pointer> pointers_;
   Ref<Button> selected_;
   Ref<InputField> focused_;
