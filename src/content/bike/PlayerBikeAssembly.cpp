@@ -1,0 +1,186 @@
+#include "content/bike/PlayerBikeAssembly.h"
+
+#include <string>
+
+#include "content/bike/BikeSoundClips.h"
+#include "content/bike/SimpleBikeRig.h"
+#include "platform/anim/Animator.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Scene.h"
+#include "platform/fx/ParticleEffect.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Rigidbody.h"
+#include "riding/BikeAnimation.h"
+#include "riding/BikeControl.h"
+#include "riding/BikePosManager.h"
+#include "state/Constants.h"
+
+namespace dg {
+
+namespace {
+
+AudioSource& sound(Scene& scene, Node& parent, const std::string& name, AudioClipPtr clip,
+                   bool loop, float volume) {
+  SceneObject& o = scene.createObject(name, &parent);
+  auto& source = o.addComponent<AudioSource>();
+  source.clip = std::move(clip);
+  source.loop = loop;
+  source.volume = volume;
+  source.playOnAwake = loop;
+  source.spatialBlend = 1.0f;
+  return source;
+}
+
+ParticleEffect& spray(Scene& scene, Node& parent, const std::string& name, Color colour,
+                      bool shown) {
+  SceneObject& o = scene.createObject(name, &parent);
+  o.node().setLocalEulerAngles({-30.0f, 180.0f, 0.0f});
+  auto& effect = o.addComponent<ParticleEffect>();
+  effect.startColor = colour;
+  effect.emissionRate = 40.0f;
+  effect.startLifetime = 0.6f;
+  effect.gravityModifier = 0.5f;
+  effect.playOnAwake = false;
+  o.setActive(shown);
+  return effect;
+}
+
+void addSounds(Scene& scene, Node& parent, BikeControl& bike) {
+  const BikeSoundClips& c = BikeSoundClips::shared();
+  BikeControl::BikeSounds& s = bike.bikeSounds;
+  s.IdleEngine = sound(scene, parent, "IdleEngine", c.idle, true, 1.0f);
+  s.LowEngine = sound(scene, parent, "LowEngine", c.low, true, 0.0f);
+  s.HighEngine = sound(scene, parent, "HighEngine", c.high, true, 0.0f);
+  s.lowCrash = sound(scene, parent, "lowCrash", c.crash, false, 1.0f);
+  s.nitro = sound(scene, parent, "nitro", c.nitro, true, 0.0f);
+  s.NOSSound1 = sound(scene, parent, "NOSSound1", c.nitro, true, 0.0f);
+  s.NOSSound2 = sound(scene, parent, "NOSSound2", c.nitro, true, 0.0f);
+  s.NOSSound3 = sound(scene, parent, "NOSSound3", c.nitro, true, 0.0f);
+  for (AudioSource* nitro : {&*s.nitro, &*s.NOSSound1, &*s.NOSSound2, &*s.NOSSound3}) {
+    nitro->playOnAwake = false;
+  }
+  s.switchGear = sound(scene, parent, "switchGear", c.gear, false, 0.6f);
+}
+
+void addEffects(Scene& scene, const BikeModel& m, BikeControl& bike) {
+  Node& at = *m.effects;
+  bike.Mud = spray(scene, at, "Mud", Color::rgb8(92, 64, 40), false);
+  bike.DefaultSmoke = spray(scene, at, "DefaultSmoke", Color::gray(), false);
+  bike.BrownDirt = spray(scene, at, "BrownDirt", Color::rgb8(150, 110, 70), false);
+  for (int i = 0; i < 3; ++i) {
+    const Color dust[] = {Color::rgb8(170, 140, 100), Color::rgb8(120, 150, 90),
+                          Color::rgb8(230, 235, 245)};
+    bike.Particle[static_cast<size_t>(2 + i)] =
+        spray(scene, at, "GroundEffect" + std::to_string(i), dust[i], false).object();
+  }
+  for (int i = 0; i < 2; ++i) {
+    ParticleEffect& flame = spray(scene, *m.exhaust, "Flame" + std::to_string(i),
+                                  Color::rgb8(120, 170, 255), true);
+    flame.emissionRate = 0.0f;
+    flame.startLifetime = 0.15f;
+    flame.gravityModifier = 0.0f;
+    flame.playOnAwake = true;
+    (i == 0 ? bike.bikeParticles.shiftParticle1 : bike.bikeParticles.shiftParticle2) = flame;
+  }
+  bike.bikeParticles.brakeParticlePrefab = Prefab{"WheelParticle", [](SceneObject& o) {
+    auto& dust = o.addComponent<ParticleEffect>();
+    dust.playOnAwake = false;
+    dust.emissionRate = 30.0f;
+    dust.startLifetime = 0.8f;
+    dust.gravityModifier = 0.2f;
+  }};
+}
+
+void surfaces(BikeControl& bike) {
+  const BikeSoundClips& c = BikeSoundClips::shared();
+  auto surface = [&](const char* tag, bool rolling, Color colour) {
+    BikeControl::HitGround g;
+    g.tag = tag;
+    g.grounded = rolling;
+    g.brakeSound = c.skid;
+    g.groundSound = c.roll;
+    g.brakeColor = colour;
+    return g;
+  };
+  bike.bikeSetting.hitGround = {surface("Untagged", false, Color::rgb8(170, 140, 100)),
+                                surface("Ground", true, Color::rgb8(150, 120, 80)),
+                                surface("Mud", false, Color::rgb8(92, 64, 40)),
+                                surface("Muddy", false, Color::rgb8(120, 90, 60))};
+}
+
+BikeControl& addController(Scene& scene, const BikeModel& m, const BikeTuning& tuning) {
+  auto& bike = m.root->addComponent<BikeControl>();
+  bike.controlMode = ControlMode::touch;
+  bike.activeControl = true;
+  bike.bikeSetting = tuning.setting;
+  bike.bikeSetting.MainBody = m.mainBody;
+  bike.bikeSetting.bikeSteer = m.bikeSteer;
+  for (Node* view : m.cameraViews->children()) bike.bikeSetting.cameraSwitchView.push_back(view);
+  bike.bikeWheels.wheels = {m.wheelFront, m.wheelBack, m.axleFront, m.axleBack};
+  bike.bikeWheels.setting = tuning.wheels;
+  bike.bikeLights.brakeLights = m.brakeLights;
+  bike.RaycastObj = m.airProbe->object();
+  bike.BikeSoundParent = m.soundParent->object();
+  addSounds(scene, *m.soundParent, bike);
+  addEffects(scene, m, bike);
+  surfaces(bike);
+  return bike;
+}
+
+void addRiderAnimation(const BikeModel& m, const RiderModel& rider) {
+  auto& animation = rider.figure->addComponent<BikeAnimation>();
+  animation.myBike = m.root->node();
+  animation.player = rider.figure->node();
+  animation.eventPoint = m.eventPoint;
+  animation.crashSound = m.root->getComponent<BikeControl>()->bikeSounds.lowCrash;
+  animation.IKPoints = {m.rightHand, m.leftHand, m.rightFoot, m.leftFoot};
+  animation.ikActive = true;
+}
+
+}  // namespace
+
+PlayerBikes_Class assemblePlayerBike(Scene& scene, const BikeModel& m, const BikeTuning& tuning) {
+  Scene::ConstructionScope building(scene);
+  SceneObject& root = *m.root;
+  root.setName(tuning.name);
+  root.setTag(std::string(Constants::PlayerTag));
+  auto& body = root.addComponent<Rigidbody>();
+  body.setMass(tuning.mass);
+  body.setInterpolation(RigidbodyInterpolation::Interpolate);
+  body.setContinuousCollision(true);
+  root.addComponent<BoxCollider>(Vec3{0.2f, 0.4f, 1.1f}, Vec3{0.0f, 0.35f, 0.0f});
+  BikeControl& bike = addController(scene, m, tuning);
+  addRiderAnimation(m, m.male);
+  addRiderAnimation(m, m.female);
+  m.female.figure->setActive(false);
+  auto& positions = root.addComponent<BikePosManager>();
+  positions.Player_Transform = root.node();
+  SceneObject& celebration = scene.createObject("GameEnd", &root.node());
+  auto& gameEnd = celebration.addComponent<Animator>();
+  celebration.setActive(false);
+
+  PlayerBikes_Class record;
+  record.PlayerBike_Name = root.name();
+  record.Player_Bike = root;
+  record.MaleRider = m.male.figure;
+  record.FemaleRider = m.female.figure;
+  record.PlayerBike_Transform = root.node();
+  record.MaleRiderHelmet_Parent = m.male.helmetParent;
+  record.FemaleRiderHelmet_Parent = m.female.helmetParent;
+  record.MaleDummyHelmet = m.male.dummyHelmet;
+  record.FemaleDummyHelmet = m.female.dummyHelmet;
+  record.BikeControllerScript_REF = bike;
+  record.BikePosManagerScript_PlayerREF = positions;
+  record.RigidbodyPlayer_REF = body;
+  record.GameEndAnim = gameEnd;
+  return record;
+}
+
+PlayerBikes_Class buildPlayerBike(Scene& scene, Node* parent, const BikeTuning& tuning) {
+  Scene::ConstructionScope building(scene);
+  SimpleBikeRigSize size;
+  size.wheelRadius = tuning.wheels.Radius;
+  return assemblePlayerBike(scene, buildSimpleBikeRig(scene, parent, tuning.name, size), tuning);
+}
+
+}  // namespace dg
