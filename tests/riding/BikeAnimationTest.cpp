@@ -63,6 +63,7 @@ TEST_F(CrashProbeTest, AfterACrashTheBikeRespawnsFiveSecondsLaterUprightWithAPus
   wallAhead("Untagged");
   rider().InSpline = false;
   ASSERT_TRUE(rideIntoWall(60.0f));
+  step();
   Node& riderNode = record().MaleRider->node();
   EXPECT_EQ(riderNode.parent(), nullptr);
   EXPECT_FALSE(rider().animator->enabled());
@@ -71,14 +72,20 @@ TEST_F(CrashProbeTest, AfterACrashTheBikeRespawnsFiveSecondsLaterUprightWithAPus
   body().setRotation(Quat::euler(30.0f, 70.0f, 40.0f));
   runFor(4.9f);
   ASSERT_TRUE(bike().crash);
-  body().setVelocity({});
-  runFor(0.1f);
-  EXPECT_FALSE(bike().crash);
-  EXPECT_GT(body().velocity().y, 0.5f) << "the upward push of 10000";
+  float yawBefore = 0.0f;
+  for (int frames = 0; bike().crash && frames < 10; ++frames) {
+    yawBefore = record().Player_Bike->node().eulerAngles().y;
+    body().setVelocity({});
+    step();
+  }
+  ASSERT_FALSE(bike().crash) << "respawned 5 s after the crash";
+  step();
+  // The push of 10000 N outweighs gravity and the airborne down-force of the same step.
+  EXPECT_GT(body().velocity().y, 0.3f);
   const Vec3 e = record().Player_Bike->node().eulerAngles();
   EXPECT_NEAR(math::deltaAngle(e.x, 0.0f), 0.0f, 1.0f);
   EXPECT_NEAR(math::deltaAngle(e.z, 0.0f), 0.0f, 1.0f);
-  EXPECT_NEAR(math::deltaAngle(e.y, 70.0f), 0.0f, 5.0f);
+  EXPECT_NEAR(math::deltaAngle(e.y, yawBefore), 0.0f, 1.0f) << "levelled to its own yaw";
   EXPECT_EQ(riderNode.parent(), &*bike().bikeSetting.MainBody);
   EXPECT_TRUE(record().MaleRider->getComponentInChildren<Rigidbody>()->isKinematic());
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "RidingFixture.h"
+#include "content/bike/BikeSoundClips.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/Rigidbody.h"
@@ -18,6 +19,8 @@ class BikeCameraTest : public RidingFixture {
     SceneObject& relay = scene().createObject("Bike Camera");
     brakeSound = &relay.addComponent<AudioSource>();
     handBrakeSound = &relay.addComponent<AudioSource>();
+    brakeSound->clip = handBrakeSound->clip = BikeSoundClips::shared().skid;
+    brakeSound->loop = handBrakeSound->loop = true;
     buttons = &relay.addComponent<BikeCamera>();
     buttons->brakeSound = brakeSound;
     buttons->HBbrakeSound = handBrakeSound;

@@ -111,6 +111,8 @@ TEST_F(ShiftBoostTest, AnEmptyChargeWaitsUntilItClimbsAbove20) {
   EXPECT_EQ(bike().powerShift, 0.0f);
   pass();
   EXPECT_FALSE(bike().shifmotor) << "an empty charge switches the boost off";
+  pass();
+  EXPECT_FALSE(bike().shifting);
   float chargeWhenFiring = 0.0f;
   for (int passes = 0; !bike().shifting && passes < 1000; ++passes) {
     chargeWhenFiring = bike().powerShift;

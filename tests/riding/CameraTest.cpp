@@ -58,6 +58,7 @@ TEST_F(CameraRigTest, ViewsCycleTwoThreeZeroOneWithTheLongChaseAfterViewTwo) {
 TEST_F(CameraRigTest, ChaseViewCopiesYawAtOnceAndATenthOfTheRoll) {
   SceneObject& target = scene().createObject("Target");
   makeRig(target.node());
+  step();  // the rig's first frame changes the view once
   rig->currentCameraIndex = 3;
   rig->MaxDist = 3.0f;
   struct Case {

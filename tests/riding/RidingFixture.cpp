@@ -18,6 +18,7 @@ void RidingFixture::build(const BikeTuning& tuning) {
   ground.addComponent<BoxCollider>(Vec3{2000.0f, 1.0f, 2000.0f});
   BikeTuning named = tuning;
   if (named.name.empty()) named.name = "Test Bike";
+  if (named.wheels.Weight == BikeControl::WheelSetting{}.Weight) named.wheels.Weight = 15.0f;
   record_ = buildPlayerBike(scene(), nullptr, named);
   record_.Player_Bike->node().setPosition({0.0f, named.wheels.Radius + 0.15f, 0.0f});
 }
