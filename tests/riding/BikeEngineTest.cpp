@@ -44,7 +44,7 @@ TEST_F(BikeEngineTest, SlipStartsAtZeroAndRisesTowardFullGrip) {
 }
 
 TEST_F(BikeEngineTest, LimiterCutsTorqueAndBrakesAtTheTopSpeed) {
-  BikeTuning tuning;
+  BikeSpec tuning;
   tuning.setting.LimitForwardSpeed = 25.0f;
   build(tuning);
   settle();

@@ -11,15 +11,16 @@ namespace dg::testing {
 
 RidingFixture::RidingFixture() = default;
 
-void RidingFixture::build(const BikeTuning& tuning) {
+void RidingFixture::build(const BikeSpec& spec) {
   Scene::ConstructionScope building(scene());
   SceneObject& ground = scene().createObject("Ground");
   ground.node().setPosition({0.0f, -0.5f, 0.0f});
   ground.addComponent<BoxCollider>(Vec3{2000.0f, 1.0f, 2000.0f});
-  BikeTuning named = tuning;
+  BikeSpec named = spec;
   if (named.name.empty()) named.name = "Test Bike";
-  if (named.wheels.Weight == BikeControl::WheelSetting{}.Weight) named.wheels.Weight = 15.0f;
-  record_ = buildPlayerBike(scene(), nullptr, named);
+  if (named.wheels.Weight == BikeSpec::WheelSetting{}.Weight) named.wheels.Weight = 15.0f;
+  const std::vector<BikeCatalog::Surface> surfaces = {{"Untagged", false, Color::gray()}};
+  record_ = buildPlayerBike(scene(), nullptr, named, surfaces);
   record_.Player_Bike->node().setPosition({0.0f, named.wheels.Radius + 0.15f, 0.0f});
 }
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "content/bike/BikeTuning.h"
+#include "content/data/BikeSpec.h"
 #include "state/PlayerBikes_Class.h"
 #include "support/GameFixture.h"
 
@@ -28,7 +28,7 @@ class RidingFixture : public GameFixture {
   PlayerBikes_Class& record() { return record_; }
 
   // Builds ground and bike (call once, after setting Constants for the case).
-  void build(const BikeTuning& tuning = {});
+  void build(const BikeSpec& spec = {});
   // Lets the suspension settle after the build.
   void settle() { runFor(1.0f); }
   // Gives the bike a forward speed (the game's unit) at once.

@@ -91,39 +91,62 @@ void addEffects(Scene& scene, const BikeModel& m, BikeControl& bike) {
   }};
 }
 
-void surfaces(BikeControl& bike) {
+std::vector<BikeControl::HitGround> surfaceTable(const std::vector<BikeCatalog::Surface>& surfaces) {
   const BikeSoundClips& c = BikeSoundClips::shared();
-  auto surface = [&](const char* tag, bool rolling, Color colour) {
+  std::vector<BikeControl::HitGround> table;
+  for (const BikeCatalog::Surface& s : surfaces) {
     BikeControl::HitGround g;
-    g.tag = tag;
-    g.grounded = rolling;
+    g.tag = s.tag;
+    g.grounded = s.grounded;
     g.brakeSound = c.skid;
     g.groundSound = c.roll;
-    g.brakeColor = colour;
-    return g;
-  };
-  bike.bikeSetting.hitGround = {surface("Untagged", false, Color::rgb8(170, 140, 100)),
-                                surface("Ground", true, Color::rgb8(150, 120, 80)),
-                                surface("Mud", false, Color::rgb8(92, 64, 40)),
-                                surface("Muddy", false, Color::rgb8(120, 90, 60))};
+    g.brakeColor = s.brakeColor;
+    table.push_back(g);
+  }
+  return table;
 }
 
-BikeControl& addController(Scene& scene, const BikeModel& m, const BikeTuning& tuning) {
+void copyTuning(const BikeSpec& spec, BikeControl& bike) {
+  const BikeSpec::Setting& d = spec.setting;
+  BikeControl::BikeSetting& s = bike.bikeSetting;
+  s.maxWheelie = d.maxWheelie;
+  s.speedWheelie = d.speedWheelie;
+  s.slipBrake = d.slipBrake;
+  s.springs = d.springs;
+  s.dampers = d.dampers;
+  s.bikePower = d.bikePower;
+  s.shiftPower = d.shiftPower;
+  s.brakePower = d.brakePower;
+  s.shiftCentre = d.shiftCentre;
+  s.maxSteerAngle = d.maxSteerAngle;
+  s.maxTurn = d.maxTurn;
+  s.shiftDownRPM = d.shiftDownRPM;
+  s.shiftUpRPM = d.shiftUpRPM;
+  s.idleRPM = d.idleRPM;
+  s.stiffness = d.stiffness;
+  s.automaticGear = d.automaticGear;
+  s.gears.assign(d.gears.begin(), d.gears.end());
+  s.LimitBackwardSpeed = d.LimitBackwardSpeed;
+  s.LimitForwardSpeed = d.LimitForwardSpeed;
+  bike.bikeWheels.setting = {spec.wheels.Radius, spec.wheels.Weight, spec.wheels.Distance};
+}
+
+BikeControl& addController(Scene& scene, const BikeModel& m, const BikeSpec& spec,
+                           const std::vector<BikeCatalog::Surface>& surfaces) {
   auto& bike = m.root->addComponent<BikeControl>();
   bike.controlMode = ControlMode::touch;
   bike.activeControl = true;
-  bike.bikeSetting = tuning.setting;
+  copyTuning(spec, bike);
+  bike.bikeSetting.hitGround = surfaceTable(surfaces);
   bike.bikeSetting.MainBody = m.mainBody;
   bike.bikeSetting.bikeSteer = m.bikeSteer;
   for (Node* view : m.cameraViews->children()) bike.bikeSetting.cameraSwitchView.push_back(view);
   bike.bikeWheels.wheels = {m.wheelFront, m.wheelBack, m.axleFront, m.axleBack};
-  bike.bikeWheels.setting = tuning.wheels;
   bike.bikeLights.brakeLights = m.brakeLights;
   bike.RaycastObj = m.airProbe->object();
   bike.BikeSoundParent = m.soundParent->object();
   addSounds(scene, *m.soundParent, bike);
   addEffects(scene, m, bike);
-  surfaces(bike);
   return bike;
 }
 
@@ -139,17 +162,18 @@ void addRiderAnimation(const BikeModel& m, const RiderModel& rider) {
 
 }  // namespace
 
-PlayerBikes_Class assemblePlayerBike(Scene& scene, const BikeModel& m, const BikeTuning& tuning) {
+PlayerBikes_Class assemblePlayerBike(Scene& scene, const BikeModel& m, const BikeSpec& spec,
+                                     const std::vector<BikeCatalog::Surface>& surfaces) {
   Scene::ConstructionScope building(scene);
   SceneObject& root = *m.root;
-  root.setName(tuning.name);
+  root.setName(spec.name);
   root.setTag(std::string(Constants::PlayerTag));
   auto& body = root.addComponent<Rigidbody>();
-  body.setMass(tuning.mass);
+  body.setMass(spec.mass);
   body.setInterpolation(RigidbodyInterpolation::Interpolate);
   body.setContinuousCollision(true);
   root.addComponent<BoxCollider>(Vec3{0.2f, 0.4f, 1.1f}, Vec3{0.0f, 0.35f, 0.0f});
-  BikeControl& bike = addController(scene, m, tuning);
+  BikeControl& bike = addController(scene, m, spec, surfaces);
   addRiderAnimation(m, m.male);
   addRiderAnimation(m, m.female);
   m.female.figure->setActive(false);
@@ -176,11 +200,14 @@ PlayerBikes_Class assemblePlayerBike(Scene& scene, const BikeModel& m, const Bik
   return record;
 }
 
-PlayerBikes_Class buildPlayerBike(Scene& scene, Node* parent, const BikeTuning& tuning) {
+PlayerBikes_Class buildPlayerBike(Scene& scene, Node* parent, const BikeSpec& spec,
+                                  const std::vector<BikeCatalog::Surface>& surfaces) {
   Scene::ConstructionScope building(scene);
   SimpleBikeRigSize size;
-  size.wheelRadius = tuning.wheels.Radius;
-  return assemblePlayerBike(scene, buildSimpleBikeRig(scene, parent, tuning.name, size), tuning);
+  size.wheelRadius = spec.wheels.Radius;
+  size.wheelbase = spec.look.wheelbase;
+  return assemblePlayerBike(scene, buildSimpleBikeRig(scene, parent, spec.name, size), spec,
+                            surfaces);
 }
 
 }  // namespace dg
