@@ -69,19 +69,27 @@ TEST_F(CrashProbeTest, AfterACrashTheBikeRespawnsFiveSecondsLaterUprightWithAPus
   EXPECT_FALSE(rider().animator->enabled());
   EXPECT_FALSE(record().MaleRider->getComponentInChildren<Rigidbody>()->isKinematic());
   EXPECT_FALSE(bike().wheels[0].collider->enabled());
-  body().setRotation(Quat::euler(30.0f, 70.0f, 40.0f));
-  runFor(4.9f);
+  runFor(4.8f);
   ASSERT_TRUE(bike().crash);
+  // Tumbled and falling freely, high above the ground, when the respawn comes.
+  body().setPosition({0.0f, 200.0f, 0.0f});
+  body().setRotation(Quat::euler(30.0f, 70.0f, 40.0f));
+  body().setVelocity({});
   float yawBefore = 0.0f;
-  for (int frames = 0; bike().crash && frames < 10; ++frames) {
+  int frames = 0;
+  for (; bike().crash && frames < 20; ++frames) {
     yawBefore = record().Player_Bike->node().eulerAngles().y;
-    body().setVelocity({});
     step();
   }
-  ASSERT_FALSE(bike().crash) << "respawned 5 s after the crash";
+  ASSERT_FALSE(bike().crash);
+  EXPECT_NEAR(frames, 10, 1) << "respawned 5 s after the crash";
+  const float v0 = body().velocity().y;
   step();
-  // The push of 10000 N outweighs gravity and the airborne down-force of the same step.
-  EXPECT_GT(body().velocity().y, 0.3f);
+  const float v1 = body().velocity().y;
+  step();
+  const float v2 = body().velocity().y;
+  const float push = (v1 - v0) - (v2 - v1);
+  EXPECT_NEAR(push, 10000.0f * 0.02f / body().mass(), 0.02f) << "the upward push of 10000";
   const Vec3 e = record().Player_Bike->node().eulerAngles();
   EXPECT_NEAR(math::deltaAngle(e.x, 0.0f), 0.0f, 1.0f);
   EXPECT_NEAR(math::deltaAngle(e.z, 0.0f), 0.0f, 1.0f);
