@@ -160,6 +160,18 @@ void addRiderAnimation(const BikeModel& m, const RiderModel& rider) {
   animation.ikActive = true;
 }
 
+// The chassis reaches down to just above where the ground is when the suspension is fully
+// compressed (a wheel radius below the wheel nodes), so a bike that lands on its belly still
+// has its wheel rays above the ground and the suspension lifts it back.
+constexpr float kChassisTop = 0.55f;
+float chassisBottom(const BikeSpec& spec) { return 0.05f - spec.wheels.Radius; }
+Vec3 chassisSize(const BikeSpec& spec) {
+  return {0.2f, kChassisTop - chassisBottom(spec), spec.look.wheelbase * 0.8f};
+}
+Vec3 chassisCentre(const BikeSpec& spec) {
+  return {0.0f, (kChassisTop + chassisBottom(spec)) * 0.5f, 0.0f};
+}
+
 }  // namespace
 
 PlayerBikes_Class assemblePlayerBike(Scene& scene, const BikeModel& m, const BikeSpec& spec,
@@ -172,7 +184,7 @@ PlayerBikes_Class assemblePlayerBike(Scene& scene, const BikeModel& m, const Bik
   body.setMass(spec.mass);
   body.setInterpolation(RigidbodyInterpolation::Interpolate);
   body.setContinuousCollision(true);
-  root.addComponent<BoxCollider>(Vec3{0.2f, 0.4f, 1.1f}, Vec3{0.0f, 0.35f, 0.0f});
+  root.addComponent<BoxCollider>(chassisSize(spec), chassisCentre(spec));
   BikeControl& bike = addController(scene, m, spec, surfaces);
   addRiderAnimation(m, m.male);
   addRiderAnimation(m, m.female);

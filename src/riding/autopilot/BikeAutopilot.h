@@ -3,36 +3,38 @@
 // (accelFwd, steerAmount, brake, shift), so tests, the headless ride and the benchmarks drive
 // the bike exactly as a player would.
 //
-// Each physics step it aims at a point on the route ahead (the next route point of the bike's
-// BikePosManager, blended toward the one after as it closes in, or the finish once every point
-// is passed), steers toward it with a dead band, keeps a speed the coming bend allows (throttle
-// or brake pulses, slowing for tight bends and for an aim it must turn hard toward), fires the shift boost on straights, steers around objects tagged "Hurdle"
-// near its line, and backs out when it is stuck or has overshot a point. While the rider is
-// down it lets go of everything.
-
-#include <vector>
+// Each physics step it aims at a point a speed-dependent distance ahead along the line of the
+// bike's coming route points (AutopilotRoute; straight at a route point it is beside but has
+// not passed through), steers toward it with a dead band (not in the air), and keeps the
+// lowest of the speeds the bends, the turn toward the aim, the jumps and the crests ahead
+// allow, with throttle and brake pulses. It fires the shift boost on straights, steers round
+// hurdles near its line, backs out after two seconds stuck, and lets go of everything while
+// the rider is down.
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/math/Vec3.h"
+#include "riding/autopilot/AutopilotHazards.h"
+#include "riding/autopilot/AutopilotRoute.h"
 
 namespace dg {
 
 class BikeControl;
 class BikePosManager;
 class Node;
-class SceneObject;
 
 struct AutopilotTuning {
-  float cruiseSpeed = 110.0f;      // game speed units on a straight
-  float slowestSpeed = 12.0f;      // game speed units it never brakes below
-  float lateralGrip = 4.5f;        // m/s^2 it asks of the tyres in a bend
-  float braking = 3.5f;            // m/s^2 it counts on when braking for a bend
-  float lookAhead = 60.0f;         // metres of route looked at for bends
-  float steerDeadBand = 3.0f;      // degrees of heading error left alone
-  float blendDistance = 14.0f;     // metres from a point where the aim moves on to the next
-  float hurdleClearance = 2.6f;    // metres kept from a hurdle's side
-  float hurdleLookAhead = 30.0f;   // metres ahead that hurdles are looked for
+  float cruiseSpeed = 120.0f;    // game speed units on a straight
+  float slowestSpeed = 12.0f;    // game speed units it never brakes below
+  float lateralGrip = 4.5f;      // m/s^2 it asks of tyres of stiffness 1 in a bend
+  float braking = 3.5f;          // m/s^2 it counts on when braking for a bend
+  float lookAhead = 60.0f;       // metres of route looked at for bends
+  float aimBase = 6.0f;          // metres ahead along the route it aims, at rest
+  float aimPerSpeed = 0.6f;      // more metres of aim per metre per second of speed
+  float steerDeadBand = 3.0f;    // degrees of heading error left alone
+  float jumpSpeed = 30.0f;       // game speed units over a jump ("AIJump" zone)
+  float hurdleClearance = 2.6f;  // metres kept from a hurdle's side
+  float hurdleLookAhead = 30.0f; // metres ahead that hurdles are looked for
 };
 
 class BikeAutopilot : public Behaviour {
@@ -50,21 +52,21 @@ class BikeAutopilot : public Behaviour {
   Vec3 aimPoint() const { return aim_; }
 
  private:
-  Vec3 routeAim(const Vec3& position) const;
-  Vec3 avoidHurdles(const Vec3& position, const Vec3& aim);
-  float allowedSpeed(const Vec3& position) const;
-  float turnSpeed(float headingError, const Vec3& position) const;
+  float speedLimit(float headingError);
+  float turnSpeed(float headingError) const;
   void steerToward(float headingError);
   void holdSpeed(float allowed);
   bool recoverIfStuck(float headingError, float dt);
   void release();
-  void findHurdles();
 
+  AutopilotRoute route_;
+  AutopilotHazards hazards_;
   Vec3 aim_;
   float stuckTime_ = 0.0f;
   float reverseTime_ = 0.0f;
-  float hurdleScan_ = 0.0f;
-  std::vector<Ref<SceneObject>> hurdles_;
+  float scanTime_ = 0.0f;
+  float crestLimit_ = 0.0f;
+  int crestStep_ = 0;
 };
 
 }  // namespace dg
