@@ -140,8 +140,10 @@ void BikeControl::updateHandlebarAndLean(float dt) {
 }
 
 // The physical body never keeps a roll: it is turned upright (or exactly upside down once
-// flipped) every frame, and all lean and wheelie is shown on the visible body.
+// flipped) every frame, and all lean and wheelie is shown on the visible body. (The assembled
+// bike also freezes its roll until a crash releases the constraints.)
 void BikeControl::updateBodyPose(float dt) {
+  uprightTarget_ = myRigidbody->rotation();
   if (crash) {
     bikeSetting.MainBody->setLocalRotation(Quat::identity());
     Wheelie = 0.0f;
@@ -157,7 +159,9 @@ void BikeControl::updateBodyPose(float dt) {
   }
   const float r = flipRotate - node().localEulerAngles().z;
   deltaRotation2 = Quat::euler(0.0f, 0.0f, r);
-  myRigidbody->moveRotation(myRigidbody->rotation() * deltaRotation2);
+  uprightTarget_ = myRigidbody->rotation() * deltaRotation2;
+  // A turn by nothing is left out: a pending move would undo a placement made meanwhile.
+  if (std::fabs(math::deltaAngle(0.0f, r)) > 1e-3f) myRigidbody->moveRotation(uprightTarget_);
   deltaRotation1 = Quat::euler(-Wheelie, 0.0f, MotorRotation + r);
   bikeSetting.MainBody->setLocalRotation(deltaRotation1);
 }
@@ -170,7 +174,8 @@ void BikeControl::updateGearPicture() {
   }
 }
 
-// Free ride only: a nose-up bike in the air with nothing below its probe pitches down.
+// Free ride only: a nose-up bike in the air with nothing below its probe pitches down. The
+// pitch joins the upright correction of this frame, which the body takes at the next step.
 void BikeControl::levelInFreeRideAir(float dt) {
   if (!RaycastObj) return;
   Node& probe = RaycastObj->node();
@@ -178,11 +183,11 @@ void BikeControl::levelInFreeRideAir(float dt) {
   const bool hitSomething = scene().system<PhysicsWorld>().raycast(
       probe.position(), probe.transformDirection(Vec3::down()), hit, 1.0f);
   if (hitSomething || Constants::Current_Mode != 1 || grounded) return;
-  Vec3 e = node().eulerAngles();
-  if (e.x > 2.0f) {
-    e.x += 25.0f * dt;
-    node().setEulerAngles(e);
-  }
+  if (!(node().eulerAngles().x > 2.0f)) return;
+  Vec3 e = uprightTarget_.eulerAngles();
+  e.x += 25.0f * dt;
+  uprightTarget_ = Quat::euler(e);
+  myRigidbody->moveRotation(uprightTarget_);
 }
 
 // ---------------------------------------------------------------------------------------

@@ -265,6 +265,7 @@ class BikeControl : public Behaviour {
   // The menu's mud splash overlay, once the menu manager provides one (none yet).
   Ref<SceneObject> mudSplashOverlay() const;
 
+  Quat uprightTarget_;  // the body's rotation for the next step, set by the frame's work
   bool wheelsBuilt_ = false;
   bool boostSaved_ = false;  // Boost() saved power, top speed and velocity to restore
 };

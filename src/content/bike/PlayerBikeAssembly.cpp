@@ -184,6 +184,8 @@ PlayerBikes_Class assemblePlayerBike(Scene& scene, const BikeModel& m, const Bik
   body.setMass(spec.mass);
   body.setInterpolation(RigidbodyInterpolation::Interpolate);
   body.setContinuousCollision(true);
+  // Riding, the body never rolls (the visible body leans instead); a crash releases this.
+  body.setConstraints(RigidbodyConstraints::FreezeRotationZ);
   root.addComponent<BoxCollider>(chassisSize(spec), chassisCentre(spec));
   BikeControl& bike = addController(scene, m, spec, surfaces);
   addRiderAnimation(m, m.male);
