@@ -123,7 +123,7 @@ bool BikeAutopilot::recoverIfStuck(float headingError, float dt) {
   BikeControl& b = *bike;
   stuckTime_ = (b.speed < 3.0f && b.accelFwd == 1.0f) ? stuckTime_ + dt : 0.0f;
   if (stuckTime_ > 2.0f) {
-    reverseTime_ = 1.5f;
+    reverseTime_ = 2.5f;
     stuckTime_ = 0.0f;
   }
   if (reverseTime_ <= 0.0f) return false;
