@@ -39,11 +39,11 @@ class BikeAnimation : public Behaviour {
   Ref<Animator> animator;
   bool ikActive = false;
   float RestTime = 5.0f;
-  IKPointsClass IKPoints;        // data
-  Ref<Node> myBike;              // data: the node carrying BikeControl
-  Ref<Node> player;              // data: the rider's root node
-  Ref<Node> eventPoint;          // data: origin and direction of the crash probe
-  Ref<AudioSource> crashSound;   // data
+  IKPointsClass IKPoints;       // data
+  Ref<Node> myBike;             // data: the node carrying BikeControl
+  Ref<Node> player;             // data: the rider's root node
+  Ref<Node> eventPoint;         // data: origin and direction of the crash probe
+  Ref<AudioSource> crashSound;  // data
   Ref<Rigidbody> bikeRigidbody;
   Ref<BikeControl> BikeScript;
   Vec3 myPosition;

@@ -41,7 +41,9 @@ void BikeCamera::onEnable() {
 }
 
 // Unfinished: the helmet lives on the run controller's bike record (none exists yet).
-Routine BikeCamera::placeHelmet() { co_await waitSeconds(0.3f); }
+Routine BikeCamera::placeHelmet() {
+  co_await waitSeconds(0.3f);
+}
 
 void BikeCamera::update() {
   if (!target) return;
@@ -66,9 +68,13 @@ void BikeCamera::BikeAccelForward(float amount) {
   BikeControl::Instance->brake = false;
 }
 
-void BikeCamera::BikeAccelBack(float amount) { bikeScript->accelBack = amount; }
+void BikeCamera::BikeAccelBack(float amount) {
+  bikeScript->accelBack = amount;
+}
 
-void BikeCamera::BikeSteer(float amount) { bikeScript->steerAmount = amount; }
+void BikeCamera::BikeSteer(float amount) {
+  bikeScript->steerAmount = amount;
+}
 
 void BikeCamera::BikeHandBrake(bool on) {
   bikeScript->brake = on;
@@ -81,7 +87,9 @@ void BikeCamera::BikeHandBrake(bool on) {
   }
 }
 
-void BikeCamera::BikeShift(bool on) { bikeScript->shift = on; }
+void BikeCamera::BikeShift(bool on) {
+  bikeScript->shift = on;
+}
 
 void BikeCamera::ApplyBoost(bool on) {
   if (on) {

@@ -19,6 +19,7 @@
 #include "riding/BikeAnimation.h"
 #include "riding/BikeBoostEffects.h"
 #include "riding/BikeEngineSound.h"
+#include "riding/BikeGearbox.h"
 #include "riding/BikeWheelDust.h"
 #include "riding/camSwitcher.h"
 #include "state/Constants.h"
@@ -82,8 +83,8 @@ void BikeControl::awake() {
   wheels.clear();
   wheels.push_back(SetWheelComponent(bikeWheels.wheels.wheelFront, bikeWheels.wheels.AxleFront,
                                      false, bikeSetting.maxSteerAngle, 0.0f));
-  wheels.push_back(SetWheelComponent(bikeWheels.wheels.wheelBack, bikeWheels.wheels.AxleBack,
-                                     true, 0.0f, 0.0f));
+  wheels.push_back(
+      SetWheelComponent(bikeWheels.wheels.wheelBack, bikeWheels.wheels.AxleBack, true, 0.0f, 0.0f));
   for (WheelComponent& w : wheels) {
     Node& n = w.collider->node();
     const Vec3 p = n.localPosition();
@@ -108,7 +109,9 @@ BikeControl::WheelComponent BikeControl::SetWheelComponent(Ref<Node> wheel, Ref<
   return result;
 }
 
-void BikeControl::onEnable() { hurdlehealth = 2; }
+void BikeControl::onEnable() {
+  hurdlehealth = 2;
+}
 
 // ---------------------------------------------------------------------------------------
 // Every frame
@@ -199,7 +202,7 @@ void BikeControl::fixedUpdate() {
   applyCentreOfMass();
   readInput(dt);
   updateBrakeLights();
-  if (bikeSetting.automaticGear) runAutomaticGearbox();
+  if (bikeSetting.automaticGear) BikeGearbox::automatic(*this);
   updateReverse();
   wantedRPM = accel * 5500.0f * 0.1f + wantedRPM * 0.9f;
   float rpmSum = 0.0f;
@@ -270,18 +273,6 @@ void BikeControl::updateBrakeLights() {
   const float wanted = (accel < 0.0f || speed < 1.0f) ? 8.0f : 0.0f;
   for (Ref<Light>& light : bikeLights.brakeLights) {
     if (light) light->intensity = math::lerp(light->intensity, wanted, 0.1f);
-  }
-}
-
-void BikeControl::runAutomaticGearbox() {
-  if (currentGear == 0 && accel > 0.0f) {
-    if (speed < 5.0f) ShiftUp();
-  } else if (currentGear == 1 && accel < 0.0f) {
-    if (speed < 1.0f) ShiftDown();
-  } else if (motorRPM > bikeSetting.shiftUpRPM && accel > 0.0f && speed > 10.0f && !brake) {
-    ShiftUp();
-  } else if (motorRPM < bikeSetting.shiftDownRPM && currentGear >= 2) {
-    ShiftDown();
   }
 }
 
@@ -407,42 +398,11 @@ void BikeControl::applyTorqueAndSteering() {
 // Gear changes
 
 void BikeControl::ShiftUp() {
-  const float now = time().timeSinceLevelLoad();
-  if (now < shiftDelay) return;
-  if (currentGear >= static_cast<int>(bikeSetting.gears.size()) - 1) return;
-  if (bikeSetting.automaticGear) {
-    ++currentGear;
-    shiftDelay = now + 1.0f;
-    shiftTime = 1.0f;
-  } else if (currentGear == 0 && NeutralGear) {
-    currentGear = 1;
-    NeutralGear = false;
-  } else if (currentGear == 0) {
-    NeutralGear = true;
-  } else {
-    ++currentGear;
-  }
-  bikeSounds.switchGear->play();
+  BikeGearbox::shiftUp(*this, time().timeSinceLevelLoad());
 }
 
 void BikeControl::ShiftDown() {
-  const float now = time().timeSinceLevelLoad();
-  if (now < shiftDelay) return;
-  if (!(currentGear > 0 || NeutralGear)) return;
-  if (bikeSetting.automaticGear) {
-    if (currentGear == 0) return;
-    --currentGear;
-    shiftDelay = now + 0.1f;
-    shiftTime = 2.0f;
-  } else if (currentGear == 0) {
-    NeutralGear = false;
-  } else if (currentGear == 1) {
-    currentGear = 0;
-    NeutralGear = true;
-  } else {
-    --currentGear;
-  }
-  bikeSounds.switchGear->play();
+  BikeGearbox::shiftDown(*this, time().timeSinceLevelLoad());
 }
 
 // ---------------------------------------------------------------------------------------
@@ -533,7 +493,9 @@ void BikeControl::enterMud() {
 }
 
 // Unfinished: the overlay belongs to the menu manager, which does not exist yet.
-Ref<SceneObject> BikeControl::mudSplashOverlay() const { return nullptr; }
+Ref<SceneObject> BikeControl::mudSplashOverlay() const {
+  return nullptr;
+}
 
 Routine BikeControl::TurnOffMudSplash() {
   co_await waitSeconds(1.0f);

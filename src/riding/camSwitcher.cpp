@@ -44,9 +44,13 @@ void camSwitcher::ChangeCamera() {
   currentCameraIndex = next;
 }
 
-void camSwitcher::CamSetup() { parentCameraToRig(); }
+void camSwitcher::CamSetup() {
+  parentCameraToRig();
+}
 
-void camSwitcher::RemoveChild() { parentCameraToRig(); }
+void camSwitcher::RemoveChild() {
+  parentCameraToRig();
+}
 
 void camSwitcher::SetChild() {
   BikeControl* bike = cameraTarget->object().getComponent<BikeControl>();

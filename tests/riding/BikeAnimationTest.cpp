@@ -51,13 +51,12 @@ TEST_P(CrashProbeTest, CrashesOnlyFastIntoUntaggedSceneryOutsideSplines) {
   EXPECT_EQ(rideIntoWall(c.speed), c.crashes);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, CrashProbeTest,
-    ::testing::Values(ProbeCase{"Fast", 60.0f, false, "Untagged", true},
-                      ProbeCase{"AtFifty", 45.0f, false, "Untagged", false},
-                      ProbeCase{"InSpline", 60.0f, true, "Untagged", false},
-                      ProbeCase{"TaggedWall", 60.0f, false, "Wall", false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, CrashProbeTest,
+                         ::testing::Values(ProbeCase{"Fast", 60.0f, false, "Untagged", true},
+                                           ProbeCase{"AtFifty", 45.0f, false, "Untagged", false},
+                                           ProbeCase{"InSpline", 60.0f, true, "Untagged", false},
+                                           ProbeCase{"TaggedWall", 60.0f, false, "Wall", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CrashProbeTest, AfterACrashTheBikeRespawnsFiveSecondsLaterUprightWithAPush) {
   wallAhead("Untagged");

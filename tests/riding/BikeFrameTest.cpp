@@ -31,10 +31,12 @@ TEST_F(BikeFrameTest, AtSpeedTheBodyLeansIntoTheTurnAndTheHandlebarFollowsTheWhe
   runFor(0.5f);
   EXPECT_LT(bike().steer2, -5.0f) << "the handlebar angle turns against the steer";
   EXPECT_GT(std::fabs(math::deltaAngle(bodyAngles().z, 0.0f)), 2.0f) << "the body leans";
-  EXPECT_NEAR(math::deltaAngle(bikeAngles().z, 0.0f), 0.0f, 0.5f) << "the physics body stays upright";
+  EXPECT_NEAR(math::deltaAngle(bikeAngles().z, 0.0f), 0.0f, 0.5f)
+      << "the physics body stays upright";
   const float wheelAngle = bike().wheels[0].collider->steerAngle();
   const Quat expected = bike().SteerRotation * Quat::angleAxis(wheelAngle, Vec3::up());
-  EXPECT_NEAR(angle(bike().bikeSetting.bikeSteer->localRotation() * Vec3::forward(), expected * Vec3::forward()),
+  EXPECT_NEAR(angle(bike().bikeSetting.bikeSteer->localRotation() * Vec3::forward(),
+                    expected * Vec3::forward()),
               0.0f, 0.01f);
 }
 
@@ -58,7 +60,9 @@ TEST_F(BikeFrameTest, ACrashedBodyLosesItsLeanAndWheelie) {
   bike().crash = true;
   step();
   EXPECT_EQ(bike().Wheelie, 0.0f);
-  EXPECT_NEAR(angle(bike().bikeSetting.MainBody->localRotation() * Vec3::forward(), Vec3::forward()), 0.0f, 1e-3f);
+  EXPECT_NEAR(
+      angle(bike().bikeSetting.MainBody->localRotation() * Vec3::forward(), Vec3::forward()), 0.0f,
+      1e-3f);
 }
 
 // With the rider's levelling switched off the controller alone keeps a bike that rolled past
@@ -82,7 +86,8 @@ TEST_F(BikeFrameTest, TheGearPictureFollowsTheGear) {
   auto& picture = hud.addComponent<Image>();
   bike().GearIndicator = picture;
   std::vector<SpritePtr> sprites;
-  for (SpritePtr* s : {&bike().Gear0, &bike().Gear1, &bike().Gear2, &bike().Gear3, &bike().Gear4, &bike().Gear5}) {
+  for (SpritePtr* s :
+       {&bike().Gear0, &bike().Gear1, &bike().Gear2, &bike().Gear3, &bike().Gear4, &bike().Gear5}) {
     *s = std::make_shared<Sprite>();
     sprites.push_back(*s);
   }

@@ -92,8 +92,8 @@ TEST_F(ManualGearboxTest, OrderIsReverseNeutralThenOneToFive) {
     int gear;
     bool neutral;
   };
-  const Case cases[] = {{false, 0, false}, {true, 0, true},  {true, 1, false}, {true, 2, false},
-                        {true, 3, false},  {true, 4, false}, {true, 5, false}, {true, 5, false},
+  const Case cases[] = {{false, 0, false}, {true, 0, true},   {true, 1, false},  {true, 2, false},
+                        {true, 3, false},  {true, 4, false},  {true, 5, false},  {true, 5, false},
                         {false, 4, false}, {false, 3, false}, {false, 2, false}, {false, 1, false},
                         {false, 0, true},  {false, 0, false}, {false, 0, false}};
   ASSERT_TRUE(bike().NeutralGear);

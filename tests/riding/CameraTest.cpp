@@ -4,11 +4,11 @@
 #include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Text.h"
+#include "riding/BikeControl.h"
 #include "riding/CameraLookAt.h"
 #include "riding/ChangePos.h"
 #include "riding/camSwitcher.h"
 #include "riding/camerazoomer.h"
-#include "riding/BikeControl.h"
 
 namespace dg::testing {
 namespace {
@@ -64,8 +64,8 @@ TEST_F(CameraRigTest, ChaseViewCopiesYawAtOnceAndATenthOfTheRoll) {
   struct Case {
     float yaw, roll, expectedRoll;
   };
-  for (const Case c : {Case{90.0f, 20.0f, 2.0f}, Case{200.0f, 340.0f, -2.0f},
-                       Case{10.0f, 0.0f, -2.0f}}) {
+  for (const Case c :
+       {Case{90.0f, 20.0f, 2.0f}, Case{200.0f, 340.0f, -2.0f}, Case{10.0f, 0.0f, -2.0f}}) {
     target.node().setPosition({5.0f, 2.0f, 7.0f});
     target.node().setEulerAngles({0.0f, c.yaw, c.roll});
     step();
@@ -96,10 +96,9 @@ TEST_F(CameraRigTest, ZoomNarrowsAndAlwaysSnapsBackToFifty) {
 }
 
 TEST(CameraLookAtTest, PositionSuffixFollowsTheExactNumber) {
-  const std::pair<int, const char*> cases[] = {{1, "1ST"},   {2, "2ND"},   {3, "3RD"},
-                                               {4, "4TH"},   {11, "11TH"}, {12, "12TH"},
-                                               {13, "13TH"}, {21, "21TH"}, {22, "22TH"},
-                                               {23, "23TH"}};
+  const std::pair<int, const char*> cases[] = {
+      {1, "1ST"},   {2, "2ND"},   {3, "3RD"},   {4, "4TH"},   {11, "11TH"},
+      {12, "12TH"}, {13, "13TH"}, {21, "21TH"}, {22, "22TH"}, {23, "23TH"}};
   for (const auto& [position, label] : cases) {
     EXPECT_EQ(CameraLookAt::positionLabel(position), label);
   }

@@ -74,8 +74,8 @@ void addEffects(Scene& scene, const BikeModel& m, BikeControl& bike) {
         spray(scene, at, "GroundEffect" + std::to_string(i), dust[i], false).object();
   }
   for (int i = 0; i < 2; ++i) {
-    ParticleEffect& flame = spray(scene, *m.exhaust, "Flame" + std::to_string(i),
-                                  Color::rgb8(120, 170, 255), true);
+    ParticleEffect& flame =
+        spray(scene, *m.exhaust, "Flame" + std::to_string(i), Color::rgb8(120, 170, 255), true);
     flame.emissionRate = 0.0f;
     flame.startLifetime = 0.15f;
     flame.gravityModifier = 0.0f;
@@ -83,15 +83,16 @@ void addEffects(Scene& scene, const BikeModel& m, BikeControl& bike) {
     (i == 0 ? bike.bikeParticles.shiftParticle1 : bike.bikeParticles.shiftParticle2) = flame;
   }
   bike.bikeParticles.brakeParticlePrefab = Prefab{"WheelParticle", [](SceneObject& o) {
-    auto& dust = o.addComponent<ParticleEffect>();
-    dust.playOnAwake = false;
-    dust.emissionRate = 30.0f;
-    dust.startLifetime = 0.8f;
-    dust.gravityModifier = 0.2f;
-  }};
+                                                    auto& dust = o.addComponent<ParticleEffect>();
+                                                    dust.playOnAwake = false;
+                                                    dust.emissionRate = 30.0f;
+                                                    dust.startLifetime = 0.8f;
+                                                    dust.gravityModifier = 0.2f;
+                                                  }};
 }
 
-std::vector<BikeControl::HitGround> surfaceTable(const std::vector<BikeCatalog::Surface>& surfaces) {
+std::vector<BikeControl::HitGround> surfaceTable(
+    const std::vector<BikeCatalog::Surface>& surfaces) {
   const BikeSoundClips& c = BikeSoundClips::shared();
   std::vector<BikeControl::HitGround> table;
   for (const BikeCatalog::Surface& s : surfaces) {
@@ -164,7 +165,9 @@ void addRiderAnimation(const BikeModel& m, const RiderModel& rider) {
 // compressed (a wheel radius below the wheel nodes), so a bike that lands on its belly still
 // has its wheel rays above the ground and the suspension lifts it back.
 constexpr float kChassisTop = 0.55f;
-float chassisBottom(const BikeSpec& spec) { return 0.05f - spec.wheels.Radius; }
+float chassisBottom(const BikeSpec& spec) {
+  return 0.05f - spec.wheels.Radius;
+}
 Vec3 chassisSize(const BikeSpec& spec) {
   return {0.2f, kChassisTop - chassisBottom(spec), spec.look.wheelbase * 0.8f};
 }

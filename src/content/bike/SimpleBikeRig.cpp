@@ -20,8 +20,8 @@ Node& child(Scene& scene, Node& parent, const std::string& name, const Vec3& at)
 }
 
 // One loose part of the ragdoll: kinematic and without collision until thrown off.
-void ragdollPart(Scene& scene, Node& rider, const std::string& name, const Vec3& at,
-                 float radius, float height, float mass) {
+void ragdollPart(Scene& scene, Node& rider, const std::string& name, const Vec3& at, float radius,
+                 float height, float mass) {
   Node& part = child(scene, rider, name, at);
   if (height > 2.0f * radius) {
     part.object().addComponent<CapsuleCollider>(radius, height);

@@ -17,7 +17,9 @@ constexpr float kSampleSpacing = 4.0f;  // metres between ground samples
 constexpr int kSamples = 12;
 constexpr float kGravity = 9.81f;
 
-Vec3 flat(const Vec3& v) { return {v.x, 0.0f, v.z}; }
+Vec3 flat(const Vec3& v) {
+  return {v.x, 0.0f, v.z};
+}
 
 }  // namespace
 
@@ -88,9 +90,10 @@ float AutopilotHazards::crestSpeed(PhysicsWorld& world, const Rigidbody* bike,
   }
   float allowed = cruise;
   for (int i = 1; i + 1 < kSamples; ++i) {
-    const float bendDown = (2.0f * heights_[static_cast<size_t>(i)] - heights_[static_cast<size_t>(i - 1)] -
-                            heights_[static_cast<size_t>(i + 1)]) /
-                           (kSampleSpacing * kSampleSpacing);
+    const float bendDown =
+        (2.0f * heights_[static_cast<size_t>(i)] - heights_[static_cast<size_t>(i - 1)] -
+         heights_[static_cast<size_t>(i + 1)]) /
+        (kSampleSpacing * kSampleSpacing);
     if (bendDown <= 1e-4f) continue;
     const float lift = std::sqrt(kGravity / bendDown);
     const float d = kSampleSpacing * static_cast<float>(i);

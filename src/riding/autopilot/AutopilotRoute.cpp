@@ -10,7 +10,9 @@ namespace dg {
 
 namespace {
 
-Vec3 flat(const Vec3& v) { return {v.x, 0.0f, v.z}; }
+Vec3 flat(const Vec3& v) {
+  return {v.x, 0.0f, v.z};
+}
 
 float bendAt(const Vec3& before, const Vec3& at, const Vec3& after) {
   const Vec3 in = at - before, out = after - at;

@@ -19,7 +19,9 @@ namespace {
 constexpr float kGameUnitsPerMetrePerSecond = 2.7f;
 constexpr int kCrestSampleSteps = 5;  // the ground ahead is sampled every fifth step
 
-Vec3 flat(const Vec3& v) { return {v.x, 0.0f, v.z}; }
+Vec3 flat(const Vec3& v) {
+  return {v.x, 0.0f, v.z};
+}
 
 // Heading error in degrees: positive when the target lies to the right.
 float headingTo(const Node& from, const Vec3& target) {
@@ -52,10 +54,12 @@ void BikeAutopilot::fixedUpdate() {
     scanTime_ = 1.0f;
   }
   const Node& self = b.node();
-  const bool loops = Constants::Current_Mode != 4 && tracker->Current_Lap + 1.0f < tracker->Max_Laps;
+  const bool loops =
+      Constants::Current_Mode != 4 && tracker->Current_Lap + 1.0f < tracker->Max_Laps;
   route_.update(*tracker, self, finish.get(), loops, tuning.lookAhead);
   const float ahead = tuning.aimBase + b.speed / kGameUnitsPerMetrePerSecond * tuning.aimPerSpeed;
-  const Vec3 target = route_.besideNextPoint() ? route_.nextPoint() : route_.along(std::fmin(ahead, 25.0f));
+  const Vec3 target =
+      route_.besideNextPoint() ? route_.nextPoint() : route_.along(std::fmin(ahead, 25.0f));
   aim_ = hazards_.avoidHurdles(self.position(), {target.x, self.position().y, target.z},
                                tuning.hurdleClearance, tuning.hurdleLookAhead);
   const float error = headingTo(self, aim_);

@@ -24,17 +24,17 @@ class BikePosManager;
 class Node;
 
 struct AutopilotTuning {
-  float cruiseSpeed = 120.0f;    // game speed units on a straight
-  float slowestSpeed = 12.0f;    // game speed units it never brakes below
-  float lateralGrip = 4.5f;      // m/s^2 it asks of tyres of stiffness 1 in a bend
-  float braking = 3.5f;          // m/s^2 it counts on when braking for a bend
-  float lookAhead = 60.0f;       // metres of route looked at for bends
-  float aimBase = 6.0f;          // metres ahead along the route it aims, at rest
-  float aimPerSpeed = 0.6f;      // more metres of aim per metre per second of speed
-  float steerDeadBand = 3.0f;    // degrees of heading error left alone
-  float jumpSpeed = 30.0f;       // game speed units over a jump ("AIJump" zone)
-  float hurdleClearance = 2.6f;  // metres kept from a hurdle's side
-  float hurdleLookAhead = 30.0f; // metres ahead that hurdles are looked for
+  float cruiseSpeed = 120.0f;     // game speed units on a straight
+  float slowestSpeed = 12.0f;     // game speed units it never brakes below
+  float lateralGrip = 4.5f;       // m/s^2 it asks of tyres of stiffness 1 in a bend
+  float braking = 3.5f;           // m/s^2 it counts on when braking for a bend
+  float lookAhead = 60.0f;        // metres of route looked at for bends
+  float aimBase = 6.0f;           // metres ahead along the route it aims, at rest
+  float aimPerSpeed = 0.6f;       // more metres of aim per metre per second of speed
+  float steerDeadBand = 3.0f;     // degrees of heading error left alone
+  float jumpSpeed = 30.0f;        // game speed units over a jump ("AIJump" zone)
+  float hurdleClearance = 2.6f;   // metres kept from a hurdle's side
+  float hurdleLookAhead = 30.0f;  // metres ahead that hurdles are looked for
 };
 
 class BikeAutopilot : public Behaviour {
