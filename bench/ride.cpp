@@ -11,13 +11,13 @@
 
 #include "TrackScene.h"
 #include "content/bike/PlayerBikeAssembly.h"
-#include "content/data/BikeCatalog.h"
-#include "content/data/DataDirectory.h"
+#include "content/data/GameData.h"
 #include "platform/core/Engine.h"
 #include "platform/core/HeadlessDriver.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/MeshCollider.h"
+#include "platform/physics/Rigidbody.h"
 #include "riding/BikeControl.h"
 #include "riding/BikePosManager.h"
 #include "riding/autopilot/BikeAutopilot.h"
@@ -47,11 +47,13 @@ std::vector<Ref<Node>> buildTrack(Scene& scene, const bench::TrackScene& track) 
 }
 
 Ref<BikeControl> rideAutopiloted(Scene& scene, const std::vector<Ref<Node>>& route) {
-  const BikeCatalog catalog = BikeCatalog::load(DataDirectory::get(), "bikes/bikes.json");
+  const GameData data = GameData::load();
   PlayerBikes_Class bike;
   {
     Scene::ConstructionScope building(scene);
-    bike = buildPlayerBike(scene, nullptr, catalog.bikes[0], catalog.surfaces);
+    bike = buildPlayerBike(scene, nullptr, data.bikes.bikes[0], data);
+    bike.BikeControllerScript_REF->BikeSoundParent->setActive(true);
+    bike.RigidbodyPlayer_REF->setKinematic(false);
     const Vec3 start = route[0]->position();
     bike.PlayerBike_Transform->setPositionAndRotation(start + Vec3{0, 1, 0}, route[0]->rotation());
     BikeAutopilot& pilot = bike.Player_Bike->addComponent<BikeAutopilot>();

@@ -1,5 +1,7 @@
 #include "riding/BikeAnimation.h"
 
+#include <cmath>
+
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Application.h"
@@ -136,7 +138,8 @@ void BikeAnimation::reseatRider() {
 
 void BikeAnimation::levelBikeRoll() {
   Vec3 e = myBike->localEulerAngles();
-  if (e.z == 0.0f) return;
+  // A roll of nothing is left alone: setting the node would undo a turn the body is making.
+  if (std::fabs(math::deltaAngle(0.0f, e.z)) < 1e-3f) return;
   e.z = 0.0f;
   myBike->setLocalEulerAngles(e);
 }

@@ -183,8 +183,10 @@ void BikeControl::levelInFreeRideAir(float dt) {
   if (!RaycastObj) return;
   Node& probe = RaycastObj->node();
   RaycastHit hit;
+  QueryOptions options;
+  options.ignoreBody = myRigidbody.get();  // the probe looks for ground, not the bike itself
   const bool hitSomething = scene().system<PhysicsWorld>().raycast(
-      probe.position(), probe.transformDirection(Vec3::down()), hit, 1.0f);
+      probe.position(), probe.transformDirection(Vec3::down()), hit, 1.0f, options);
   if (hitSomething || Constants::Current_Mode != 1 || grounded) return;
   if (!(node().eulerAngles().x > 2.0f)) return;
   Vec3 e = uprightTarget_.eulerAngles();

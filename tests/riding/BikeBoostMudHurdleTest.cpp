@@ -77,7 +77,7 @@ TEST_F(BikeAdditionsTest, MudSlowsAboveSpeed15AndLeavingAlwaysClears) {
   bike().speed = 15.0f;
   bike().onTriggerEnter(mud);
   EXPECT_EQ(body().drag(), 0.0f);
-  EXPECT_FALSE(bike().Mud->object().activeSelf());
+  EXPECT_FALSE(bike().Mud->isEmitting());
   bike().speed = 15.5f;
   bike().onTriggerEnter(mud);
   EXPECT_EQ(body().drag(), 1.7f);

@@ -90,7 +90,7 @@ TEST_F(BikeCameraTest, RestBikeIsIgnoredForTwoSeconds) {
   buttons->RestBike();
   EXPECT_EQ(buttons->restTime, 2.0f);
   step();
-  EXPECT_GT(body().velocity().y, 20.0f);
+  EXPECT_GT(body().velocity().y, 0.9f * 500000.0f * 0.02f / body().mass()) << "the upward push";
   runFor(1.0f);
   const float left = buttons->restTime;
   EXPECT_NEAR(left, 0.98f, 0.05f);

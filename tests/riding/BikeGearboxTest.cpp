@@ -79,7 +79,7 @@ TEST_F(BikeGearboxTest, TopGearStaysAndPlaysNoSound) {
 class ManualGearboxTest : public RidingFixture {
  protected:
   void SetUp() override {
-    BikeSpec manual;
+    BikeSpec manual = firstBike();
     manual.setting.automaticGear = false;
     build(manual);
     settle();

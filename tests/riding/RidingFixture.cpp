@@ -1,6 +1,7 @@
 #include "RidingFixture.h"
 
 #include "content/bike/PlayerBikeAssembly.h"
+#include "content/data/GameData.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
@@ -16,12 +17,20 @@ void RidingFixture::build(const BikeSpec& spec) {
   SceneObject& ground = scene().createObject("Ground");
   ground.node().setPosition({0.0f, -0.5f, 0.0f});
   ground.addComponent<BoxCollider>(Vec3{2000.0f, 1.0f, 2000.0f});
-  BikeSpec named = spec;
-  if (named.name.empty()) named.name = "Test Bike";
-  if (named.wheels.Weight == BikeSpec::WheelSetting{}.Weight) named.wheels.Weight = 15.0f;
-  const std::vector<BikeCatalog::Surface> surfaces = {{"Untagged", false, Color::gray()}};
-  record_ = buildPlayerBike(scene(), nullptr, named, surfaces);
-  record_.Player_Bike->node().setPosition({0.0f, named.wheels.Radius + 0.15f, 0.0f});
+  record_ = buildPlayerBike(scene(), nullptr, spec, data());
+  // What the run controller does when a ride starts: the bike's sounds on, the body released.
+  record_.BikeControllerScript_REF->BikeSoundParent->setActive(true);
+  record_.RigidbodyPlayer_REF->setKinematic(false);
+  record_.Player_Bike->node().setPosition({0.0f, 0.1f, 0.0f});
+}
+
+const GameData& RidingFixture::data() {
+  static const GameData loaded = GameData::load();
+  return loaded;
+}
+
+BikeSpec RidingFixture::firstBike() {
+  return data().bikes.bikes.front();
 }
 
 BikeAnimation& RidingFixture::rider() {

@@ -1,7 +1,7 @@
 #pragma once
-// A flat, untagged ground and one player bike made by the assembly on the minimal model,
-// standing on its wheels at the origin facing +Z. Helpers put it in motion, hold the
-// throttle and make tagged trigger volumes.
+// A flat, untagged ground and one player bike of the game data, built and assembled as the
+// level scene does and released as a ride start releases it, at the origin facing +Z. Helpers put
+// it in motion, hold the throttle and make tagged trigger volumes.
 
 #include <string>
 
@@ -10,6 +10,7 @@
 #include "support/GameFixture.h"
 
 namespace dg {
+class GameData;
 class BikeAnimation;
 class BikeControl;
 class Collider;
@@ -27,8 +28,11 @@ class RidingFixture : public GameFixture {
   BikeAnimation& rider();
   PlayerBikes_Class& record() { return record_; }
 
-  // Builds ground and bike (call once, after setting Constants for the case).
-  void build(const BikeSpec& spec = {});
+  // Builds ground and bike (call once, after setting Constants for the case); the first bike
+  // of the game data unless a case changes its tuning.
+  void build(const BikeSpec& spec = firstBike());
+  static const GameData& data();
+  static BikeSpec firstBike();
   // Lets the suspension settle after the build.
   void settle() { runFor(1.0f); }
   // Gives the bike a forward speed (the game's unit) at once.

@@ -2,17 +2,18 @@
 
 #include <string>
 
+#include "content/bike/BikeModelBuilder.h"
 #include "content/bike/BikeSoundClips.h"
-#include "content/bike/SimpleBikeRig.h"
-#include "platform/anim/Animator.h"
+#include "content/data/GameData.h"
+#include "content/rider/RiderLooks.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Scene.h"
 #include "platform/fx/ParticleEffect.h"
-#include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "riding/BikeAnimation.h"
 #include "riding/BikeControl.h"
 #include "riding/BikePosManager.h"
+#include "riding/SimpleMover.h"
 #include "state/Constants.h"
 
 namespace dg {
@@ -62,33 +63,24 @@ void addSounds(Scene& scene, Node& parent, BikeControl& bike) {
   s.switchGear = sound(scene, parent, "switchGear", c.gear, false, 0.6f);
 }
 
-void addEffects(Scene& scene, const BikeModel& m, BikeControl& bike) {
-  Node& at = *m.effects;
-  bike.Mud = spray(scene, at, "Mud", Color::rgb8(92, 64, 40), false);
-  bike.DefaultSmoke = spray(scene, at, "DefaultSmoke", Color::gray(), false);
-  bike.BrownDirt = spray(scene, at, "BrownDirt", Color::rgb8(150, 110, 70), false);
+// The level's ground effects (dust, grass, snow), switched by the rider behaviour by level.
+void addGroundEffects(Scene& scene, const BuiltBike& m, BikeControl& bike) {
+  const Color dust[] = {Color::rgb8(170, 140, 100), Color::rgb8(120, 150, 90),
+                        Color::rgb8(230, 235, 245)};
   for (int i = 0; i < 3; ++i) {
-    const Color dust[] = {Color::rgb8(170, 140, 100), Color::rgb8(120, 150, 90),
-                          Color::rgb8(230, 235, 245)};
-    bike.Particle[static_cast<size_t>(2 + i)] =
-        spray(scene, at, "GroundEffect" + std::to_string(i), dust[i], false).object();
+    ParticleEffect& effect =
+        spray(scene, m.root->node(), "GroundEffect" + std::to_string(i), dust[i], false);
+    bike.Particle[static_cast<size_t>(2 + i)] = effect.object();
   }
-  for (int i = 0; i < 2; ++i) {
-    ParticleEffect& flame =
-        spray(scene, *m.exhaust, "Flame" + std::to_string(i), Color::rgb8(120, 170, 255), true);
-    flame.emissionRate = 0.0f;
-    flame.startLifetime = 0.15f;
-    flame.gravityModifier = 0.0f;
-    flame.playOnAwake = true;
-    (i == 0 ? bike.bikeParticles.shiftParticle1 : bike.bikeParticles.shiftParticle2) = flame;
-  }
-  bike.bikeParticles.brakeParticlePrefab = Prefab{"WheelParticle", [](SceneObject& o) {
-                                                    auto& dust = o.addComponent<ParticleEffect>();
-                                                    dust.playOnAwake = false;
-                                                    dust.emissionRate = 30.0f;
-                                                    dust.startLifetime = 0.8f;
-                                                    dust.gravityModifier = 0.2f;
-                                                  }};
+}
+
+void takeEffects(const BuiltBike& m, BikeControl& bike) {
+  bike.Mud = m.effects.mud;
+  bike.DefaultSmoke = m.effects.smoke;
+  bike.BrownDirt = m.effects.dirt;
+  bike.bikeParticles.shiftParticle1 = m.effects.flameLeft;
+  bike.bikeParticles.shiftParticle2 = m.effects.flameRight;
+  bike.bikeParticles.brakeParticlePrefab = m.wheelDust;
 }
 
 std::vector<BikeControl::HitGround> surfaceTable(
@@ -132,7 +124,7 @@ void copyTuning(const BikeSpec& spec, BikeControl& bike) {
   bike.bikeWheels.setting = {spec.wheels.Radius, spec.wheels.Weight, spec.wheels.Distance};
 }
 
-BikeControl& addController(Scene& scene, const BikeModel& m, const BikeSpec& spec,
+BikeControl& addController(Scene& scene, const BuiltBike& m, const BikeSpec& spec,
                            const std::vector<BikeCatalog::Surface>& surfaces) {
   auto& bike = m.root->addComponent<BikeControl>();
   bike.controlMode = ControlMode::touch;
@@ -141,90 +133,58 @@ BikeControl& addController(Scene& scene, const BikeModel& m, const BikeSpec& spe
   bike.bikeSetting.hitGround = surfaceTable(surfaces);
   bike.bikeSetting.MainBody = m.mainBody;
   bike.bikeSetting.bikeSteer = m.bikeSteer;
-  for (Node* view : m.cameraViews->children()) bike.bikeSetting.cameraSwitchView.push_back(view);
+  bike.bikeSetting.cameraSwitchView = m.cameraViews;
   bike.bikeWheels.wheels = {m.wheelFront, m.wheelBack, m.axleFront, m.axleBack};
   bike.bikeLights.brakeLights = m.brakeLights;
-  bike.RaycastObj = m.airProbe->object();
-  bike.BikeSoundParent = m.soundParent->object();
-  addSounds(scene, *m.soundParent, bike);
-  addEffects(scene, m, bike);
+  bike.RaycastObj = m.groundProbe;
+  bike.BikeSoundParent = m.soundParent;
+  addSounds(scene, m.soundParent->node(), bike);
+  takeEffects(m, bike);
+  addGroundEffects(scene, m, bike);
   return bike;
 }
 
-void addRiderAnimation(const BikeModel& m, const RiderModel& rider) {
-  auto& animation = rider.figure->addComponent<BikeAnimation>();
+void addRiderAnimation(const BuiltBike& m, const BuiltRider& rider, BikeControl& bike) {
+  if (!rider.root) return;
+  auto& animation = rider.root->addComponent<BikeAnimation>();
   animation.myBike = m.root->node();
-  animation.player = rider.figure->node();
-  animation.eventPoint = m.eventPoint;
-  animation.crashSound = m.root->getComponent<BikeControl>()->bikeSounds.lowCrash;
+  animation.player = rider.root->node();
+  animation.eventPoint = m.crashProbe;
+  animation.crashSound = bike.bikeSounds.lowCrash;
   animation.IKPoints = {m.rightHand, m.leftHand, m.rightFoot, m.leftFoot};
   animation.ikActive = true;
 }
 
-// The chassis reaches down to just above where the ground is when the suspension is fully
-// compressed (a wheel radius below the wheel nodes), so a bike that lands on its belly still
-// has its wheel rays above the ground and the suspension lifts it back.
-constexpr float kChassisTop = 0.55f;
-float chassisBottom(const BikeSpec& spec) {
-  return 0.05f - spec.wheels.Radius;
-}
-Vec3 chassisSize(const BikeSpec& spec) {
-  return {0.2f, kChassisTop - chassisBottom(spec), spec.look.wheelbase * 0.8f};
-}
-Vec3 chassisCentre(const BikeSpec& spec) {
-  return {0.0f, (kChassisTop + chassisBottom(spec)) * 0.5f, 0.0f};
-}
-
 }  // namespace
 
-PlayerBikes_Class assemblePlayerBike(Scene& scene, const BikeModel& m, const BikeSpec& spec,
+PlayerBikes_Class assemblePlayerBike(Scene& scene, const BuiltBike& m, const BikeSpec& spec,
                                      const std::vector<BikeCatalog::Surface>& surfaces) {
   Scene::ConstructionScope building(scene);
-  SceneObject& root = *m.root;
-  root.setName(spec.name);
-  root.setTag(std::string(Constants::PlayerTag));
-  auto& body = root.addComponent<Rigidbody>();
-  body.setMass(spec.mass);
-  body.setInterpolation(RigidbodyInterpolation::Interpolate);
+  Rigidbody& body = *m.body;
   body.setContinuousCollision(true);
   // Riding, the body never rolls (the visible body leans instead); a crash releases this.
   body.setConstraints(RigidbodyConstraints::FreezeRotationZ);
-  root.addComponent<BoxCollider>(chassisSize(spec), chassisCentre(spec));
   BikeControl& bike = addController(scene, m, spec, surfaces);
-  addRiderAnimation(m, m.male);
-  addRiderAnimation(m, m.female);
-  m.female.figure->setActive(false);
-  auto& positions = root.addComponent<BikePosManager>();
-  positions.Player_Transform = root.node();
-  SceneObject& celebration = scene.createObject("GameEnd", &root.node());
-  auto& gameEnd = celebration.addComponent<Animator>();
-  celebration.setActive(false);
+  addRiderAnimation(m, m.male, bike);
+  addRiderAnimation(m, m.female, bike);
+  auto& positions = m.root->addComponent<BikePosManager>();
+  positions.Player_Transform = m.root->node();
+  m.root->addComponent<SimpleMover>().rb = body;
 
   PlayerBikes_Class record;
-  record.PlayerBike_Name = root.name();
-  record.Player_Bike = root;
-  record.MaleRider = m.male.figure;
-  record.FemaleRider = m.female.figure;
-  record.PlayerBike_Transform = root.node();
-  record.MaleRiderHelmet_Parent = m.male.helmetParent;
-  record.FemaleRiderHelmet_Parent = m.female.helmetParent;
-  record.MaleDummyHelmet = m.male.dummyHelmet;
-  record.FemaleDummyHelmet = m.female.dummyHelmet;
+  m.fillRecord(record);
   record.BikeControllerScript_REF = bike;
   record.BikePosManagerScript_PlayerREF = positions;
-  record.RigidbodyPlayer_REF = body;
-  record.GameEndAnim = gameEnd;
   return record;
 }
 
 PlayerBikes_Class buildPlayerBike(Scene& scene, Node* parent, const BikeSpec& spec,
-                                  const std::vector<BikeCatalog::Surface>& surfaces) {
+                                  const GameData& data) {
   Scene::ConstructionScope building(scene);
-  SimpleBikeRigSize size;
-  size.wheelRadius = spec.wheels.Radius;
-  size.wheelbase = spec.look.wheelbase;
-  return assemblePlayerBike(scene, buildSimpleBikeRig(scene, parent, spec.name, size), spec,
-                            surfaces);
+  const RiderLooks looks = RiderLooks::create(data.riders);
+  const BikeModelBuilder::Riders riders{data.riders, looks};
+  const BuiltBike model = BikeModelBuilder::build(scene, parent, spec, data.bikes, &riders);
+  return assemblePlayerBike(scene, model, spec, data.bikes.surfaces);
 }
 
 }  // namespace dg
