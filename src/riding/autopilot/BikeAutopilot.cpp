@@ -56,7 +56,7 @@ void BikeAutopilot::fixedUpdate() {
   const Node& self = b.node();
   const bool loops =
       Constants::Current_Mode != 4 && tracker->Current_Lap + 1.0f < tracker->Max_Laps;
-  route_.update(*tracker, self, finish.get(), loops, tuning.lookAhead);
+  route_.update(*tracker, self, finish.get(), loops, lookAhead());
   const float ahead = tuning.aimBase + b.speed / kGameUnitsPerMetrePerSecond * tuning.aimPerSpeed;
   const Vec3 target =
       route_.besideNextPoint() ? route_.nextPoint() : route_.along(std::fmin(ahead, 25.0f));
@@ -65,7 +65,8 @@ void BikeAutopilot::fixedUpdate() {
   const float error = headingTo(self, aim_);
   if (recoverIfStuck(error, dt)) return;
   steerToward(b.grounded ? error : 0.0f);
-  holdSpeed(speedLimit(error));
+  allowed_ = speedLimit(error);
+  holdSpeed(allowed_);
 }
 
 // The lowest of what the bends, the turn toward the aim, the jumps and the crests ahead allow,
@@ -83,8 +84,14 @@ float BikeAutopilot::speedLimit(float headingError) {
       std::min({route_.bendSpeed(grip, tuning.braking, cruise), crestLimit_,
                 hazards_.jumpSpeed(b.node().position(), b.node().forward(),
                                    tuning.jumpSpeed / kGameUnitsPerMetrePerSecond, tuning.braking,
-                                   tuning.lookAhead, cruise)});
+                                   lookAhead(), cruise)});
   return std::fmin(metresPerSecond * kGameUnitsPerMetrePerSecond, turnSpeed(headingError));
+}
+
+// Far enough to see a bend in time to brake for it from the current speed.
+float BikeAutopilot::lookAhead() const {
+  const float v = bike->speed / kGameUnitsPerMetrePerSecond;
+  return std::fmax(tuning.lookAhead, 1.3f * v * v / (2.0f * tuning.braking) + 10.0f);
 }
 
 // The speed at which the circle from the bike's heading through the aim can be ridden.
@@ -97,14 +104,21 @@ float BikeAutopilot::turnSpeed(float headingError) const {
   return std::sqrt(grip * std::fmax(radius, 1.0f)) * kGameUnitsPerMetrePerSecond;
 }
 
+// The buttons only press fully, but the bike eases its steering toward them, so pressing and
+// letting go keeps the bike's smoothed steer near a share of full lock that grows with the
+// heading error.
 void BikeAutopilot::steerToward(float headingError) {
   BikeControl& b = *bike;
-  if (headingError > tuning.steerDeadBand) {
+  float wanted = 0.0f;
+  if (std::fabs(headingError) > tuning.steerDeadBand) {
+    wanted = math::clamp(headingError / tuning.fullLockError, -1.0f, 1.0f);
+  }
+  if (b.steer < wanted - 0.1f) {
     b.steerAmount = 1.0f;
-  } else if (headingError < -tuning.steerDeadBand) {
+  } else if (b.steer > wanted + 0.1f) {
     b.steerAmount = -1.0f;
   } else {
-    b.steerAmount = 0.0f;
+    b.steerAmount = wanted > 0.5f ? 1.0f : (wanted < -0.5f ? -1.0f : 0.0f);
   }
 }
 

@@ -28,10 +28,11 @@ struct AutopilotTuning {
   float slowestSpeed = 12.0f;     // game speed units it never brakes below
   float lateralGrip = 4.5f;       // m/s^2 it asks of tyres of stiffness 1 in a bend
   float braking = 3.5f;           // m/s^2 it counts on when braking for a bend
-  float lookAhead = 60.0f;        // metres of route looked at for bends
+  float lookAhead = 60.0f;        // metres of route looked at for bends, at least
   float aimBase = 6.0f;           // metres ahead along the route it aims, at rest
   float aimPerSpeed = 0.6f;       // more metres of aim per metre per second of speed
   float steerDeadBand = 3.0f;     // degrees of heading error left alone
+  float fullLockError = 30.0f;    // degrees of heading error that take full lock
   float jumpSpeed = 30.0f;        // game speed units over a jump ("AIJump" zone)
   float hurdleClearance = 2.6f;   // metres kept from a hurdle's side
   float hurdleLookAhead = 30.0f;  // metres ahead that hurdles are looked for
@@ -48,12 +49,14 @@ class BikeAutopilot : public Behaviour {
   void onDisable() override;
   void fixedUpdate() override;
 
-  // Where it aims this step (for tests and debugging).
+  // Where it aims and the speed it keeps this step (for tests and debugging).
   Vec3 aimPoint() const { return aim_; }
+  float speedAllowed() const { return allowed_; }
 
  private:
   float speedLimit(float headingError);
   float turnSpeed(float headingError) const;
+  float lookAhead() const;
   void steerToward(float headingError);
   void holdSpeed(float allowed);
   bool recoverIfStuck(float headingError, float dt);
@@ -62,6 +65,7 @@ class BikeAutopilot : public Behaviour {
   AutopilotRoute route_;
   AutopilotHazards hazards_;
   Vec3 aim_;
+  float allowed_ = 0.0f;
   float stuckTime_ = 0.0f;
   float reverseTime_ = 0.0f;
   float scanTime_ = 0.0f;
