@@ -1,22 +1,19 @@
-// The player's bike on a track: one frame of the engine loop (one physics step at 50 steps
-// per second) with the assembled player bike ridden round the track by the autopilot,
-// against the same frame with the track alone. The difference is what the player's bike
-// costs per step: its wheel colliders, BikeControl, the rider and the autopilot.
+// The player's bike on the first race track of the game data: one frame of the engine loop
+// (one physics step at 50 steps per second) with the assembled player bike ridden round the
+// track by the autopilot, against the same frame with the track alone. The difference is
+// what the player's bike costs per step: its wheel colliders, BikeControl, the rider and the
+// autopilot.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <memory>
-#include <string>
-#include <vector>
 
-#include "TrackScene.h"
 #include "content/bike/PlayerBikeAssembly.h"
 #include "content/data/GameData.h"
+#include "content/parts/Palette.h"
+#include "content/track/TrackBuilder.h"
 #include "platform/core/Engine.h"
 #include "platform/core/HeadlessDriver.h"
 #include "platform/core/Scene.h"
-#include "platform/physics/BoxCollider.h"
-#include "platform/physics/MeshCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "riding/BikeControl.h"
 #include "riding/BikePosManager.h"
@@ -27,40 +24,20 @@ namespace {
 
 using namespace dg;
 
-std::vector<Ref<Node>> buildTrack(Scene& scene, const bench::TrackScene& track) {
-  Mesh all = *track.road;
-  all.append(*track.terrain);
-  SceneObject& ground = scene.createObject("Track");
-  ground.setTag(std::string(Constants::GroundTag));
-  ground.addComponent<MeshCollider>(std::make_shared<Mesh>(all));
-  std::vector<Ref<Node>> route;
-  for (size_t i = 0; i < track.route.size(); ++i) {
-    SceneObject& gate = scene.createObject("WayPoint_" + std::to_string(i));
-    gate.setTag(std::string(Constants::WayPointTag));
-    const Vec3 next = track.route[(i + 1) % track.route.size()];
-    gate.node().setPosition(track.route[i] + Vec3{0, 2, 0});
-    gate.node().lookAt(next + Vec3{0, 2, 0});
-    gate.addComponent<BoxCollider>(Vec3{14, 5, 2}).setTrigger(true);
-    route.push_back(gate.node());
-  }
-  return route;
-}
-
-Ref<BikeControl> rideAutopiloted(Scene& scene, const std::vector<Ref<Node>>& route) {
-  const GameData data = GameData::load();
+Ref<BikeControl> rideAutopiloted(Scene& scene, const GameData& data, const BuiltTrack& track) {
   PlayerBikes_Class bike;
   {
     Scene::ConstructionScope building(scene);
     bike = buildPlayerBike(scene, nullptr, data.bikes.bikes[0], data);
     bike.BikeControllerScript_REF->BikeSoundParent->setActive(true);
     bike.RigidbodyPlayer_REF->setKinematic(false);
-    const Vec3 start = route[0]->position();
-    bike.PlayerBike_Transform->setPositionAndRotation(start + Vec3{0, 1, 0}, route[0]->rotation());
+    const Node& start = *track.startSlots[0];
+    bike.PlayerBike_Transform->setPositionAndRotation(start.position(), start.rotation());
     BikeAutopilot& pilot = bike.Player_Bike->addComponent<BikeAutopilot>();
     pilot.bike = bike.BikeControllerScript_REF;
     pilot.tracker = bike.BikePosManagerScript_PlayerREF;
   }
-  bike.BikePosManagerScript_PlayerREF->SetUpBaseValues(100.0f, 1, route);
+  bike.BikePosManagerScript_PlayerREF->SetUpBaseValues(100.0f, 1, track.waypoints);
   return bike.BikeControllerScript_REF;
 }
 
@@ -70,17 +47,25 @@ void BM_TrackFrame(benchmark::State& state) {
   Engine engine;
   HeadlessDriver driver(engine, 0.02f);
   Scene& scene = engine.scenes().activeScene();
-  static const bench::TrackScene track;
-  const std::vector<Ref<Node>> route = buildTrack(scene, track);
-  Ref<BikeControl> bike = withBike ? rideAutopiloted(scene, route) : nullptr;
+  static const GameData data = GameData::load();
+  BuiltTrack track;
+  {
+    Scene::ConstructionScope building(scene);
+    track = TrackBuilder::build(scene, data.tracks[0], TrackBuilder::weatherTextures(),
+                                Palette::create());
+  }
+  Ref<BikeControl> bike = withBike ? rideAutopiloted(scene, data, track) : nullptr;
   driver.step(100);  // settled and under way
   float fastest = 0.0f;
   for (auto _ : state) {
     driver.step();
     if (bike) fastest = std::max(fastest, bike->speed);
   }
-  // Shows that the bike really rides: its top speed over the run, in the game's unit.
-  if (bike) state.counters["top_speed"] = fastest;
+  // Shows that the bike really rides: its top speed (the game's unit) and the laps it rode.
+  if (bike) {
+    state.counters["top_speed"] = fastest;
+    state.counters["laps"] = bike->object().getComponent<BikePosManager>()->Current_Lap;
+  }
   state.SetLabel(withBike ? "with the autopiloted player bike" : "track alone");
 }
 BENCHMARK(BM_TrackFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
