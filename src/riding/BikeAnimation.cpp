@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "levelrun/GameManager.h"
+#include "levelrun/LevelManager_Script.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Application.h"
@@ -13,12 +15,46 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
+#include "pvp/PositionManager.h"
 #include "riding/BikeControl.h"
+#include "riding/RiderHelmet.h"
 #include "state/Constants.h"
 
 namespace dg {
 
 namespace {
+
+// The ground effect slot of a level: dust, grass or snow by the level's number.
+int groundEffectSlot(int level) {
+  switch (level) {
+    case 1:
+    case 3:
+    case 8:
+    case 12:
+    case 14:
+      return 2;
+    case 2:
+    case 9:
+    case 11:
+    case 15:
+      return 3;
+    case 4:
+    case 5:
+    case 6:
+    case 7:
+    case 10:
+    case 13:
+      return 4;
+    default:
+      return -1;
+  }
+}
+
+void groundEffectOn(const Ref<SceneObject>& effectObject) {
+  effectObject->setActive(true);
+  ParticleEffect& effect = *effectObject->getComponent<ParticleEffect>();
+  if (!effect.isEmitting()) effect.play();
+}
 
 void groundEffectOff(const Ref<SceneObject>& effectObject) {
   if (!effectObject) return;
@@ -61,14 +97,31 @@ void BikeAnimation::update() {
   if (animator->enabled()) feedAnimator(dt);
 }
 
-// Returns the crash probe's direction. Unfinished: with a level or PVP run controller the
-// level number picks one ground effect and the probe looks along eventPoint; those
-// controllers do not exist yet, so every ride takes the free-ride branch below.
+// Switches the level's ground effects by speed and returns the crash probe's direction:
+// along eventPoint on the ground of a level ride, forward and slightly down in free ride.
+// Unfinished: the PVP controller does not expose its level record yet, so PVP rides take the
+// free-ride branch.
 Vec3 BikeAnimation::updateGroundEffects() {
-  if (BikeControl::Instance) {
-    for (size_t i = 2; i < 5; ++i) groundEffectOff(BikeControl::Instance->Particle[i]);
+  BikeControl& shown = *BikeControl::Instance;
+  if (!GameManager::Instance) {
+    for (size_t i = 2; i < 5; ++i) groundEffectOff(shown.Particle[i]);
+    return eventPoint->transformDirection(Vec3{0.0f, -0.25f, 1.0f});
   }
-  return eventPoint->transformDirection(Vec3{0.0f, -0.25f, 1.0f});
+  Vec3 direction = Vec3::forward();
+  const int mode = Constants::Current_Mode;
+  if (BikeScript->grounded && mode != 4 && mode != 1) {
+    direction = eventPoint->forward();
+    const int slot =
+        groundEffectSlot(GameManager::Instance->LevelManager->CurrentLevel_OBJ.Level_Value);
+    if (slot < 0) {
+      for (size_t i = 2; i < 5; ++i) groundEffectOff(shown.Particle[i]);
+    } else if (BikeScript->speed > 12.0f) {
+      groundEffectOn(shown.Particle[static_cast<size_t>(slot)]);
+    } else {
+      groundEffectOff(shown.Particle[static_cast<size_t>(slot)]);
+    }
+  }
+  return direction;
 }
 
 void BikeAnimation::probeForCrash(const Vec3& direction) {
@@ -114,8 +167,9 @@ void BikeAnimation::DisableRagdoll(bool on) {
 void BikeAnimation::RespawnCrashedBike() {
   reseatRider();
   if (!BikeScript->crash) return;
-  // Unfinished: in knockout (3) and stunt (4) rides PositionManager::resetBike_Func puts the
-  // bike back on the route here, once the standings land.
+  if (Constants::Current_Mode == 3 || Constants::Current_Mode == 4) {
+    PositionManager::Instance->resetBike_Func();
+  }
   bikeRigidbody->addForce({0.0f, 10000.0f, 0.0f});
   const float yaw = node().eulerAngles().y;
   bikeRigidbody->moveRotation(Quat::euler(0.0f, yaw, 0.0f));
@@ -133,6 +187,7 @@ void BikeAnimation::reseatRider() {
   player->setParent(&*BikeScript->bikeSetting.MainBody, false);
   player->setLocalPosition(myPosition);
   player->setLocalRotation(myRotation);
+  RiderHelmet::straighten(Bikeindex);
   seated_ = true;
 }
 

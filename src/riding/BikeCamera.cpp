@@ -8,8 +8,11 @@
 #include "platform/math/MathUtil.h"
 #include "platform/physics/Rigidbody.h"
 #include "riding/BikeControl.h"
+#include "riding/RiderHelmet.h"
 #include "riding/camSwitcher.h"
 #include "state/Constants.h"
+#include "state/PlayerBikes_Class.h"
+#include "state/PlayerPrefsManager_Script.h"
 
 namespace dg {
 
@@ -26,23 +29,31 @@ void BikeCamera::awake() {
   if (!instance) instance = this;
 }
 
-// Unfinished: without a target the bike, rider and rigid body come from the current bike
-// record of the run controller (GameManager, FreeModeHandler, AIMultiplayerHandler), none of
-// which exists yet; a target given by the scene is used as it stands.
+// Unfinished: the PVP and free-ride controllers keep no bike records yet, so the bike comes
+// from the level run's record (or the scene's target alone).
 void BikeCamera::onEnable() {
+  PlayerBikes_Class* record = RiderHelmet::currentRunBike(Constants::Current_Bike);
+  if (!target && record) target = record->PlayerBike_Transform;
   Bikeindex = Constants::Current_Bike;
-  if (camSwitcher::instance) camSwitcher::instance->cameraTarget = target;
-  if (target) {
+  if (record) {
+    const bool female = PlayerPrefsManager_Script::_Instance->GetCurrentRider_Func() != 0;
+    BikerMan = (female ? record->FemaleRider : record->MaleRider)->node();
+  }
+  camSwitcher::instance->cameraTarget = target;
+  if (record) {
+    bikeScript = record->Player_Bike->getComponent<BikeControl>();
+    myRigidbody = record->RigidbodyPlayer_REF;
+  } else if (target) {
     bikeScript = target->object().getComponent<BikeControl>();
     myRigidbody = target->object().getComponent<Rigidbody>();
   }
-  if (bikeScript) cameraSwitchView = bikeScript->bikeSetting.cameraSwitchView;
+  cameraSwitchView = bikeScript->bikeSetting.cameraSwitchView;
   startRoutine(placeHelmet());
 }
 
-// Unfinished: the helmet lives on the run controller's bike record (none exists yet).
 Routine BikeCamera::placeHelmet() {
   co_await waitSeconds(0.3f);
+  RiderHelmet::straighten(Bikeindex);
 }
 
 void BikeCamera::update() {

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "frontend/UIManager.h"
+#include "levelrun/GameManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"
@@ -453,8 +455,13 @@ void BikeControl::UnBoost() {
   count = 1.5f;
 }
 
+// Unfinished: the PVP controller's ray-cast probes join in free ride once it has them.
 void BikeControl::SetUpTurnRestriction() {
   bikeSetting.maxSteerAngle = Constants::Current_Mode == 4 ? 13.0f : 20.0f;
+  if (!GameManager::Instance) return;
+  const bool freeRide = Constants::Current_Mode == 1;
+  for (const Ref<SceneObject>& probe : GameManager::Instance->BikeRaycast)
+    probe->setActive(freeRide);
 }
 
 namespace {
@@ -487,21 +494,33 @@ void BikeControl::onTriggerExit(Collider& other) {
 }
 
 void BikeControl::enterMud() {
-  if (Ref<SceneObject> splash = mudSplashOverlay()) splash->setActive(true);
+  if (Ref<SceneObject> splash = mudSplashOverlay()) {
+    splash->setActive(true);
+    if (auto* animation = splash->getComponent<Animator>()) animation->setEnabled(true);
+  }
   Mud->object().setActive(true);
   Mud->play();
   myRigidbody->setDrag(1.7f);
   startRoutine(TurnOffMudSplash());
 }
 
-// Unfinished: the overlay belongs to the menu manager, which does not exist yet.
 Ref<SceneObject> BikeControl::mudSplashOverlay() const {
-  return nullptr;
+  return UIManager::Instance ? UIManager::Instance->MudSplash : nullptr;
+}
+
+// The level run controller the bike belongs to: the one above it in the scene, else the
+// scene's single controller (the level scene keeps its bikes in a holder of their own).
+GameManager* BikeControl::levelRun() const {
+  if (auto* above = node().root().object().getComponentInParent<GameManager>()) return above;
+  return GameManager::Instance.get();
 }
 
 Routine BikeControl::TurnOffMudSplash() {
   co_await waitSeconds(1.0f);
-  if (Ref<SceneObject> splash = mudSplashOverlay()) splash->setActive(false);
+  if (Ref<SceneObject> splash = mudSplashOverlay()) {
+    splash->setActive(false);
+    if (auto* animation = splash->getComponent<Animator>()) animation->setEnabled(false);
+  }
 }
 
 void BikeControl::hitHurdle() {
@@ -512,8 +531,8 @@ void BikeControl::hitHurdle() {
   Constants::IgnoreCollision = true;
   BikeAnimation::Instance->KnockOutModeCrash();
   hurdlehittime = now + 5.0f;
-  // Unfinished: the device vibration and GameManager::HurdleHit(hurdlehealth) on the root's
-  // GameManager join here when the services and the level run land.
+  // Unfinished: the device vibration joins here with the platform services.
+  if (GameManager* run = levelRun()) run->HurdleHit(hurdlehealth);
   hurdlehealth -= 1;
 }
 

@@ -35,6 +35,7 @@ namespace dg {
 class Animator;
 class AudioSource;
 class Collider;
+class GameManager;
 class Image;
 class Light;
 class Node;
@@ -261,8 +262,8 @@ class BikeControl : public Behaviour {
   void enterMud();
   void hitHurdle();
 
-  // The menu's mud splash overlay, once the menu manager provides one (none yet).
   Ref<SceneObject> mudSplashOverlay() const;
+  GameManager* levelRun() const;
 
   Quat uprightTarget_;  // the body's rotation for the next step, set by the frame's work
   bool wheelsBuilt_ = false;
