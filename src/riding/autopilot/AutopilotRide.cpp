@@ -23,17 +23,20 @@ Ref<Node> stuntFinish() {
 
 }  // namespace
 
-AutopilotRide AutopilotRide::engage() {
+void AutopilotRide::fixedUpdate() {
+  if (engaged() || !BikeControl::Instance || !BikeControl::Instance->isActiveAndEnabled()) return;
+  engage();
+}
+
+void AutopilotRide::engage() {
   BikeControl& bike = *BikeControl::Instance;
   SceneObject& object = bike.object();
-  AutopilotRide ride;
-  ride.pilot = &object.addComponent<BikeAutopilot>();
-  ride.pilot->bike = bike;
-  ride.pilot->tracker = object.getComponent<BikePosManager>();
-  ride.pilot->finish = stuntFinish();
-  ride.recorder = &object.addComponent<RideRecorder>();
-  ride.recorder->bike = bike;
-  return ride;
+  pilot = &object.addComponent<BikeAutopilot>();
+  pilot->bike = bike;
+  pilot->tracker = object.getComponent<BikePosManager>();
+  pilot->finish = stuntFinish();
+  recorder = &object.addComponent<RideRecorder>();
+  recorder->bike = bike;
 }
 
 }  // namespace dg

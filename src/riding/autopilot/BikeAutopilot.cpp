@@ -76,8 +76,12 @@ float BikeAutopilot::speedLimit(float headingError) {
   const float cruise = tuning.cruiseSpeed / kGameUnitsPerMetrePerSecond;
   const float grip = tuning.lateralGrip * b.bikeSetting.stiffness;
   if (crestStep_-- <= 0) {
-    crestLimit_ = hazards_.crestSpeed(scene().system<PhysicsWorld>(), b.myRigidbody.get(), route_,
-                                      b.node().position().y, tuning.braking, cruise);
+    // Stunt courses are ramps to be ridden over at speed: no slowing for their crests there.
+    const bool stuntCourse = Constants::Current_Mode == 4;
+    crestLimit_ = stuntCourse
+                      ? cruise
+                      : hazards_.crestSpeed(scene().system<PhysicsWorld>(), b.myRigidbody.get(),
+                                            route_, b.node().position().y, tuning.braking, cruise);
     crestStep_ = kCrestSampleSteps;
   }
   const float metresPerSecond =
