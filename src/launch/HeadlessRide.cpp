@@ -209,10 +209,10 @@ int runHeadlessRide(const LaunchOptions& options, std::ostream& out) {
   }
   RideReport report = ride.run();
   if (pilot && pilot->recorder) {
-    report.playerRide = RideReport::PlayerRide{
-        pilot->recorder->crashes, pilot->recorder->respawns, pilot->recorder->maxSpeed,
-        profile.GetPlayerCash_Func() - cashBefore,
-        profile.GetLevelsUnlocked_Func(options.ride->mode) - levelsBefore};
+    report.playerRide =
+        RideReport::PlayerRide{pilot->recorder->crashes, pilot->recorder->respawns,
+                               pilot->recorder->maxSpeed, profile.GetPlayerCash_Func() - cashBefore,
+                               profile.GetLevelsUnlocked_Func(options.ride->mode) - levelsBefore};
   }
   out << rideReportJson(report) << '\n';
   return report.ended == "set-up-failed" ? 1 : 0;
