@@ -124,12 +124,14 @@ Vec3 BikeAnimation::updateGroundEffects() {
   return direction;
 }
 
+// The cheap conditions first: the ray is only cast when a hit could throw the rider off.
 void BikeAnimation::probeForCrash(const Vec3& direction) {
+  if (!(BikeScript->speed > 50.0f) || InSpline) return;
   RaycastHit hit;
   if (!scene().system<PhysicsWorld>().raycast(eventPoint->position(), direction, hit, 0.5f)) {
     return;
   }
-  if (!(BikeScript->speed > 50.0f) || InSpline || !hit.collider) return;
+  if (!hit.collider) return;
   if (&hit.collider->node().root() == &myBike->root()) return;
   if (!hit.collider->compareTag(Constants::CommonTag)) return;
   if (player->parent()) {

@@ -182,15 +182,17 @@ void BikeControl::updateGearPicture() {
 // Free ride only: a nose-up bike in the air with nothing below its probe pitches down. The
 // pitch joins the upright correction of this frame, which the body takes at the next step.
 void BikeControl::levelInFreeRideAir(float dt) {
-  if (!RaycastObj) return;
+  // The cheap conditions first: the ray is only cast for a nose-up bike in free-ride air.
+  if (!RaycastObj || Constants::Current_Mode != 1 || grounded) return;
+  if (!(node().eulerAngles().x > 2.0f)) return;
   Node& probe = RaycastObj->node();
   RaycastHit hit;
   QueryOptions options;
   options.ignoreBody = myRigidbody.get();  // the probe looks for ground, not the bike itself
-  const bool hitSomething = scene().system<PhysicsWorld>().raycast(
-      probe.position(), probe.transformDirection(Vec3::down()), hit, 1.0f, options);
-  if (hitSomething || Constants::Current_Mode != 1 || grounded) return;
-  if (!(node().eulerAngles().x > 2.0f)) return;
+  if (scene().system<PhysicsWorld>().raycast(
+          probe.position(), probe.transformDirection(Vec3::down()), hit, 1.0f, options)) {
+    return;
+  }
   Vec3 e = uprightTarget_.eulerAngles();
   e.x += 25.0f * dt;
   uprightTarget_ = Quat::euler(e);
