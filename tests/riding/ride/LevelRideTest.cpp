@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include "LevelRideFixture.h"
+#include "levelrun/GameManager.h"
+#include "platform/core/Node.h"
+#include "platform/core/SceneObject.h"
+#include "platform/fx/ParticleEffect.h"
+#include "pvp/PositionManager.h"
+#include "riding/BikeAnimation.h"
+#include "riding/BikeControl.h"
+#include "riding/BikePosManager.h"
+#include "riding/camSwitcher.h"
+
+namespace dg::testing {
+namespace {
+
+class LevelRideTest : public LevelRideFixture {
+ protected:
+  BikeControl& bike() { return *BikeControl::Instance; }
+  Node& bikeNode() { return bike().node(); }
+};
+
+TEST_F(LevelRideTest, ARaceStartsInTheLongChaseViewWithTheRaceSteeringAndProbesOff) {
+  ASSERT_TRUE(startRide(2, 1, false));
+  const camSwitcher& rig = *camSwitcher::instance;
+  EXPECT_EQ(rig.currentCameraIndex, 3);
+  EXPECT_EQ(rig.MaxDist, 3.0f);
+  EXPECT_EQ(&*rig.cameraTarget, &bikeNode());
+  EXPECT_EQ(bike().bikeSetting.maxSteerAngle, 20.0f);
+  for (const Ref<SceneObject>& probe : GameManager::Instance->BikeRaycast) {
+    EXPECT_FALSE(probe->activeSelf());
+  }
+}
+
+// Level 1 raises the first ground effect behind a bike faster than 12 and leaves the others.
+TEST_F(LevelRideTest, TheLevelsGroundEffectFollowsTheBikeAtSpeed) {
+  ASSERT_TRUE(startRide(2, 1, true));
+  stepFrames(400);
+  ASSERT_GT(bike().speed, 12.0f);
+  const Ref<SceneObject>& dust = bike().Particle[2];
+  EXPECT_TRUE(dust->activeSelf());
+  EXPECT_TRUE(dust->getComponent<ParticleEffect>()->isEmitting());
+  EXPECT_FALSE(bike().Particle[3]->activeSelf());
+  EXPECT_FALSE(bike().Particle[4]->activeSelf());
+}
+
+struct ResetCase {
+  int mode;
+  bool backOnRoute;
+};
+
+class RespawnPlaceTest : public LevelRideTest, public ::testing::WithParamInterface<ResetCase> {};
+
+// Knockout and stunt respawns put the bike back 4 m above and 2 m on from the last route point
+// passed; a race respawn leaves it where it fell.
+TEST_P(RespawnPlaceTest, AKnockedDownBikeRespawnsOnTheRouteOnlyInKnockoutAndStuntRides) {
+  ASSERT_TRUE(startRide(GetParam().mode, 1, true));
+  const BikePosManager& route = *bike().object().getComponent<BikePosManager>();
+  for (int i = 0; i < 3000 && route.CurrentWayPointIndex < 2; ++i) stepFrames(1);
+  ASSERT_GE(route.CurrentWayPointIndex, 2);
+  const Vec3 passed =
+      route.Waypoints[static_cast<size_t>(route.CurrentWayPointIndex - 1)]->position();
+  BikeAnimation::Instance->KnockOutModeCrash();
+  ASSERT_TRUE(bike().crash);
+  stepFrames(150);
+  const Vec3 fell = bikeNode().position();
+  for (int i = 0; i < 100 && bike().crash; ++i) stepFrames(1);
+  ASSERT_FALSE(bike().crash);
+  stepFrames(1);
+  const Vec3 now = bikeNode().position();
+  if (GetParam().backOnRoute) {
+    EXPECT_NEAR(distance(Vec3{now.x, 0, now.z}, Vec3{passed.x, 0, passed.z + 2.0f}), 0.0f, 0.5f);
+    EXPECT_NEAR(now.y, passed.y + 4.0f, 0.5f);
+  } else {
+    EXPECT_NEAR(distance(now, fell), 0.0f, 1.0f);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, RespawnPlaceTest,
+                         ::testing::Values(ResetCase{2, false}, ResetCase{3, true},
+                                           ResetCase{4, true}),
+                         [](const auto& info) {
+                           return std::string(info.param.mode == 2   ? "Race"
+                                              : info.param.mode == 3 ? "Knockout"
+                                                                     : "Stunt");
+                         });
+
+}  // namespace
+}  // namespace dg::testing
