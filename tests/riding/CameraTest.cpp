@@ -2,11 +2,13 @@
 
 #include "RidingFixture.h"
 #include "platform/core/Scene.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Text.h"
 #include "riding/BikeControl.h"
 #include "riding/CameraLookAt.h"
 #include "riding/ChangePos.h"
+#include "riding/SimpleMover.h"
 #include "riding/camSwitcher.h"
 #include "riding/camerazoomer.h"
 
@@ -131,6 +133,26 @@ TEST_F(CameraRigTest, ChangePosCyclesThePosesAndRestartsWithoutMoving) {
     changer.ChangePoss();
     EXPECT_EQ(bikeObject.node().position().z, z);
   }
+}
+
+}  // namespace
+}  // namespace dg::testing
+
+namespace dg::testing {
+namespace {
+
+TEST_F(CameraRigTest, SimpleMoverCarriesItsBodyAtASteadyRate) {
+  SceneObject& drifting = scene().createObject("Showroom Bike");
+  auto& body = drifting.addComponent<Rigidbody>();
+  body.setUseGravity(false);
+  auto& mover = drifting.addComponent<SimpleMover>();
+  mover.rb = body;
+  mover.Direction = {1.0f, 0.0f, 0.0f};
+  mover.speed = 2.0f;
+  step();
+  const float start = drifting.node().position().x;
+  runFor(1.0f);
+  EXPECT_NEAR(drifting.node().position().x - start, 2.0f, 0.05f);
 }
 
 }  // namespace

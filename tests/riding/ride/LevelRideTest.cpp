@@ -2,14 +2,22 @@
 
 #include "LevelRideFixture.h"
 #include "levelrun/GameManager.h"
+#include "levelrun/GamePlayUI_Controller.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Node.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneManager.h"
 #include "platform/core/SceneObject.h"
 #include "platform/fx/ParticleEffect.h"
+#include "platform/input/Input.h"
+#include "platform/physics/Collider.h"
 #include "pvp/PositionManager.h"
 #include "riding/BikeAnimation.h"
+#include "riding/BikeCamera.h"
 #include "riding/BikeControl.h"
 #include "riding/BikePosManager.h"
 #include "riding/camSwitcher.h"
+#include "state/Constants.h"
 
 namespace dg::testing {
 namespace {
@@ -84,6 +92,50 @@ INSTANTIATE_TEST_SUITE_P(Modes, RespawnPlaceTest,
                                               : info.param.mode == 3 ? "Knockout"
                                                                      : "Stunt");
                          });
+
+}  // namespace
+}  // namespace dg::testing
+
+namespace dg::testing {
+namespace {
+
+// Four hurdle hits, each more than 5 s after the last, use up the three lives and knock the
+// rider out of the ride.
+TEST_F(LevelRideTest, TheFourthCountedHurdleHitEndsAKnockoutRide) {
+  ASSERT_TRUE(startRide(3, 1, false));
+  SceneObject* hurdle = engine().scenes().activeScene().findWithTag(Constants::HurdleTag);
+  ASSERT_NE(hurdle, nullptr) << "knockout level 1 has an active hurdle layout";
+  Collider& volume = *hurdle->getComponentInChildren<Collider>();
+  for (int hit = 0; hit < 3; ++hit) {
+    bike().onTriggerEnter(volume);
+    EXPECT_EQ(bike().hurdlehealth, 1 - hit);
+    stepFrames(1);
+    bike().onTriggerEnter(volume);  // within the guard: not counted
+    EXPECT_EQ(bike().hurdlehealth, 1 - hit);
+    stepFrames(260);
+  }
+  EXPECT_FALSE(GamePlayUI_Controller::instance->GameOver_Panel->activeSelf());
+  bike().onTriggerEnter(volume);
+  EXPECT_EQ(bike().hurdlehealth, -2);
+  EXPECT_EQ(ride().run().ended, "knocked-out");
+}
+
+// Key R loads the level again; key G rights the bike (once per 2 s).
+TEST_F(LevelRideTest, KeysRestartTheLevelAndRightTheBike) {
+  ASSERT_TRUE(startRide(2, 1, false));
+  Input& keys = engine().input();
+  keys.setKey(Key::G, true);
+  stepFrames(1);
+  keys.setKey(Key::G, false);
+  EXPECT_GT(BikeCamera::instance->restTime, 1.9f);
+  const GameManager* before = GameManager::Instance.get();
+  keys.setKey(Key::R, true);
+  stepFrames(2);
+  keys.setKey(Key::R, false);
+  stepFrames(2);
+  EXPECT_NE(GameManager::Instance.get(), before) << "a new level scene";
+  EXPECT_EQ(engine().scenes().activeSceneName(), Constants::sceneName(Constants::GamePlayScene));
+}
 
 }  // namespace
 }  // namespace dg::testing
