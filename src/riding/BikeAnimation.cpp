@@ -15,6 +15,8 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
+#include "pvp/AIMultiplayerHandler.h"
+#include "pvp/MultiplayerLevelManager.h"
 #include "pvp/PositionManager.h"
 #include "riding/BikeControl.h"
 #include "riding/RiderHelmet.h"
@@ -97,13 +99,22 @@ void BikeAnimation::update() {
   if (animator->enabled()) feedAnimator(dt);
 }
 
+// The number of the level being ridden, from the level run or the PVP race controller.
+std::optional<int> BikeAnimation::rideLevelNumber() const {
+  if (GameManager::Instance)
+    return GameManager::Instance->LevelManager->CurrentLevel_OBJ.Level_Value;
+  if (AIMultiplayerHandler::Instance) {
+    return AIMultiplayerHandler::Instance->LevelManager->CurrentLevel_OBJ.Level_Value;
+  }
+  return std::nullopt;
+}
+
 // Switches the level's ground effects by speed and returns the crash probe's direction:
-// along eventPoint on the ground of a level ride, forward and slightly down in free ride.
-// Unfinished: the PVP controller does not expose its level record yet, so PVP rides take the
-// free-ride branch.
+// along eventPoint on the ground of a level or PVP ride, forward and slightly down in free ride.
 Vec3 BikeAnimation::updateGroundEffects() {
   BikeControl& shown = *BikeControl::Instance;
-  if (!GameManager::Instance) {
+  const std::optional<int> level = rideLevelNumber();
+  if (!level) {
     for (size_t i = 2; i < 5; ++i) groundEffectOff(shown.Particle[i]);
     return eventPoint->transformDirection(Vec3{0.0f, -0.25f, 1.0f});
   }
@@ -111,8 +122,7 @@ Vec3 BikeAnimation::updateGroundEffects() {
   const int mode = Constants::Current_Mode;
   if (BikeScript->grounded && mode != 4 && mode != 1) {
     direction = eventPoint->forward();
-    const int slot =
-        groundEffectSlot(GameManager::Instance->LevelManager->CurrentLevel_OBJ.Level_Value);
+    const int slot = groundEffectSlot(*level);
     if (slot < 0) {
       for (size_t i = 2; i < 5; ++i) groundEffectOff(shown.Particle[i]);
     } else if (BikeScript->speed > 12.0f) {

@@ -10,6 +10,8 @@
 // While no crash is pending the rider is kept seated, animated and non-ragdoll, and the bike
 // node's roll is held at 0. The rider created last is published in BikeAnimation::Instance.
 
+#include <optional>
+
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/math/Quat.h"
@@ -68,6 +70,7 @@ class BikeAnimation : public Behaviour {
   void onAnimatorIK(int layer) override;
 
  private:
+  std::optional<int> rideLevelNumber() const;
   Vec3 updateGroundEffects();
   void probeForCrash(const Vec3& direction);
   void throwRiderOff(float respawnDelay);
