@@ -23,6 +23,7 @@
 #include "riding/BikeEngineSound.h"
 #include "riding/BikeGearbox.h"
 #include "riding/BikeWheelDust.h"
+#include "riding/BikeWheelPhysics.h"
 #include "riding/camSwitcher.h"
 #include "state/Constants.h"
 
@@ -34,39 +35,6 @@ namespace {
 float gearRatio(const BikeControl::BikeSetting& s, int gear) {
   if (gear < 0 || gear >= static_cast<int>(s.gears.size())) return 0.0f;
   return s.gears[static_cast<size_t>(gear)];
-}
-
-void setStiffness(WheelCollider& collider, float stiffness) {
-  WheelFrictionCurve forward = collider.forwardFriction();
-  forward.stiffness = stiffness;
-  collider.setForwardFriction(forward);
-  WheelFrictionCurve sideways = collider.sidewaysFriction();
-  sideways.stiffness = stiffness;
-  collider.setSidewaysFriction(sideways);
-}
-
-// Suspension and tyre set-up of a freshly built wheel collider.
-void configureCollider(WheelCollider& c, const BikeControl::WheelSetting& w,
-                       const BikeControl::BikeSetting& s) {
-  c.setSuspensionDistance(w.Distance);
-  SuspensionSpring spring = c.suspensionSpring();
-  spring.spring = s.springs;
-  spring.damper = s.dampers;
-  c.setSuspensionSpring(spring);
-  c.setRadius(w.Radius);
-  c.setMass(w.Weight);
-  WheelFrictionCurve forward = c.forwardFriction();
-  forward.extremumSlip = 0.4f;
-  forward.asymptoteSlip = 0.8f;
-  forward.asymptoteValue = 0.5f;
-  forward.stiffness = s.stiffness;
-  c.setForwardFriction(forward);
-  WheelFrictionCurve sideways = c.sidewaysFriction();
-  sideways.extremumSlip = 0.2f;
-  sideways.asymptoteSlip = 0.5f;
-  sideways.asymptoteValue = 0.75f;
-  sideways.stiffness = s.stiffness;
-  c.setSidewaysFriction(sideways);
 }
 
 }  // namespace
@@ -91,7 +59,7 @@ void BikeControl::awake() {
     Node& n = w.collider->node();
     const Vec3 p = n.localPosition();
     n.setLocalPosition({0.0f, p.y, p.z});
-    configureCollider(*w.collider, bikeWheels.setting, bikeSetting);
+    BikeWheelPhysics::configure(*w.collider, bikeWheels.setting, bikeSetting);
   }
 }
 
@@ -306,61 +274,12 @@ void BikeControl::stepWheel(int index, float dt, float& rpmSum, int& rpmCount) {
     ++rpmCount;
   }
   if (collider.enabled() == crash) collider.setEnabled(!crash);
-  applyBrakingAndGrip(w, front);
-  if (!front) setStiffness(collider, bikeSetting.stiffness / slip);
+  BikeWheelPhysics::brakingAndGrip(*this, w, front);
+  if (!front) BikeWheelPhysics::setStiffness(collider, bikeSetting.stiffness / slip);
   BikeBoostEffects::step(*this, dt);
   w.rotation = math::repeat(w.rotation + dt * collider.rpm() * 360.0f / 60.0f, 360.0f);
   w.wheel->setLocalRotation(Quat::euler(w.rotation, 0.0f, 0.0f));
-  updateGroundContact(index, dt);
-}
-
-// The braking-and-grip table: the first matching row sets brake torque and the rear slip.
-void BikeControl::applyBrakingAndGrip(WheelComponent& w, bool front) {
-  WheelCollider& collider = *w.collider;
-  if (!brake && accel >= 0.0f) {
-    collider.setBrakeTorque(accel == 0.0f ? 3000.0f : 0.0f);
-    slip = math::lerp(slip, 1.0f, 0.02f);
-    w_rotate = w.rotation;
-  } else if (accel < 0.0f || (!front && brake && accel == 0.0f)) {
-    collider.setBrakeTorque(bikeSetting.brakePower);
-    slip = math::lerp(slip, 1.0f, speed <= 1.0f ? 0.02f : 0.002f);
-    wantedRPM = 0.0f;
-    w.rotation = w_rotate;
-  } else if (!front && brake && accel > 0.0f) {
-    collider.setBrakeTorque(bikeSetting.brakePower);
-    slip = math::lerp(slip, bikeSetting.slipBrake, accel * 0.01f);
-    wantedRPM = 0.0f;
-    w.rotation = w_rotate;
-  }
-}
-
-void BikeControl::updateGroundContact(int index, float dt) {
-  WheelComponent& w = wheels[static_cast<size_t>(index)];
-  WheelCollider& collider = *w.collider;
-  const float travel = bikeWheels.setting.Distance;
-  WheelHit hit;
-  const bool touching = collider.getGroundHit(hit) && !(index == 0 && Wheelie != 0.0f);
-  Vec3 axlePos = w.axle->localPosition();
-  if (touching) {
-    grounded = true;
-    BikeWheelDust::update(*this, index, hit, dt);
-    const float height = dot(w.wheel->position() - hit.point, node().up()) - collider.radius();
-    axlePos.y = math::clamp(axlePos.y - height, w.startPos.y - travel, w.startPos.y + travel);
-  } else {
-    grounded = false;
-    const Ref<SceneObject>& dust = Particle[static_cast<size_t>(index)];
-    if (dust) {
-      if (auto* effect = dust->getComponent<ParticleEffect>()) effect->stop();
-    }
-    axlePos.y = w.startPos.y - travel;
-    const bool airborne = !wheels[0].collider->isGrounded() && !wheels[1].collider->isGrounded();
-    if (airborne) {
-      myRigidbody->setCenterOfMass({0.0f, 0.2f, 0.0f});
-      myRigidbody->setAngularDrag(10.0f);
-      myRigidbody->addForce({0.0f, -10000.0f, 0.0f});
-    }
-  }
-  w.axle->setLocalPosition(axlePos);
+  BikeWheelPhysics::groundContact(*this, index, dt);
 }
 
 void BikeControl::updateEngineSpeed(float rpmSum, int rpmCount) {

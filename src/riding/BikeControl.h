@@ -252,8 +252,6 @@ class BikeControl : public Behaviour {
   void updateBrakeLights();
   void updateReverse();
   void stepWheel(int index, float dt, float& rpmSum, int& rpmCount);
-  void applyBrakingAndGrip(WheelComponent& w, bool front);
-  void updateGroundContact(int index, float dt);
   void updateEngineSpeed(float rpmSum, int rpmCount);
   void applyTorqueAndSteering();
   float engineEfficiency() const;

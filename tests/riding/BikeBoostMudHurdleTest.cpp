@@ -123,7 +123,7 @@ TEST_F(BikeAdditionsTest, AHurdleThrowsTheRiderOffAndRespawnsFourSecondsLater) {
 }
 
 TEST_F(BikeAdditionsTest, SteeringLimitIsThirteenInStuntRidesElseTwenty) {
-  for (const auto [mode, limit] : {std::pair{4, 13.0f}, std::pair{2, 20.0f}, std::pair{3, 20.0f}}) {
+  for (const auto& [mode, limit] : {std::pair{4, 13.0f}, std::pair{2, 20.0f}, std::pair{3, 20.0f}}) {
     Constants::Current_Mode = mode;
     bike().SetUpTurnRestriction();
     EXPECT_EQ(bike().bikeSetting.maxSteerAngle, limit) << "mode " << mode;

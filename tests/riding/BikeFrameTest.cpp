@@ -70,7 +70,7 @@ TEST_F(BikeFrameTest, ACrashedBodyLosesItsLeanAndWheelie) {
 TEST_F(BikeFrameTest, RollIsHeldAtZeroOrExactlyUpsideDown) {
   for (BikeAnimation* a : scene().findObjectsOfType<BikeAnimation>(true)) a->setEnabled(false);
   body().setUseGravity(false);
-  for (const auto [roll, held] : {std::pair{30.0f, 0.0f}, std::pair{150.0f, 180.0f}}) {
+  for (const auto& [roll, held] : {std::pair{30.0f, 0.0f}, std::pair{150.0f, 180.0f}}) {
     body().setPosition({0.0f, 30.0f, 0.0f});
     body().setRotation(Quat::euler(0.0f, 40.0f, roll));
     body().setVelocity({});
