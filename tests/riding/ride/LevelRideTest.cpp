@@ -18,6 +18,8 @@
 #include "riding/BikePosManager.h"
 #include "riding/camSwitcher.h"
 #include "state/Constants.h"
+#include "state/PlayerBikes_Class.h"
+#include "state/PlayerPrefsManager_Script.h"
 
 namespace dg::testing {
 namespace {
@@ -135,6 +137,33 @@ TEST_F(LevelRideTest, KeysRestartTheLevelAndRightTheBike) {
   stepFrames(2);
   EXPECT_NE(GameManager::Instance.get(), before) << "a new level scene";
   EXPECT_EQ(engine().scenes().activeSceneName(), Constants::sceneName(Constants::GamePlayScene));
+}
+
+}  // namespace
+}  // namespace dg::testing
+
+namespace dg::testing {
+namespace {
+
+// The rider put back on the bike after a fall wears the chosen helmet straight again.
+TEST_F(LevelRideTest, ARespawnSetsTheChosenHelmetStraight) {
+  ASSERT_TRUE(startRide(2, 1, false));
+  const PlayerBikes_Class& record =
+      GameManager::Instance->Player_Bikes_OBJ[static_cast<size_t>(Constants::Current_Bike)];
+  Node& holder = *record.MaleRiderHelmet_Parent;
+  const int helmet = PlayerPrefsManager_Script::_Instance->GetCurrentHelmet_Func(0);
+  holder.setLocalEulerAngles({10.0f, 20.0f, 30.0f});
+  holder.setLocalPosition({0.1f, 0.2f, 0.3f});
+  holder.child(helmet).setLocalEulerAngles({0.0f, 45.0f, 0.0f});
+  BikeAnimation::Instance->KnockOutModeCrash();
+  stepFrames(210);
+  ASSERT_FALSE(bike().crash);
+  EXPECT_NEAR(angle(holder.localRotation() * Vec3::forward(), Vec3::forward()), 0.0f, 0.01f);
+  EXPECT_NEAR(holder.localPosition().magnitude(), 0.0f, 1e-4f);
+  const Quat worn = holder.child(helmet).localRotation();
+  const Quat straight = Quat::euler(-90.0f, 0.0f, 0.0f);
+  EXPECT_NEAR(angle(worn * Vec3::forward(), straight * Vec3::forward()), 0.0f, 0.01f);
+  EXPECT_NEAR(angle(worn * Vec3::up(), straight * Vec3::up()), 0.0f, 0.01f);
 }
 
 }  // namespace
