@@ -81,21 +81,26 @@ float BikeAutopilot::speedLimit(float headingError) {
     crestLimit_ = stuntCourse
                       ? cruise
                       : hazards_.crestSpeed(scene().system<PhysicsWorld>(), b.myRigidbody.get(),
-                                            route_, b.node().position().y, tuning.braking, cruise);
+                                            route_, b.node().position().y, braking(), cruise);
     crestStep_ = kCrestSampleSteps;
   }
   const float metresPerSecond =
-      std::min({route_.bendSpeed(grip, tuning.braking, cruise), crestLimit_,
+      std::min({route_.bendSpeed(grip, braking(), cruise), crestLimit_,
                 hazards_.jumpSpeed(b.node().position(), b.node().forward(),
-                                   tuning.jumpSpeed / kGameUnitsPerMetrePerSecond, tuning.braking,
+                                   tuning.jumpSpeed / kGameUnitsPerMetrePerSecond, braking(),
                                    lookAhead(), cruise)});
   return std::fmin(metresPerSecond * kGameUnitsPerMetrePerSecond, turnSpeed(headingError));
+}
+
+// The braking it counts on: stunt courses need their speed for the ramps, so it brakes late.
+float BikeAutopilot::braking() const {
+  return Constants::Current_Mode == 4 ? tuning.stuntBraking : tuning.braking;
 }
 
 // Far enough to see a bend in time to brake for it from the current speed.
 float BikeAutopilot::lookAhead() const {
   const float v = bike->speed / kGameUnitsPerMetrePerSecond;
-  return std::fmax(tuning.lookAhead, 1.3f * v * v / (2.0f * tuning.braking) + 10.0f);
+  return std::fmax(tuning.lookAhead, 1.3f * v * v / (2.0f * braking()) + 10.0f);
 }
 
 // The speed at which the circle from the bike's heading through the aim can be ridden.

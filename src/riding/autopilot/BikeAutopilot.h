@@ -27,7 +27,8 @@ struct AutopilotTuning {
   float cruiseSpeed = 120.0f;     // game speed units on a straight
   float slowestSpeed = 12.0f;     // game speed units it never brakes below
   float lateralGrip = 4.5f;       // m/s^2 it asks of tyres of stiffness 1 in a bend
-  float braking = 3.5f;           // m/s^2 it counts on when braking for a bend
+  float braking = 2.0f;           // m/s^2 it counts on when braking for a bend
+  float stuntBraking = 3.5f;      // the same on a stunt course
   float lookAhead = 60.0f;        // metres of route looked at for bends, at least
   float aimBase = 6.0f;           // metres ahead along the route it aims, at rest
   float aimPerSpeed = 0.6f;       // more metres of aim per metre per second of speed
@@ -57,6 +58,7 @@ class BikeAutopilot : public Behaviour {
   float speedLimit(float headingError);
   float turnSpeed(float headingError) const;
   float lookAhead() const;
+  float braking() const;
   void steerToward(float headingError);
   void holdSpeed(float allowed);
   bool recoverIfStuck(float headingError, float dt);
