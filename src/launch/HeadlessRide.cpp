@@ -17,6 +17,8 @@
 #include "pvp/AIMovementScript.h"
 #include "pvp/PositionManager.h"
 #include "riding/BikePosManager.h"
+#include "riding/autopilot/AutopilotRide.h"
+#include "riding/autopilot/RideRecorder.h"
 #include "riding/camSwitcher.h"
 #include "state/Constants.h"
 #include "state/PlayerPrefsManager_Script.h"
@@ -180,7 +182,13 @@ std::string rideReportJson(const RideReport& report) {
                                {"player", player},
                                {"ended", report.ended},
                                {"raceSeconds", report.raceSeconds}};
-  return line.dump();
+  if (!report.playerRide) return line.dump();
+  const RideReport::PlayerRide& r = *report.playerRide;
+  nlohmann::json withPilot = line;
+  withPilot["autopilot"] = {
+      {"crashes", r.crashes}, {"respawns", r.respawns}, {"maxSpeed", r.maxSpeed}};
+  withPilot["profile"] = {{"cashGained", r.cashGained}, {"levelsGained", r.levelsGained}};
+  return withPilot.dump();
 }
 
 int runHeadlessRide(const LaunchOptions& options, std::ostream& out) {
@@ -191,7 +199,21 @@ int runHeadlessRide(const LaunchOptions& options, std::ostream& out) {
   HeadlessDriver(engine).step(kStartupFrames);
   HeadlessRide ride(engine);
   if (!ride.load(options.ride->mode, options.ride->level)) return 1;
-  const RideReport report = ride.run();
+  const PlayerPrefsManager_Script& profile = *PlayerPrefsManager_Script::_Instance;
+  const int cashBefore = profile.GetPlayerCash_Func();
+  const int levelsBefore = profile.GetLevelsUnlocked_Func(options.ride->mode);
+  AutopilotRide* pilot = nullptr;
+  if (options.autopilot) {
+    pilot = &engine.scenes().activeScene().createObject("Autopilot").addComponent<AutopilotRide>();
+    ride.playerRides = true;
+  }
+  RideReport report = ride.run();
+  if (pilot && pilot->recorder) {
+    report.playerRide =
+        RideReport::PlayerRide{pilot->recorder->crashes, pilot->recorder->respawns,
+                               pilot->recorder->maxSpeed, profile.GetPlayerCash_Func() - cashBefore,
+                               profile.GetLevelsUnlocked_Func(options.ride->mode) - levelsBefore};
+  }
   out << rideReportJson(report) << '\n';
   return report.ended == "set-up-failed" ? 1 : 0;
 }

@@ -40,6 +40,15 @@ struct RideReport {
   std::string ended;
   double simulatedSeconds = 0.0;  // level time from the scene's opening to the end
   double raceSeconds = 0.0;       // from GO to the end
+  // With --autopilot: what happened to the player's bike and what the profile gained.
+  struct PlayerRide {
+    int crashes = 0;
+    int respawns = 0;
+    float maxSpeed = 0.0f;  // the game's speed unit
+    int cashGained = 0;
+    int levelsGained = 0;  // levels of the ride's mode unlocked during the ride
+  };
+  std::optional<PlayerRide> playerRide;
 };
 
 class HeadlessRide {

@@ -1,5 +1,9 @@
 #include "riding/BikeAnimation.h"
 
+#include <cmath>
+
+#include "levelrun/GameManager.h"
+#include "levelrun/LevelManager_Script.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Application.h"
@@ -11,12 +15,48 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
+#include "pvp/AIMultiplayerHandler.h"
+#include "pvp/MultiplayerLevelManager.h"
+#include "pvp/PositionManager.h"
 #include "riding/BikeControl.h"
+#include "riding/RiderHelmet.h"
 #include "state/Constants.h"
 
 namespace dg {
 
 namespace {
+
+// The ground effect slot of a level: dust, grass or snow by the level's number.
+int groundEffectSlot(int level) {
+  switch (level) {
+    case 1:
+    case 3:
+    case 8:
+    case 12:
+    case 14:
+      return 2;
+    case 2:
+    case 9:
+    case 11:
+    case 15:
+      return 3;
+    case 4:
+    case 5:
+    case 6:
+    case 7:
+    case 10:
+    case 13:
+      return 4;
+    default:
+      return -1;
+  }
+}
+
+void groundEffectOn(const Ref<SceneObject>& effectObject) {
+  effectObject->setActive(true);
+  ParticleEffect& effect = *effectObject->getComponent<ParticleEffect>();
+  if (!effect.isEmitting()) effect.play();
+}
 
 void groundEffectOff(const Ref<SceneObject>& effectObject) {
   if (!effectObject) return;
@@ -59,22 +99,49 @@ void BikeAnimation::update() {
   if (animator->enabled()) feedAnimator(dt);
 }
 
-// Returns the crash probe's direction. Unfinished: with a level or PVP run controller the
-// level number picks one ground effect and the probe looks along eventPoint; those
-// controllers do not exist yet, so every ride takes the free-ride branch below.
-Vec3 BikeAnimation::updateGroundEffects() {
-  if (BikeControl::Instance) {
-    for (size_t i = 2; i < 5; ++i) groundEffectOff(BikeControl::Instance->Particle[i]);
+// The number of the level being ridden, from the level run or the PVP race controller.
+std::optional<int> BikeAnimation::rideLevelNumber() const {
+  if (GameManager::Instance)
+    return GameManager::Instance->LevelManager->CurrentLevel_OBJ.Level_Value;
+  if (AIMultiplayerHandler::Instance) {
+    return AIMultiplayerHandler::Instance->LevelManager->CurrentLevel_OBJ.Level_Value;
   }
-  return eventPoint->transformDirection(Vec3{0.0f, -0.25f, 1.0f});
+  return std::nullopt;
 }
 
+// Switches the level's ground effects by speed and returns the crash probe's direction:
+// along eventPoint on the ground of a level or PVP ride, forward and slightly down in free ride.
+Vec3 BikeAnimation::updateGroundEffects() {
+  BikeControl& shown = *BikeControl::Instance;
+  const std::optional<int> level = rideLevelNumber();
+  if (!level) {
+    for (size_t i = 2; i < 5; ++i) groundEffectOff(shown.Particle[i]);
+    return eventPoint->transformDirection(Vec3{0.0f, -0.25f, 1.0f});
+  }
+  Vec3 direction = Vec3::forward();
+  const int mode = Constants::Current_Mode;
+  if (BikeScript->grounded && mode != 4 && mode != 1) {
+    direction = eventPoint->forward();
+    const int slot = groundEffectSlot(*level);
+    if (slot < 0) {
+      for (size_t i = 2; i < 5; ++i) groundEffectOff(shown.Particle[i]);
+    } else if (BikeScript->speed > 12.0f) {
+      groundEffectOn(shown.Particle[static_cast<size_t>(slot)]);
+    } else {
+      groundEffectOff(shown.Particle[static_cast<size_t>(slot)]);
+    }
+  }
+  return direction;
+}
+
+// The cheap conditions first: the ray is only cast when a hit could throw the rider off.
 void BikeAnimation::probeForCrash(const Vec3& direction) {
+  if (!(BikeScript->speed > 50.0f) || InSpline) return;
   RaycastHit hit;
   if (!scene().system<PhysicsWorld>().raycast(eventPoint->position(), direction, hit, 0.5f)) {
     return;
   }
-  if (!(BikeScript->speed > 50.0f) || InSpline || !hit.collider) return;
+  if (!hit.collider) return;
   if (&hit.collider->node().root() == &myBike->root()) return;
   if (!hit.collider->compareTag(Constants::CommonTag)) return;
   if (player->parent()) {
@@ -112,8 +179,9 @@ void BikeAnimation::DisableRagdoll(bool on) {
 void BikeAnimation::RespawnCrashedBike() {
   reseatRider();
   if (!BikeScript->crash) return;
-  // Unfinished: in knockout (3) and stunt (4) rides PositionManager::resetBike_Func puts the
-  // bike back on the route here, once the standings land.
+  if (Constants::Current_Mode == 3 || Constants::Current_Mode == 4) {
+    PositionManager::Instance->resetBike_Func();
+  }
   bikeRigidbody->addForce({0.0f, 10000.0f, 0.0f});
   const float yaw = node().eulerAngles().y;
   bikeRigidbody->moveRotation(Quat::euler(0.0f, yaw, 0.0f));
@@ -131,12 +199,14 @@ void BikeAnimation::reseatRider() {
   player->setParent(&*BikeScript->bikeSetting.MainBody, false);
   player->setLocalPosition(myPosition);
   player->setLocalRotation(myRotation);
+  RiderHelmet::straighten(Bikeindex);
   seated_ = true;
 }
 
 void BikeAnimation::levelBikeRoll() {
   Vec3 e = myBike->localEulerAngles();
-  if (e.z == 0.0f) return;
+  // A roll of nothing is left alone: setting the node would undo a turn the body is making.
+  if (std::fabs(math::deltaAngle(0.0f, e.z)) < 1e-3f) return;
   e.z = 0.0f;
   myBike->setLocalEulerAngles(e);
 }

@@ -10,6 +10,8 @@
 // While no crash is pending the rider is kept seated, animated and non-ragdoll, and the bike
 // node's roll is held at 0. The rider created last is published in BikeAnimation::Instance.
 
+#include <optional>
+
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/math/Quat.h"
@@ -39,11 +41,11 @@ class BikeAnimation : public Behaviour {
   Ref<Animator> animator;
   bool ikActive = false;
   float RestTime = 5.0f;
-  IKPointsClass IKPoints;        // data
-  Ref<Node> myBike;              // data: the node carrying BikeControl
-  Ref<Node> player;              // data: the rider's root node
-  Ref<Node> eventPoint;          // data: origin and direction of the crash probe
-  Ref<AudioSource> crashSound;   // data
+  IKPointsClass IKPoints;       // data
+  Ref<Node> myBike;             // data: the node carrying BikeControl
+  Ref<Node> player;             // data: the rider's root node
+  Ref<Node> eventPoint;         // data: origin and direction of the crash probe
+  Ref<AudioSource> crashSound;  // data
   Ref<Rigidbody> bikeRigidbody;
   Ref<BikeControl> BikeScript;
   Vec3 myPosition;
@@ -68,6 +70,7 @@ class BikeAnimation : public Behaviour {
   void onAnimatorIK(int layer) override;
 
  private:
+  std::optional<int> rideLevelNumber() const;
   Vec3 updateGroundEffects();
   void probeForCrash(const Vec3& direction);
   void throwRiderOff(float respawnDelay);

@@ -35,7 +35,8 @@ void BikeBoostEffects::shiftBoost(BikeControl& bike, float dt) {
     body.setAngularDrag(30.0f);
     bike.powerShift = math::moveTowards(bike.powerShift, 0.0f, dt * 10.0f);
     nitroOn(bike, dt);
-    bike.curTorque = bike.powerShift > 0.0f ? bike.bikeSetting.shiftPower : bike.bikeSetting.bikePower;
+    bike.curTorque =
+        bike.powerShift > 0.0f ? bike.bikeSetting.shiftPower : bike.bikeSetting.bikePower;
     flamesOn(bike, dt);
     return;
   }
@@ -86,7 +87,8 @@ void BikeBoostEffects::nitroStop(BikeControl& bike) {
 void BikeBoostEffects::flamesOn(BikeControl& bike, float dt) {
   const bool smallDevice = bike.application().systemMemorySizeMB() <= 2049;
   const float wanted = bike.powerShift > 0.0f ? 50.0f : 0.0f;
-  for (ParticleEffect* flame : {&*bike.bikeParticles.shiftParticle1, &*bike.bikeParticles.shiftParticle2}) {
+  for (ParticleEffect* flame :
+       {&*bike.bikeParticles.shiftParticle1, &*bike.bikeParticles.shiftParticle2}) {
     if (smallDevice) {
       flame->emissionRate = 50.0f;
       flame->startLifetime = 0.15f;

@@ -8,8 +8,11 @@
 #include "platform/math/MathUtil.h"
 #include "platform/physics/Rigidbody.h"
 #include "riding/BikeControl.h"
+#include "riding/RiderHelmet.h"
 #include "riding/camSwitcher.h"
 #include "state/Constants.h"
+#include "state/PlayerBikes_Class.h"
+#include "state/PlayerPrefsManager_Script.h"
 
 namespace dg {
 
@@ -26,22 +29,32 @@ void BikeCamera::awake() {
   if (!instance) instance = this;
 }
 
-// Unfinished: without a target the bike, rider and rigid body come from the current bike
-// record of the run controller (GameManager, FreeModeHandler, AIMultiplayerHandler), none of
-// which exists yet; a target given by the scene is used as it stands.
+// Unfinished: the PVP and free-ride controllers keep no bike records yet, so the bike comes
+// from the level run's record (or the scene's target alone).
 void BikeCamera::onEnable() {
+  PlayerBikes_Class* record = RiderHelmet::currentRunBike(Constants::Current_Bike);
+  if (!target && record) target = record->PlayerBike_Transform;
   Bikeindex = Constants::Current_Bike;
-  if (camSwitcher::instance) camSwitcher::instance->cameraTarget = target;
-  if (target) {
+  if (record) {
+    const bool female = PlayerPrefsManager_Script::_Instance->GetCurrentRider_Func() != 0;
+    BikerMan = (female ? record->FemaleRider : record->MaleRider)->node();
+  }
+  camSwitcher::instance->cameraTarget = target;
+  if (record) {
+    bikeScript = record->Player_Bike->getComponent<BikeControl>();
+    myRigidbody = record->RigidbodyPlayer_REF;
+  } else if (target) {
     bikeScript = target->object().getComponent<BikeControl>();
     myRigidbody = target->object().getComponent<Rigidbody>();
   }
-  if (bikeScript) cameraSwitchView = bikeScript->bikeSetting.cameraSwitchView;
+  cameraSwitchView = bikeScript->bikeSetting.cameraSwitchView;
   startRoutine(placeHelmet());
 }
 
-// Unfinished: the helmet lives on the run controller's bike record (none exists yet).
-Routine BikeCamera::placeHelmet() { co_await waitSeconds(0.3f); }
+Routine BikeCamera::placeHelmet() {
+  co_await waitSeconds(0.3f);
+  RiderHelmet::straighten(Bikeindex);
+}
 
 void BikeCamera::update() {
   if (!target) return;
@@ -66,9 +79,13 @@ void BikeCamera::BikeAccelForward(float amount) {
   BikeControl::Instance->brake = false;
 }
 
-void BikeCamera::BikeAccelBack(float amount) { bikeScript->accelBack = amount; }
+void BikeCamera::BikeAccelBack(float amount) {
+  bikeScript->accelBack = amount;
+}
 
-void BikeCamera::BikeSteer(float amount) { bikeScript->steerAmount = amount; }
+void BikeCamera::BikeSteer(float amount) {
+  bikeScript->steerAmount = amount;
+}
 
 void BikeCamera::BikeHandBrake(bool on) {
   bikeScript->brake = on;
@@ -81,7 +98,9 @@ void BikeCamera::BikeHandBrake(bool on) {
   }
 }
 
-void BikeCamera::BikeShift(bool on) { bikeScript->shift = on; }
+void BikeCamera::BikeShift(bool on) {
+  bikeScript->shift = on;
+}
 
 void BikeCamera::ApplyBoost(bool on) {
   if (on) {

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "frontend/UIManager.h"
+#include "levelrun/GameManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"
@@ -19,7 +21,9 @@
 #include "riding/BikeAnimation.h"
 #include "riding/BikeBoostEffects.h"
 #include "riding/BikeEngineSound.h"
+#include "riding/BikeGearbox.h"
 #include "riding/BikeWheelDust.h"
+#include "riding/BikeWheelPhysics.h"
 #include "riding/camSwitcher.h"
 #include "state/Constants.h"
 
@@ -31,39 +35,6 @@ namespace {
 float gearRatio(const BikeControl::BikeSetting& s, int gear) {
   if (gear < 0 || gear >= static_cast<int>(s.gears.size())) return 0.0f;
   return s.gears[static_cast<size_t>(gear)];
-}
-
-void setStiffness(WheelCollider& collider, float stiffness) {
-  WheelFrictionCurve forward = collider.forwardFriction();
-  forward.stiffness = stiffness;
-  collider.setForwardFriction(forward);
-  WheelFrictionCurve sideways = collider.sidewaysFriction();
-  sideways.stiffness = stiffness;
-  collider.setSidewaysFriction(sideways);
-}
-
-// Suspension and tyre set-up of a freshly built wheel collider.
-void configureCollider(WheelCollider& c, const BikeControl::WheelSetting& w,
-                       const BikeControl::BikeSetting& s) {
-  c.setSuspensionDistance(w.Distance);
-  SuspensionSpring spring = c.suspensionSpring();
-  spring.spring = s.springs;
-  spring.damper = s.dampers;
-  c.setSuspensionSpring(spring);
-  c.setRadius(w.Radius);
-  c.setMass(w.Weight);
-  WheelFrictionCurve forward = c.forwardFriction();
-  forward.extremumSlip = 0.4f;
-  forward.asymptoteSlip = 0.8f;
-  forward.asymptoteValue = 0.5f;
-  forward.stiffness = s.stiffness;
-  c.setForwardFriction(forward);
-  WheelFrictionCurve sideways = c.sidewaysFriction();
-  sideways.extremumSlip = 0.2f;
-  sideways.asymptoteSlip = 0.5f;
-  sideways.asymptoteValue = 0.75f;
-  sideways.stiffness = s.stiffness;
-  c.setSidewaysFriction(sideways);
 }
 
 }  // namespace
@@ -82,13 +53,13 @@ void BikeControl::awake() {
   wheels.clear();
   wheels.push_back(SetWheelComponent(bikeWheels.wheels.wheelFront, bikeWheels.wheels.AxleFront,
                                      false, bikeSetting.maxSteerAngle, 0.0f));
-  wheels.push_back(SetWheelComponent(bikeWheels.wheels.wheelBack, bikeWheels.wheels.AxleBack,
-                                     true, 0.0f, 0.0f));
+  wheels.push_back(
+      SetWheelComponent(bikeWheels.wheels.wheelBack, bikeWheels.wheels.AxleBack, true, 0.0f, 0.0f));
   for (WheelComponent& w : wheels) {
     Node& n = w.collider->node();
     const Vec3 p = n.localPosition();
     n.setLocalPosition({0.0f, p.y, p.z});
-    configureCollider(*w.collider, bikeWheels.setting, bikeSetting);
+    BikeWheelPhysics::configure(*w.collider, bikeWheels.setting, bikeSetting);
   }
 }
 
@@ -108,7 +79,9 @@ BikeControl::WheelComponent BikeControl::SetWheelComponent(Ref<Node> wheel, Ref<
   return result;
 }
 
-void BikeControl::onEnable() { hurdlehealth = 2; }
+void BikeControl::onEnable() {
+  hurdlehealth = 2;
+}
 
 // ---------------------------------------------------------------------------------------
 // Every frame
@@ -140,8 +113,10 @@ void BikeControl::updateHandlebarAndLean(float dt) {
 }
 
 // The physical body never keeps a roll: it is turned upright (or exactly upside down once
-// flipped) every frame, and all lean and wheelie is shown on the visible body.
+// flipped) every frame, and all lean and wheelie is shown on the visible body. (The assembled
+// bike also freezes its roll until a crash releases the constraints.)
 void BikeControl::updateBodyPose(float dt) {
+  uprightTarget_ = myRigidbody->rotation();
   if (crash) {
     bikeSetting.MainBody->setLocalRotation(Quat::identity());
     Wheelie = 0.0f;
@@ -157,7 +132,9 @@ void BikeControl::updateBodyPose(float dt) {
   }
   const float r = flipRotate - node().localEulerAngles().z;
   deltaRotation2 = Quat::euler(0.0f, 0.0f, r);
-  myRigidbody->moveRotation(myRigidbody->rotation() * deltaRotation2);
+  uprightTarget_ = myRigidbody->rotation() * deltaRotation2;
+  // A turn by nothing is left out: a pending move would undo a placement made meanwhile.
+  if (std::fabs(math::deltaAngle(0.0f, r)) > 1e-3f) myRigidbody->moveRotation(uprightTarget_);
   deltaRotation1 = Quat::euler(-Wheelie, 0.0f, MotorRotation + r);
   bikeSetting.MainBody->setLocalRotation(deltaRotation1);
 }
@@ -170,19 +147,24 @@ void BikeControl::updateGearPicture() {
   }
 }
 
-// Free ride only: a nose-up bike in the air with nothing below its probe pitches down.
+// Free ride only: a nose-up bike in the air with nothing below its probe pitches down. The
+// pitch joins the upright correction of this frame, which the body takes at the next step.
 void BikeControl::levelInFreeRideAir(float dt) {
-  if (!RaycastObj) return;
+  // The cheap conditions first: the ray is only cast for a nose-up bike in free-ride air.
+  if (!RaycastObj || Constants::Current_Mode != 1 || grounded) return;
+  if (!(node().eulerAngles().x > 2.0f)) return;
   Node& probe = RaycastObj->node();
   RaycastHit hit;
-  const bool hitSomething = scene().system<PhysicsWorld>().raycast(
-      probe.position(), probe.transformDirection(Vec3::down()), hit, 1.0f);
-  if (hitSomething || Constants::Current_Mode != 1 || grounded) return;
-  Vec3 e = node().eulerAngles();
-  if (e.x > 2.0f) {
-    e.x += 25.0f * dt;
-    node().setEulerAngles(e);
+  QueryOptions options;
+  options.ignoreBody = myRigidbody.get();  // the probe looks for ground, not the bike itself
+  if (scene().system<PhysicsWorld>().raycast(
+          probe.position(), probe.transformDirection(Vec3::down()), hit, 1.0f, options)) {
+    return;
   }
+  Vec3 e = uprightTarget_.eulerAngles();
+  e.x += 25.0f * dt;
+  uprightTarget_ = Quat::euler(e);
+  myRigidbody->moveRotation(uprightTarget_);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -194,7 +176,7 @@ void BikeControl::fixedUpdate() {
   applyCentreOfMass();
   readInput(dt);
   updateBrakeLights();
-  if (bikeSetting.automaticGear) runAutomaticGearbox();
+  if (bikeSetting.automaticGear) BikeGearbox::automatic(*this);
   updateReverse();
   wantedRPM = accel * 5500.0f * 0.1f + wantedRPM * 0.9f;
   float rpmSum = 0.0f;
@@ -268,18 +250,6 @@ void BikeControl::updateBrakeLights() {
   }
 }
 
-void BikeControl::runAutomaticGearbox() {
-  if (currentGear == 0 && accel > 0.0f) {
-    if (speed < 5.0f) ShiftUp();
-  } else if (currentGear == 1 && accel < 0.0f) {
-    if (speed < 1.0f) ShiftDown();
-  } else if (motorRPM > bikeSetting.shiftUpRPM && accel > 0.0f && speed > 10.0f && !brake) {
-    ShiftUp();
-  } else if (motorRPM < bikeSetting.shiftDownRPM && currentGear >= 2) {
-    ShiftDown();
-  }
-}
-
 // At rest in reverse gear the controls swap: back drives, forward brakes.
 void BikeControl::updateReverse() {
   if (speed < 1.0f) Backward = true;
@@ -304,61 +274,12 @@ void BikeControl::stepWheel(int index, float dt, float& rpmSum, int& rpmCount) {
     ++rpmCount;
   }
   if (collider.enabled() == crash) collider.setEnabled(!crash);
-  applyBrakingAndGrip(w, front);
-  if (!front) setStiffness(collider, bikeSetting.stiffness / slip);
+  BikeWheelPhysics::brakingAndGrip(*this, w, front);
+  if (!front) BikeWheelPhysics::setStiffness(collider, bikeSetting.stiffness / slip);
   BikeBoostEffects::step(*this, dt);
   w.rotation = math::repeat(w.rotation + dt * collider.rpm() * 360.0f / 60.0f, 360.0f);
   w.wheel->setLocalRotation(Quat::euler(w.rotation, 0.0f, 0.0f));
-  updateGroundContact(index, dt);
-}
-
-// The braking-and-grip table: the first matching row sets brake torque and the rear slip.
-void BikeControl::applyBrakingAndGrip(WheelComponent& w, bool front) {
-  WheelCollider& collider = *w.collider;
-  if (!brake && accel >= 0.0f) {
-    collider.setBrakeTorque(accel == 0.0f ? 3000.0f : 0.0f);
-    slip = math::lerp(slip, 1.0f, 0.02f);
-    w_rotate = w.rotation;
-  } else if (accel < 0.0f || (!front && brake && accel == 0.0f)) {
-    collider.setBrakeTorque(bikeSetting.brakePower);
-    slip = math::lerp(slip, 1.0f, speed <= 1.0f ? 0.02f : 0.002f);
-    wantedRPM = 0.0f;
-    w.rotation = w_rotate;
-  } else if (!front && brake && accel > 0.0f) {
-    collider.setBrakeTorque(bikeSetting.brakePower);
-    slip = math::lerp(slip, bikeSetting.slipBrake, accel * 0.01f);
-    wantedRPM = 0.0f;
-    w.rotation = w_rotate;
-  }
-}
-
-void BikeControl::updateGroundContact(int index, float dt) {
-  WheelComponent& w = wheels[static_cast<size_t>(index)];
-  WheelCollider& collider = *w.collider;
-  const float travel = bikeWheels.setting.Distance;
-  WheelHit hit;
-  const bool touching = collider.getGroundHit(hit) && !(index == 0 && Wheelie != 0.0f);
-  Vec3 axlePos = w.axle->localPosition();
-  if (touching) {
-    grounded = true;
-    BikeWheelDust::update(*this, index, hit, dt);
-    const float height = dot(w.wheel->position() - hit.point, node().up()) - collider.radius();
-    axlePos.y = math::clamp(axlePos.y - height, w.startPos.y - travel, w.startPos.y + travel);
-  } else {
-    grounded = false;
-    const Ref<SceneObject>& dust = Particle[static_cast<size_t>(index)];
-    if (dust) {
-      if (auto* effect = dust->getComponent<ParticleEffect>()) effect->stop();
-    }
-    axlePos.y = w.startPos.y - travel;
-    const bool airborne = !wheels[0].collider->isGrounded() && !wheels[1].collider->isGrounded();
-    if (airborne) {
-      myRigidbody->setCenterOfMass({0.0f, 0.2f, 0.0f});
-      myRigidbody->setAngularDrag(10.0f);
-      myRigidbody->addForce({0.0f, -10000.0f, 0.0f});
-    }
-  }
-  w.axle->setLocalPosition(axlePos);
+  BikeWheelPhysics::groundContact(*this, index, dt);
 }
 
 void BikeControl::updateEngineSpeed(float rpmSum, int rpmCount) {
@@ -402,42 +323,11 @@ void BikeControl::applyTorqueAndSteering() {
 // Gear changes
 
 void BikeControl::ShiftUp() {
-  const float now = time().timeSinceLevelLoad();
-  if (now < shiftDelay) return;
-  if (currentGear >= static_cast<int>(bikeSetting.gears.size()) - 1) return;
-  if (bikeSetting.automaticGear) {
-    ++currentGear;
-    shiftDelay = now + 1.0f;
-    shiftTime = 1.0f;
-  } else if (currentGear == 0 && NeutralGear) {
-    currentGear = 1;
-    NeutralGear = false;
-  } else if (currentGear == 0) {
-    NeutralGear = true;
-  } else {
-    ++currentGear;
-  }
-  bikeSounds.switchGear->play();
+  BikeGearbox::shiftUp(*this, time().timeSinceLevelLoad());
 }
 
 void BikeControl::ShiftDown() {
-  const float now = time().timeSinceLevelLoad();
-  if (now < shiftDelay) return;
-  if (!(currentGear > 0 || NeutralGear)) return;
-  if (bikeSetting.automaticGear) {
-    if (currentGear == 0) return;
-    --currentGear;
-    shiftDelay = now + 0.1f;
-    shiftTime = 2.0f;
-  } else if (currentGear == 0) {
-    NeutralGear = false;
-  } else if (currentGear == 1) {
-    currentGear = 0;
-    NeutralGear = true;
-  } else {
-    --currentGear;
-  }
-  bikeSounds.switchGear->play();
+  BikeGearbox::shiftDown(*this, time().timeSinceLevelLoad());
 }
 
 // ---------------------------------------------------------------------------------------
@@ -486,8 +376,13 @@ void BikeControl::UnBoost() {
   count = 1.5f;
 }
 
+// Unfinished: the PVP controller's ray-cast probes join in free ride once it has them.
 void BikeControl::SetUpTurnRestriction() {
   bikeSetting.maxSteerAngle = Constants::Current_Mode == 4 ? 13.0f : 20.0f;
+  if (!GameManager::Instance) return;
+  const bool freeRide = Constants::Current_Mode == 1;
+  for (const Ref<SceneObject>& probe : GameManager::Instance->BikeRaycast)
+    probe->setActive(freeRide);
 }
 
 namespace {
@@ -520,19 +415,33 @@ void BikeControl::onTriggerExit(Collider& other) {
 }
 
 void BikeControl::enterMud() {
-  if (Ref<SceneObject> splash = mudSplashOverlay()) splash->setActive(true);
+  if (Ref<SceneObject> splash = mudSplashOverlay()) {
+    splash->setActive(true);
+    if (auto* animation = splash->getComponent<Animator>()) animation->setEnabled(true);
+  }
   Mud->object().setActive(true);
   Mud->play();
   myRigidbody->setDrag(1.7f);
   startRoutine(TurnOffMudSplash());
 }
 
-// Unfinished: the overlay belongs to the menu manager, which does not exist yet.
-Ref<SceneObject> BikeControl::mudSplashOverlay() const { return nullptr; }
+Ref<SceneObject> BikeControl::mudSplashOverlay() const {
+  return UIManager::Instance ? UIManager::Instance->MudSplash : nullptr;
+}
+
+// The level run controller the bike belongs to: the one above it in the scene, else the
+// scene's single controller (the level scene keeps its bikes in a holder of their own).
+GameManager* BikeControl::levelRun() const {
+  if (auto* above = node().root().object().getComponentInParent<GameManager>()) return above;
+  return GameManager::Instance.get();
+}
 
 Routine BikeControl::TurnOffMudSplash() {
   co_await waitSeconds(1.0f);
-  if (Ref<SceneObject> splash = mudSplashOverlay()) splash->setActive(false);
+  if (Ref<SceneObject> splash = mudSplashOverlay()) {
+    splash->setActive(false);
+    if (auto* animation = splash->getComponent<Animator>()) animation->setEnabled(false);
+  }
 }
 
 void BikeControl::hitHurdle() {
@@ -543,8 +452,8 @@ void BikeControl::hitHurdle() {
   Constants::IgnoreCollision = true;
   BikeAnimation::Instance->KnockOutModeCrash();
   hurdlehittime = now + 5.0f;
-  // Unfinished: the device vibration and GameManager::HurdleHit(hurdlehealth) on the root's
-  // GameManager join here when the services and the level run land.
+  // Unfinished: the device vibration joins here with the platform services.
+  if (GameManager* run = levelRun()) run->HurdleHit(hurdlehealth);
   hurdlehealth -= 1;
 }
 

@@ -35,6 +35,7 @@ namespace dg {
 class Animator;
 class AudioSource;
 class Collider;
+class GameManager;
 class Image;
 class Light;
 class Node;
@@ -109,7 +110,7 @@ class BikeControl : public Behaviour {
     Ref<Node> wheel;
     Ref<Node> axle;
     Ref<WheelCollider> collider;
-    Vec3 startPos;         // rest local position of the axle
+    Vec3 startPos;          // rest local position of the axle
     float rotation = 0.0f;  // spin angle, degrees
     float maxSteer = 0.0f;
     bool drive = false;
@@ -176,9 +177,9 @@ class BikeControl : public Behaviour {
   bool shift = false;
   float flipRotate = 0.0f;
   float speed = 0.0f;
-  std::vector<float> efficiencyTable{0.6f, 0.65f, 0.7f, 0.75f, 0.8f, 0.85f, 0.9f, 1.0f,
-                                     1.0f, 0.95f, 0.8f, 0.7f, 0.6f, 0.5f, 0.45f, 0.4f,
-                                     0.36f, 0.33f, 0.3f, 0.2f, 0.1f, 0.05f};
+  std::vector<float> efficiencyTable{0.6f,  0.65f, 0.7f, 0.75f, 0.8f, 0.85f, 0.9f,  1.0f,
+                                     1.0f,  0.95f, 0.8f, 0.7f,  0.6f, 0.5f,  0.45f, 0.4f,
+                                     0.36f, 0.33f, 0.3f, 0.2f,  0.1f, 0.05f};
   float efficiencyTableStep = 250.0f;
   float shiftDelay = 0.0f;
   float Pitch = 0.0f;
@@ -187,7 +188,7 @@ class BikeControl : public Behaviour {
   int currentGear = 0;
   bool NeutralGear = true;
   float motorRPM = 0.0f;
-  Ref<Image> GearIndicator;  // data
+  Ref<Image> GearIndicator;                            // data
   SpritePtr Gear0, Gear1, Gear2, Gear3, Gear4, Gear5;  // data
   float wantedRPM = 0.0f;
   float w_rotate = 0.0f;
@@ -249,11 +250,8 @@ class BikeControl : public Behaviour {
   void readInput(float dt);
   void nudgeInAir(float dt);
   void updateBrakeLights();
-  void runAutomaticGearbox();
   void updateReverse();
   void stepWheel(int index, float dt, float& rpmSum, int& rpmCount);
-  void applyBrakingAndGrip(WheelComponent& w, bool front);
-  void updateGroundContact(int index, float dt);
   void updateEngineSpeed(float rpmSum, int rpmCount);
   void applyTorqueAndSteering();
   float engineEfficiency() const;
@@ -262,9 +260,10 @@ class BikeControl : public Behaviour {
   void enterMud();
   void hitHurdle();
 
-  // The menu's mud splash overlay, once the menu manager provides one (none yet).
   Ref<SceneObject> mudSplashOverlay() const;
+  GameManager* levelRun() const;
 
+  Quat uprightTarget_;  // the body's rotation for the next step, set by the frame's work
   bool wheelsBuilt_ = false;
   bool boostSaved_ = false;  // Boost() saved power, top speed and velocity to restore
 };

@@ -5,7 +5,9 @@
 
 namespace dg {
 
-void CameraLookAt::update() { Object_Transform->lookAt(Target_Transform->position()); }
+void CameraLookAt::update() {
+  Object_Transform->lookAt(Target_Transform->position());
+}
 
 void CameraLookAt::SetPos_Func(int position) {
   if (position == Current_Pos) return;

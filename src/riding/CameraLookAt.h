@@ -14,8 +14,8 @@ class Text;
 
 class CameraLookAt : public Behaviour {
  public:
-  Ref<Node> Object_Transform;  // data
-  Ref<Node> Target_Transform;  // data
+  Ref<Node> Object_Transform;   // data
+  Ref<Node> Target_Transform;   // data
   Ref<Text> PosDisplayer_TEXT;  // data
   int Current_Pos = 0;
 

@@ -8,7 +8,9 @@
 
 namespace dg {
 
-void ChangePos::start() { CP = 0; }
+void ChangePos::start() {
+  CP = 0;
+}
 
 void ChangePos::ChangePoss() {
   if (CP >= static_cast<int>(pos.size())) {

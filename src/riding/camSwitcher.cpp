@@ -6,6 +6,9 @@
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "riding/BikeControl.h"
+#include "riding/RiderHelmet.h"
+#include "state/Constants.h"
+#include "state/PlayerBikes_Class.h"
 
 namespace dg {
 
@@ -17,13 +20,17 @@ void camSwitcher::awake() {
   }
 }
 
-// Unfinished: the control record (ctrlHub) and the run controllers' choice of the start view
-// and target arrive with the touch-input bike and the level run; a target set by the scene
-// is followed as it stands.
+// Unfinished: the control record (ctrlHub) arrives with the touch-input bike, and the free-ride
+// and PVP controllers keep no bike records yet; a level ride starts in view 2, so the first
+// change leaves it in the chase view.
 void camSwitcher::start() {
   BikeMainCam->setEnabled(true);
   if (aroundCamera) aroundCamera->setEnabled(false);
   currentCamera = BikeMainCam;
+  if (PlayerBikes_Class* record = RiderHelmet::currentRunBike(Constants::Current_Bike)) {
+    currentCameraIndex = 2;
+    cameraTarget = record->PlayerBike_Transform;
+  }
   if (cameraTarget) currentTargetAngle = cameraTarget->eulerAngles().z;
   ChangeCamera();
 }
@@ -44,9 +51,13 @@ void camSwitcher::ChangeCamera() {
   currentCameraIndex = next;
 }
 
-void camSwitcher::CamSetup() { parentCameraToRig(); }
+void camSwitcher::CamSetup() {
+  parentCameraToRig();
+}
 
-void camSwitcher::RemoveChild() { parentCameraToRig(); }
+void camSwitcher::RemoveChild() {
+  parentCameraToRig();
+}
 
 void camSwitcher::SetChild() {
   BikeControl* bike = cameraTarget->object().getComponent<BikeControl>();

@@ -47,7 +47,7 @@ class camSwitcher : public Behaviour {
   int index = 0;
   float currentTargetAngle = 0.0f;
   int currentCameraIndex = 0;
-  Ref<SceneObject> ctrlHub;       // data
+  Ref<SceneObject> ctrlHub;  // data
   Ref<controlHub> outsideControls;
   bool InJump = false;
 

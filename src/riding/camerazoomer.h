@@ -15,8 +15,8 @@ class Node;
 class camerazoomer : public Behaviour {
  public:
   Ref<Camera> cam;
-  Ref<Camera> camera;   // data
-  Ref<Node> fcparent;   // data
+  Ref<Camera> camera;  // data
+  Ref<Node> fcparent;  // data
   float t = 0.0f;
   Vec3 startposition;
 

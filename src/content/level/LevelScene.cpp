@@ -9,7 +9,7 @@
 #include "content/level/LevelPodium.h"
 #include "content/level/LevelRunParts.h"
 #include "content/level/LevelRunRig.h"
-#include "content/level/StandInPlayerBike.h"
+#include "content/bike/PlayerBikeAssembly.h"
 #include "levelrun/CheckPointActivator.h"
 #include "levelrun/CheckPointScript.h"
 #include "levelrun/GameManager.h"
@@ -68,7 +68,8 @@ void fitStuntLayout(const BuiltStuntArena::Layout& layout, LevelRunParts& parts)
   parts.stuntFinishPoints.push_back(layout.finish);
 }
 
-void collectParts(const LevelContent& content, LevelRunParts& parts) {
+void collectParts(Scene& scene, const GameData& data, const LevelContent& content,
+                  LevelRunParts& parts) {
   parts.tracks = content.environments();
   parts.miniMapTargets = content.miniMapTargets();
   for (const BuiltTrack& track : content.tracks) fitTrack(track);
@@ -76,8 +77,10 @@ void collectParts(const LevelContent& content, LevelRunParts& parts) {
     fitStuntLayout(layout, parts);
   parts.stuntEnvironment = content.stuntArena.root;
   parts.playerBikeHolder = content.playerBikeParent;
-  for (const BuiltBike& bike : content.playerBikes) {
-    parts.playerBikes.push_back(equipStandInPlayerBike(bike));
+  for (size_t b = 0; b < content.playerBikes.size(); ++b) {
+    const BuiltBike& bike = content.playerBikes[b];
+    parts.playerBikes.push_back(
+        assemblePlayerBike(scene, bike, data.bikes.bikes[b], data.bikes.surfaces));
     if (bike.groundProbe) parts.bikeRaycast.push_back(bike.groundProbe);
     parts.riderAddOns.push_back(bike.addOnMaterial);
   }
@@ -101,7 +104,7 @@ SceneBuild buildLevelScene(Scene& scene) {
   co_yield 0.05f;
   const LevelContent content = LevelContentBuilder::build(scene, data);
   co_yield 0.7f;
-  collectParts(content, parts);
+  collectParts(scene, data, content, parts);
   // The stunt introduction's holder: empty until the level cut scenes are made.
   parts.stuntCutScene = scene.createObject("StuntModeCutScene");
   parts.stuntCutScene->setActive(false);

@@ -1,0 +1,75 @@
+// The headless race with the player riding: race level 14 (track 2, three laps, nine computer
+// riders) from GO to the player's finish, the player's bike in the autopilot's hands, with the
+// engine, physics, navigation and every behaviour of the level scene running at the game's
+// fixed 50 frames per second. Building the scene and the countdown before GO are not timed.
+// Reported:
+//   sim_per_wall  simulated race seconds per wall-clock second (the goal is 300 or more);
+//   race_s        simulated seconds from GO to the player's finish;
+//   place         the player's place.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "content/BootScene.h"
+#include "content/SceneRegistry.h"
+#include "content/data/DataDirectory.h"
+#include "launch/HeadlessRide.h"
+#include "platform/core/Engine.h"
+#include "platform/core/HeadlessDriver.h"
+#include "platform/core/Scene.h"
+#include "riding/autopilot/AutopilotRide.h"
+#include "state/Constants.h"
+
+namespace {
+
+constexpr int kRaceLevel = 14;
+
+void BM_HeadlessRaceWithAutopilot(benchmark::State& state) {
+  dg::DataDirectory::setBuiltInDefault(std::filesystem::path(__FILE__).parent_path() / "../data");
+  double raceSeconds = 0.0;
+  int place = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    dg::Constants::restoreStartValues();
+    auto engine = std::make_unique<dg::Engine>(dg::EngineConfig{1, true});
+    dg::registerGameScenes(engine->scenes());
+    engine->scenes().loadScene(std::string(dg::kBootSceneName));
+    dg::HeadlessDriver(*engine).step(2);
+    dg::HeadlessRide ride(*engine);
+    ride.playerRides = true;
+    if (!ride.load(2, kRaceLevel)) {
+      state.SkipWithError("the race level did not load");
+      break;
+    }
+    engine->scenes().activeScene().createObject("Autopilot").addComponent<dg::AutopilotRide>();
+    if (!ride.runToGo()) {
+      state.SkipWithError("the race did not start");
+      break;
+    }
+    state.ResumeTiming();
+    const dg::RideReport report = ride.run();
+    state.PauseTiming();
+    if (report.ended != "player-finished") {
+      state.SkipWithError(("the race ended with " + report.ended).c_str());
+      break;
+    }
+    raceSeconds += report.raceSeconds;
+    place = report.playerPlace.value_or(0);
+    engine.reset();
+    state.ResumeTiming();
+  }
+  state.counters["sim_per_wall"] = benchmark::Counter(raceSeconds, benchmark::Counter::kIsRate);
+  state.counters["race_s"] = raceSeconds / static_cast<double>(state.iterations());
+  state.counters["place"] = place;
+}
+
+}  // namespace
+
+BENCHMARK(BM_HeadlessRaceWithAutopilot)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->UseRealTime();
+
+BENCHMARK_MAIN();

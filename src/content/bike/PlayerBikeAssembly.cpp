@@ -1,0 +1,190 @@
+#include "content/bike/PlayerBikeAssembly.h"
+
+#include <string>
+
+#include "content/bike/BikeModelBuilder.h"
+#include "content/bike/BikeSoundClips.h"
+#include "content/data/GameData.h"
+#include "content/rider/RiderLooks.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Scene.h"
+#include "platform/fx/ParticleEffect.h"
+#include "platform/physics/Rigidbody.h"
+#include "riding/BikeAnimation.h"
+#include "riding/BikeControl.h"
+#include "riding/BikePosManager.h"
+#include "riding/SimpleMover.h"
+#include "state/Constants.h"
+
+namespace dg {
+
+namespace {
+
+AudioSource& sound(Scene& scene, Node& parent, const std::string& name, AudioClipPtr clip,
+                   bool loop, float volume) {
+  SceneObject& o = scene.createObject(name, &parent);
+  auto& source = o.addComponent<AudioSource>();
+  source.clip = std::move(clip);
+  source.loop = loop;
+  source.volume = volume;
+  source.playOnAwake = loop;
+  source.spatialBlend = 1.0f;
+  return source;
+}
+
+ParticleEffect& spray(Scene& scene, Node& parent, const std::string& name, Color colour,
+                      bool shown) {
+  SceneObject& o = scene.createObject(name, &parent);
+  o.node().setLocalEulerAngles({-30.0f, 180.0f, 0.0f});
+  auto& effect = o.addComponent<ParticleEffect>();
+  effect.startColor = colour;
+  effect.emissionRate = 40.0f;
+  effect.startLifetime = 0.6f;
+  effect.gravityModifier = 0.5f;
+  effect.playOnAwake = false;
+  o.setActive(shown);
+  return effect;
+}
+
+void addSounds(Scene& scene, Node& parent, BikeControl& bike) {
+  const BikeSoundClips& c = BikeSoundClips::shared();
+  BikeControl::BikeSounds& s = bike.bikeSounds;
+  s.IdleEngine = sound(scene, parent, "IdleEngine", c.idle, true, 1.0f);
+  s.LowEngine = sound(scene, parent, "LowEngine", c.low, true, 0.0f);
+  s.HighEngine = sound(scene, parent, "HighEngine", c.high, true, 0.0f);
+  s.lowCrash = sound(scene, parent, "lowCrash", c.crash, false, 1.0f);
+  s.nitro = sound(scene, parent, "nitro", c.nitro, true, 0.0f);
+  s.NOSSound1 = sound(scene, parent, "NOSSound1", c.nitro, true, 0.0f);
+  s.NOSSound2 = sound(scene, parent, "NOSSound2", c.nitro, true, 0.0f);
+  s.NOSSound3 = sound(scene, parent, "NOSSound3", c.nitro, true, 0.0f);
+  for (AudioSource* nitro : {&*s.nitro, &*s.NOSSound1, &*s.NOSSound2, &*s.NOSSound3}) {
+    nitro->playOnAwake = false;
+  }
+  s.switchGear = sound(scene, parent, "switchGear", c.gear, false, 0.6f);
+}
+
+// The level's ground effects (dust, grass, snow), switched by the rider behaviour by level.
+void addGroundEffects(Scene& scene, const BuiltBike& m, BikeControl& bike) {
+  const Color dust[] = {Color::rgb8(170, 140, 100), Color::rgb8(120, 150, 90),
+                        Color::rgb8(230, 235, 245)};
+  for (int i = 0; i < 3; ++i) {
+    ParticleEffect& effect =
+        spray(scene, m.root->node(), "GroundEffect" + std::to_string(i), dust[i], false);
+    bike.Particle[static_cast<size_t>(2 + i)] = effect.object();
+  }
+}
+
+void takeEffects(const BuiltBike& m, BikeControl& bike) {
+  bike.Mud = m.effects.mud;
+  bike.DefaultSmoke = m.effects.smoke;
+  bike.BrownDirt = m.effects.dirt;
+  bike.bikeParticles.shiftParticle1 = m.effects.flameLeft;
+  bike.bikeParticles.shiftParticle2 = m.effects.flameRight;
+  bike.bikeParticles.brakeParticlePrefab = m.wheelDust;
+}
+
+std::vector<BikeControl::HitGround> surfaceTable(
+    const std::vector<BikeCatalog::Surface>& surfaces) {
+  const BikeSoundClips& c = BikeSoundClips::shared();
+  std::vector<BikeControl::HitGround> table;
+  for (const BikeCatalog::Surface& s : surfaces) {
+    BikeControl::HitGround g;
+    g.tag = s.tag;
+    g.grounded = s.grounded;
+    g.brakeSound = c.skid;
+    g.groundSound = c.roll;
+    g.brakeColor = s.brakeColor;
+    table.push_back(g);
+  }
+  return table;
+}
+
+void copyTuning(const BikeSpec& spec, BikeControl& bike) {
+  const BikeSpec::Setting& d = spec.setting;
+  BikeControl::BikeSetting& s = bike.bikeSetting;
+  s.maxWheelie = d.maxWheelie;
+  s.speedWheelie = d.speedWheelie;
+  s.slipBrake = d.slipBrake;
+  s.springs = d.springs;
+  s.dampers = d.dampers;
+  s.bikePower = d.bikePower;
+  s.shiftPower = d.shiftPower;
+  s.brakePower = d.brakePower;
+  s.shiftCentre = d.shiftCentre;
+  s.maxSteerAngle = d.maxSteerAngle;
+  s.maxTurn = d.maxTurn;
+  s.shiftDownRPM = d.shiftDownRPM;
+  s.shiftUpRPM = d.shiftUpRPM;
+  s.idleRPM = d.idleRPM;
+  s.stiffness = d.stiffness;
+  s.automaticGear = d.automaticGear;
+  s.gears.assign(d.gears.begin(), d.gears.end());
+  s.LimitBackwardSpeed = d.LimitBackwardSpeed;
+  s.LimitForwardSpeed = d.LimitForwardSpeed;
+  bike.bikeWheels.setting = {spec.wheels.Radius, spec.wheels.Weight, spec.wheels.Distance};
+}
+
+BikeControl& addController(Scene& scene, const BuiltBike& m, const BikeSpec& spec,
+                           const std::vector<BikeCatalog::Surface>& surfaces) {
+  auto& bike = m.root->addComponent<BikeControl>();
+  bike.controlMode = ControlMode::touch;
+  bike.activeControl = true;
+  copyTuning(spec, bike);
+  bike.bikeSetting.hitGround = surfaceTable(surfaces);
+  bike.bikeSetting.MainBody = m.mainBody;
+  bike.bikeSetting.bikeSteer = m.bikeSteer;
+  bike.bikeSetting.cameraSwitchView = m.cameraViews;
+  bike.bikeWheels.wheels = {m.wheelFront, m.wheelBack, m.axleFront, m.axleBack};
+  bike.bikeLights.brakeLights = m.brakeLights;
+  bike.RaycastObj = m.groundProbe;
+  bike.BikeSoundParent = m.soundParent;
+  addSounds(scene, m.soundParent->node(), bike);
+  takeEffects(m, bike);
+  addGroundEffects(scene, m, bike);
+  return bike;
+}
+
+void addRiderAnimation(const BuiltBike& m, const BuiltRider& rider, BikeControl& bike) {
+  if (!rider.root) return;
+  auto& animation = rider.root->addComponent<BikeAnimation>();
+  animation.myBike = m.root->node();
+  animation.player = rider.root->node();
+  animation.eventPoint = m.crashProbe;
+  animation.crashSound = bike.bikeSounds.lowCrash;
+  animation.IKPoints = {m.rightHand, m.leftHand, m.rightFoot, m.leftFoot};
+  animation.ikActive = true;
+}
+
+}  // namespace
+
+PlayerBikes_Class assemblePlayerBike(Scene& scene, const BuiltBike& m, const BikeSpec& spec,
+                                     const std::vector<BikeCatalog::Surface>& surfaces) {
+  Scene::ConstructionScope building(scene);
+  Rigidbody& body = *m.body;
+  body.setContinuousCollision(true);
+  // Riding, the body never rolls (the visible body leans instead); a crash releases this.
+  body.setConstraints(RigidbodyConstraints::FreezeRotationZ);
+  BikeControl& bike = addController(scene, m, spec, surfaces);
+  addRiderAnimation(m, m.male, bike);
+  addRiderAnimation(m, m.female, bike);
+  auto& positions = m.root->addComponent<BikePosManager>();
+  positions.Player_Transform = m.root->node();
+  m.root->addComponent<SimpleMover>().rb = body;
+
+  PlayerBikes_Class record;
+  m.fillRecord(record);
+  record.BikeControllerScript_REF = bike;
+  record.BikePosManagerScript_PlayerREF = positions;
+  return record;
+}
+
+PlayerBikes_Class buildPlayerBike(Scene& scene, Node* parent, const BikeSpec& spec,
+                                  const GameData& data) {
+  Scene::ConstructionScope building(scene);
+  const RiderLooks looks = RiderLooks::create(data.riders);
+  const BikeModelBuilder::Riders riders{data.riders, looks};
+  const BuiltBike model = BikeModelBuilder::build(scene, parent, spec, data.bikes, &riders);
+  return assemblePlayerBike(scene, model, spec, data.bikes.surfaces);
+}
+
+}  // namespace dg

@@ -1,0 +1,41 @@
+#pragma once
+// What the autopilot looks out for besides the route: knockout hurdles (objects tagged
+// "Hurdle") to steer around, jumps (zones tagged "AIJump") to take gently, and crests of the
+// ground ahead that would throw the bike into the air at speed.
+
+#include <vector>
+
+#include "platform/core/Ref.h"
+#include "platform/math/Vec3.h"
+
+namespace dg {
+
+class AutopilotRoute;
+class PhysicsWorld;
+class Rigidbody;
+class Scene;
+class SceneObject;
+
+class AutopilotHazards {
+ public:
+  // Finds the hurdles and jump zones that are active now.
+  void scan(const Scene& scene);
+
+  // The aim moved to pass the nearest hurdle lying across the line to it, `clearance` metres
+  // from its side.
+  Vec3 avoidHurdles(const Vec3& position, const Vec3& aim, float clearance, float lookAhead) const;
+  // Metres per second from which the bike can brake to `jumpSpeed` before the next jump zone.
+  float jumpSpeed(const Vec3& position, const Vec3& heading, float jumpSpeed, float braking,
+                  float lookAhead, float cruise) const;
+  // Samples the ground along the line ahead and returns the speed (m/s) at which no crest on
+  // it lifts the wheels, reachable by braking.
+  float crestSpeed(PhysicsWorld& world, const Rigidbody* bike, const AutopilotRoute& route,
+                   float height, float braking, float cruise);
+
+ private:
+  std::vector<Ref<SceneObject>> hurdles_;
+  std::vector<Ref<SceneObject>> jumps_;
+  std::vector<float> heights_;
+};
+
+}  // namespace dg

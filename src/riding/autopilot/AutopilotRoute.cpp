@@ -1,0 +1,83 @@
+#include "riding/autopilot/AutopilotRoute.h"
+
+#include <cmath>
+
+#include "platform/core/Node.h"
+#include "platform/math/MathUtil.h"
+#include "riding/BikePosManager.h"
+
+namespace dg {
+
+namespace {
+
+Vec3 flat(const Vec3& v) {
+  return {v.x, 0.0f, v.z};
+}
+
+float bendAt(const Vec3& before, const Vec3& at, const Vec3& after) {
+  const Vec3 in = at - before, out = after - at;
+  if (in.sqrMagnitude() < 1e-4f || out.sqrMagnitude() < 1e-4f) return 0.0f;
+  return angle(in, out) * math::kDegToRad;
+}
+
+}  // namespace
+
+void AutopilotRoute::update(const BikePosManager& tracker, const Node& bike, const Node* finish,
+                            bool loops, float lookAhead) {
+  const int count = static_cast<int>(tracker.Waypoints.size());
+  const int next = tracker.CurrentWayPointIndex;
+  const Vec3 here = flat(bike.position());
+  auto point = [&](int i) { return flat(tracker.Waypoints[static_cast<size_t>(i)]->position()); };
+  path_.clear();
+  beside_ = false;
+  const int previous = next > 0 ? next - 1 : (tracker.Current_Lap > 0.0f ? count - 1 : -1);
+  if (previous >= 0 && next < count) {
+    const Vec3 from = point(previous), to = point(next);
+    const Vec3 leg = to - from;
+    const float t = dot(here - from, leg) / std::fmax(leg.sqrMagnitude(), 1e-4f);
+    beside_ = t >= 1.0f;
+    path_.push_back(from + leg * math::clamp01(t));
+  } else {
+    path_.push_back(here);
+  }
+  float length = 0.0f;
+  for (int k = 0; next + k < count + (loops ? count : 0) && length < lookAhead; ++k) {
+    const Vec3 p = point((next + k) % count);
+    length += distance(path_.back(), p);
+    path_.push_back(p);
+  }
+  const bool routeEnds = next + static_cast<int>(path_.size()) - 1 >= count && !loops;
+  if (finish && routeEnds) path_.push_back(flat(finish->position()));
+  if (path_.size() < 2) path_.push_back(here + flat(bike.forward()) * lookAhead);
+}
+
+Vec3 AutopilotRoute::along(float distanceAhead) const {
+  for (size_t i = 1; i < path_.size(); ++i) {
+    const float leg = distance(path_[i - 1], path_[i]);
+    if (leg >= distanceAhead && leg > 1e-4f) {
+      return path_[i - 1] + (path_[i] - path_[i - 1]) * (distanceAhead / leg);
+    }
+    distanceAhead -= leg;
+  }
+  return path_.back();
+}
+
+// Each bend of the line gives a radius (its shorter leg over its angle) and so a cornering
+// speed; from here the bike must be able to brake down to it over the distance to the bend.
+float AutopilotRoute::bendSpeed(float grip, float braking, float cruise) const {
+  float allowed = cruise;
+  float travelled = 0.0f;
+  for (size_t j = 1; j + 1 < path_.size(); ++j) {
+    const float in = distance(path_[j - 1], path_[j]);
+    const float out = distance(path_[j], path_[j + 1]);
+    travelled += in;
+    const float bend = bendAt(path_[j - 1], path_[j], path_[j + 1]);
+    if (bend < 0.02f) continue;
+    const float arm = std::fmax(2.0f, j == 1 ? out : std::fmin(in, out));
+    const float corner = std::sqrt(grip * arm / bend);
+    allowed = std::fmin(allowed, std::sqrt(corner * corner + 2.0f * braking * travelled));
+  }
+  return allowed;
+}
+
+}  // namespace dg

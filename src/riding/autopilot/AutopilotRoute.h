@@ -1,0 +1,38 @@
+#pragma once
+// The autopilot's view of the route: the line of ground points ahead of the bike (where it
+// stands on the leg it rides, then the coming route points of its BikePosManager, round again
+// while laps remain, and the finish once every point is passed), a point a given distance
+// along it, and the fastest speed from which every bend on it can still be taken.
+
+#include <vector>
+
+#include "platform/math/Vec3.h"
+
+namespace dg {
+
+class BikePosManager;
+class Node;
+
+class AutopilotRoute {
+ public:
+  // Rebuilds the line for this step; `loops` says whether the route starts again at its end.
+  void update(const BikePosManager& tracker, const Node& bike, const Node* finish, bool loops,
+              float lookAhead);
+
+  const std::vector<Vec3>& path() const { return path_; }
+  // The point `distanceAhead` metres along the line (its end when shorter).
+  Vec3 along(float distanceAhead) const;
+  // The next route point, and whether the bike is already beside or past it without having
+  // passed through it (then it must be ridden at directly).
+  Vec3 nextPoint() const { return path_.size() > 1 ? path_[1] : path_.front(); }
+  bool besideNextPoint() const { return beside_; }
+  // Metres per second at which the bends ahead can be reached and taken, with this much
+  // sideways grip and braking (m/s^2).
+  float bendSpeed(float grip, float braking, float cruise) const;
+
+ private:
+  std::vector<Vec3> path_;
+  bool beside_ = false;
+};
+
+}  // namespace dg

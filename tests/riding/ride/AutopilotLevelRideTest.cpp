@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <utility>
+
+#include "content/BootScene.h"
+#include "content/SceneRegistry.h"
+#include "content/data/DataDirectory.h"
+#include "launch/HeadlessRide.h"
+#include "levelrun/StartFinishScript.h"
+#include "platform/core/Engine.h"
+#include "platform/core/HeadlessDriver.h"
+#include "platform/core/Scene.h"
+#include "platform/store/ProfileStore.h"
+#include "riding/autopilot/AutopilotRide.h"
+#include "riding/autopilot/RideRecorder.h"
+#include "state/Constants.h"
+
+namespace dg {
+namespace {
+
+// Whole rides of the level scene with the player's bike in the autopilot's hands: a race
+// with computer riders and a stunt course, from the scene's opening to the player's finish.
+class AutopilotLevelRideTest : public ::testing::TestWithParam<std::pair<int, int>> {
+ protected:
+  void SetUp() override {
+    Constants::restoreStartValues();
+    dir_ = std::filesystem::temp_directory_path() /
+           ("dunegrit-autopilot-" + std::to_string(GetParam().first) + "-" +
+            std::to_string(GetParam().second));
+    std::filesystem::remove_all(dir_);
+  }
+  void TearDown() override {
+    std::filesystem::remove_all(dir_);
+    Constants::restoreStartValues();
+    StartFinishScript::GameComplete_Event.clear();
+  }
+  std::filesystem::path dir_;
+};
+
+TEST_P(AutopilotLevelRideTest, FinishesTheLevelWithoutHelp) {
+  const auto [mode, level] = GetParam();
+  Engine engine({1, true});
+  engine.setStore(openProfileStore(dir_.string(), engine.log()));
+  registerGameScenes(engine.scenes());
+  ASSERT_TRUE(engine.scenes().loadScene(std::string(kBootSceneName)));
+  HeadlessDriver(engine).step(10);
+  HeadlessRide ride(engine);
+  ASSERT_TRUE(ride.load(mode, level));
+  AutopilotRide& pilot =
+      engine.scenes().activeScene().createObject("Autopilot").addComponent<AutopilotRide>();
+  ride.playerRides = true;
+  const RideReport report = ride.run();
+  ASSERT_TRUE(pilot.engaged());
+  EXPECT_EQ(report.ended, "player-finished");
+  EXPECT_TRUE(report.playerFinished);
+  ASSERT_TRUE(report.playerPlace.has_value());
+  EXPECT_GE(*report.playerPlace, 1);
+  EXPECT_GT(pilot.recorder->maxSpeed, 30.0f);
+  EXPECT_EQ(pilot.recorder->crashes, pilot.recorder->respawns)
+      << "every fall ended back on the bike";
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, AutopilotLevelRideTest,
+                         ::testing::Values(std::pair{2, 1}, std::pair{4, 1}), [](const auto& info) {
+                           return std::string(info.param.first == 2 ? "Race" : "Stunt") +
+                                  std::to_string(info.param.second);
+                         });
+
+}  // namespace
+}  // namespace dg
