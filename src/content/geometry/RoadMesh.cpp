@@ -26,12 +26,14 @@ struct Row {
 // Rows from first to last (inclusive) joined into a strip of quads.
 void ribbon(MeshBuilder& b, const std::vector<Row>& rows, size_t first, size_t last) {
   const uint32_t width = static_cast<uint32_t>(rows[first].points.size());
+  // The builder may already hold another strip: this one's corners start after it.
+  const uint32_t base = static_cast<uint32_t>(b.vertexCount());
   for (size_t i = first; i <= last; ++i) {
     for (uint32_t j = 0; j < width; ++j) b.vertex(rows[i].points[j], rows[i].normal, rows[i].uvs[j]);
   }
   for (uint32_t i = 0; i < static_cast<uint32_t>(last - first); ++i) {
     for (uint32_t j = 0; j + 1 < width; ++j) {
-      const uint32_t a = i * width + j;
+      const uint32_t a = base + i * width + j;
       b.quad(a, a + width, a + width + 1, a + 1);
     }
   }
