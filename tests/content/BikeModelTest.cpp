@@ -29,9 +29,9 @@ class BikeModelTest : public GameFixture, public ::testing::WithParamInterface<i
   void SetUp() override {
     looks_ = RiderLooks::create(gameData().riders);
     const BikeModelBuilder::Riders riders{gameData().riders, looks_};
-    bike_ = BikeModelBuilder::build(scene(), nullptr, spec(), gameData().bikes, &riders);
+    bike_ = BikeModelBuilder::build(scene(), nullptr, bikeData(), gameData().bikes, &riders);
   }
-  const BikeSpec& spec() const { return gameData().bikes.bikes[static_cast<size_t>(GetParam())]; }
+  const BikeSpec& bikeData() const { return gameData().bikes.bikes[static_cast<size_t>(GetParam())]; }
 
   RiderLooks looks_;
   BuiltBike bike_;
@@ -62,12 +62,12 @@ TEST_P(BikeModelTest, NodesAreLaidOutAsTheControllerExpects) {
 }
 
 TEST_P(BikeModelTest, WheelsStandOnTheGroundAWheelbaseApart) {
-  const float radius = spec().wheels.Radius;
+  const float radius = bikeData().wheels.Radius;
   for (const Ref<Node>& w : {bike_.wheelFront, bike_.wheelBack}) {
     EXPECT_GT(w->position().y, radius);
-    EXPECT_LT(w->position().y, radius + spec().wheels.Distance);
+    EXPECT_LT(w->position().y, radius + bikeData().wheels.Distance);
   }
-  EXPECT_NEAR(distance(bike_.wheelFront->position(), bike_.wheelBack->position()), spec().look.wheelbase, 1e-3f);
+  EXPECT_NEAR(distance(bike_.wheelFront->position(), bike_.wheelBack->position()), bikeData().look.wheelbase, 1e-3f);
   EXPECT_GT(bike_.wheelFront->position().z, bike_.wheelBack->position().z);
 }
 
@@ -128,10 +128,10 @@ TEST(BikeLooksTest, FiveBikesLookDifferent) {
   Engine engine;
   std::set<std::vector<uint8_t>> liveries;
   std::set<int> shapes;
-  for (const BikeSpec& spec : gameData().bikes.bikes) {
-    const BuiltBike bike = BikeModelBuilder::build(engine.scenes().activeScene(), nullptr, spec, gameData().bikes, nullptr);
+  for (const BikeSpec& bikeData : gameData().bikes.bikes) {
+    const BuiltBike bike = BikeModelBuilder::build(engine.scenes().activeScene(), nullptr, bikeData, gameData().bikes, nullptr);
     liveries.insert(bike.liveryMaterial->mainTexture->pixels());
-    shapes.insert(static_cast<int>(std::lround(spec.look.wheelbase * 100.0f)));
+    shapes.insert(static_cast<int>(std::lround(bikeData.look.wheelbase * 100.0f)));
     EXPECT_EQ(bike.liveryTextures.size(), 5u);
     EXPECT_EQ(bike.tyreTextures.size(), 5u);
   }

@@ -138,9 +138,9 @@ LevelTestScene buildLevelTestScene(Scene& scene, const std::vector<LevelInfo_cla
   SceneObject& players = scene.createObject("PlayerBikes");
   parts.playerBikeHolder = players.node();
   for (int b = 0; b < T::kPlayerBikes; ++b) {
-    const BikeSpec& spec = data.bikes.bikes[static_cast<size_t>(b)];
+    const BikeSpec& bikeData = data.bikes.bikes[static_cast<size_t>(b)];
     const BuiltBike bike =
-        BikeModelBuilder::build(scene, &players.node(), spec, data.bikes, &riders);
+        BikeModelBuilder::build(scene, &players.node(), bikeData, data.bikes, &riders);
     bike.root->setActive(false);
     parts.playerBikes.push_back(equipStandInPlayerBike(bike));
     parts.riderAddOns.push_back(bike.addOnMaterial);

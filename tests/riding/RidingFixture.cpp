@@ -12,12 +12,12 @@ namespace dg::testing {
 
 RidingFixture::RidingFixture() = default;
 
-void RidingFixture::build(const BikeSpec& spec) {
+void RidingFixture::build(const BikeSpec& bikeData) {
   Scene::ConstructionScope building(scene());
   SceneObject& ground = scene().createObject("Ground");
   ground.node().setPosition({0.0f, -0.5f, 0.0f});
   ground.addComponent<BoxCollider>(Vec3{2000.0f, 1.0f, 2000.0f});
-  record_ = buildPlayerBike(scene(), nullptr, spec, data());
+  record_ = buildPlayerBike(scene(), nullptr, bikeData, data());
   // What the run controller does when a ride starts: the bike's sounds on, the body released.
   record_.BikeControllerScript_REF->BikeSoundParent->setActive(true);
   record_.RigidbodyPlayer_REF->setKinematic(false);

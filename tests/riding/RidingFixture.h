@@ -30,7 +30,7 @@ class RidingFixture : public GameFixture {
 
   // Builds ground and bike (call once, after setting Constants for the case); the first bike
   // of the game data unless a case changes its tuning.
-  void build(const BikeSpec& spec = firstBike());
+  void build(const BikeSpec& bikeData = firstBike());
   static const GameData& data();
   static BikeSpec firstBike();
   // Lets the suspension settle after the build.

@@ -59,20 +59,20 @@ NavMeshAgent& addAgent(SceneObject& root) {
 }  // namespace
 
 BuiltAIBike AIBikeBuilder::build(Scene& scene, Node* parent, const BikeCatalog& catalog, int index) {
-  const BikeCatalog::AIBike& spec = catalog.aiBikes.at(static_cast<size_t>(index));
+  const BikeCatalog::AIBike& bikeData = catalog.aiBikes.at(static_cast<size_t>(index));
   const BikeCatalog::Tyre& tyreSpec = catalog.tyres.front();
   BuiltAIBike out;
-  SceneObject& root = scene.createObject("AIBike_" + spec.name, parent);
+  SceneObject& root = scene.createObject("AIBike_" + bikeData.name, parent);
   root.setTag(std::string(Constants::AITag));
   out.root = root;
-  const MaterialPtr paint = makeMaterial("AI" + spec.name, Color::white(),
-                                         LiveryTextures::paint(spec.name, spec.primary, spec.secondary, LiveryPattern::Stripes));
+  const MaterialPtr paint = makeMaterial("AI" + bikeData.name, Color::white(),
+                                         LiveryTextures::paint(bikeData.name, bikeData.primary, bikeData.secondary, LiveryPattern::Stripes));
   const MaterialPtr tyre = makeMaterial("AITyre", Color::white(), LiveryTextures::tyre("AITyre", tyreSpec.tread, tyreSpec.sidewall));
   const MaterialPtr metal = makeMaterial("AIMetal", Color::rgb8(150, 150, 158));
   parts::meshObject(scene, "Body", root.node(), bodyMesh(), paint);
   out.frontWheel = visualWheel(scene, "Visual_Wheel_Front", root.node(), kWheelbase * 0.5f, tyre, metal);
   out.rearWheel = visualWheel(scene, "Visual_Wheel_Rear", root.node(), -kWheelbase * 0.5f, tyre, metal);
-  SceneObject& rider = parts::meshObject(scene, "Rider", root.node(), riderMesh(), makeMaterial("AIRider" + spec.name, spec.secondary),
+  SceneObject& rider = parts::meshObject(scene, "Rider", root.node(), riderMesh(), makeMaterial("AIRider" + bikeData.name, bikeData.secondary),
                                          {0.0f, kAxle + 0.62f, -0.15f});
   parts::meshObject(scene, "Helmet", rider.node(), std::make_shared<const Mesh>(shapes::sphere(0.15f, 6, 8)), paint,
                     {0.0f, 0.75f, 0.25f});

@@ -2,11 +2,11 @@
 
 namespace dg {
 
-BikeLayout::BikeLayout(const BikeSpec& spec)
-    : wheelbase(spec.look.wheelbase),
-      wheelRadius(spec.wheels.Radius),
-      seatHeight(spec.look.seatHeight),
-      tankSize(spec.look.tankSize) {
+BikeLayout::BikeLayout(const BikeSpec& bikeData)
+    : wheelbase(bikeData.look.wheelbase),
+      wheelRadius(bikeData.wheels.Radius),
+      seatHeight(bikeData.look.seatHeight),
+      tankSize(bikeData.look.tankSize) {
   const float half = wheelbase * 0.5f, axle = wheelRadius + 0.05f;
   rearAxle = {0.0f, axle, -half};
   frontAxle = {0.0f, axle, half};

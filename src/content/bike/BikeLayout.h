@@ -9,7 +9,7 @@ namespace dg {
 
 class BikeLayout {
  public:
-  explicit BikeLayout(const BikeSpec& spec);
+  explicit BikeLayout(const BikeSpec& bikeData);
 
   float wheelbase, wheelRadius, seatHeight, tankSize;
   Vec3 rearAxle, frontAxle;

@@ -23,20 +23,20 @@ struct Materials {
   MaterialPtr frame, livery, plastics, seat, metal, tyre, addOn, brakeLight;
 };
 
-Materials materialsFor(const BikeSpec& spec, const BikeCatalog& catalog, BuiltBike& out) {
-  for (const BikeSpec::Livery& l : spec.liveries) {
-    out.liveryTextures.push_back(LiveryTextures::paint(spec.name + l.name, l.primary, l.secondary, l.pattern));
+Materials materialsFor(const BikeSpec& bikeData, const BikeCatalog& catalog, BuiltBike& out) {
+  for (const BikeSpec::Livery& l : bikeData.liveries) {
+    out.liveryTextures.push_back(LiveryTextures::paint(bikeData.name + l.name, l.primary, l.secondary, l.pattern));
   }
   for (const BikeCatalog::Tyre& t : catalog.tyres) out.tyreTextures.push_back(LiveryTextures::tyre(t.name, t.tread, t.sidewall));
   Materials m;
-  m.frame = makeMaterial(spec.name + "Frame", spec.look.frame);
-  m.livery = makeMaterial(spec.name + "Livery", Color::white(), out.liveryTextures.front());
-  m.plastics = makeMaterial(spec.name + "Plastics", spec.look.plastics);
-  m.seat = makeMaterial(spec.name + "Seat", spec.look.seat);
-  m.metal = makeMaterial(spec.name + "Metal", Color::rgb8(150, 150, 158));
-  m.tyre = makeMaterial(spec.name + "Tyre", Color::white(), out.tyreTextures.front());
-  m.addOn = makeMaterial(spec.name + "AddOn", Color::white());
-  m.brakeLight = makeMaterial(spec.name + "BrakeLight", Color::rgb8(230, 20, 20), nullptr, Shading::Unlit);
+  m.frame = makeMaterial(bikeData.name + "Frame", bikeData.look.frame);
+  m.livery = makeMaterial(bikeData.name + "Livery", Color::white(), out.liveryTextures.front());
+  m.plastics = makeMaterial(bikeData.name + "Plastics", bikeData.look.plastics);
+  m.seat = makeMaterial(bikeData.name + "Seat", bikeData.look.seat);
+  m.metal = makeMaterial(bikeData.name + "Metal", Color::rgb8(150, 150, 158));
+  m.tyre = makeMaterial(bikeData.name + "Tyre", Color::white(), out.tyreTextures.front());
+  m.addOn = makeMaterial(bikeData.name + "AddOn", Color::white());
+  m.brakeLight = makeMaterial(bikeData.name + "BrakeLight", Color::rgb8(230, 20, 20), nullptr, Shading::Unlit);
   out.liveryMaterial = m.livery;
   out.tyreMaterial = m.tyre;
   out.addOnMaterial = m.addOn;
@@ -63,10 +63,10 @@ void buildSteer(Scene& scene, Node& body, const BikeLayout& l, const Materials& 
   out.rightHand = parts::child(scene, "IK_RightHand", steer, l.inSteer(l.rightGrip)).node();
 }
 
-void buildBody(Scene& scene, Node& root, const BikeSpec& spec, const BikeLayout& l, const Materials& m, BuiltBike& out) {
+void buildBody(Scene& scene, Node& root, const BikeSpec& bikeData, const BikeLayout& l, const Materials& m, BuiltBike& out) {
   Node& body = parts::child(scene, "MainBody", root, l.mainBody).node();
   out.mainBody = body;
-  parts::meshObject(scene, "Frame", body, BikeGeometry::frame(l, spec.look.exhaust), m.frame);
+  parts::meshObject(scene, "Frame", body, BikeGeometry::frame(l, bikeData.look.exhaust), m.frame);
   parts::meshObject(scene, "Livery", body, BikeGeometry::livery(l), m.livery);
   parts::meshObject(scene, "Plastics", body, BikeGeometry::plastics(l), m.plastics);
   parts::meshObject(scene, "Seat", body, BikeGeometry::seat(l), m.seat);
@@ -107,10 +107,10 @@ void buildViews(Scene& scene, Node& root, const BikeLayout& l, BuiltBike& out) {
   finish.setActive(false);
 }
 
-void buildPhysics(SceneObject& root, const BikeSpec& spec, const BikeLayout& l, BuiltBike& out) {
+void buildPhysics(SceneObject& root, const BikeSpec& bikeData, const BikeLayout& l, BuiltBike& out) {
   root.setTag("Player");
   Rigidbody& body = root.addComponent<Rigidbody>();
-  body.setMass(spec.mass);
+  body.setMass(bikeData.mass);
   body.setKinematic(true);
   body.setInterpolation(RigidbodyInterpolation::Interpolate);
   out.body = body;
@@ -135,16 +135,16 @@ void seatRiders(Scene& scene, const BikeLayout& l, const BikeModelBuilder::Rider
 
 }  // namespace
 
-BuiltBike BikeModelBuilder::build(Scene& scene, Node* parent, const BikeSpec& spec, const BikeCatalog& catalog,
+BuiltBike BikeModelBuilder::build(Scene& scene, Node* parent, const BikeSpec& bikeData, const BikeCatalog& catalog,
                                   const Riders* riders) {
   BuiltBike out;
-  const BikeLayout l(spec);
-  const Materials m = materialsFor(spec, catalog, out);
-  SceneObject& root = scene.createObject(spec.name, parent);
+  const BikeLayout l(bikeData);
+  const Materials m = materialsFor(bikeData, catalog, out);
+  SceneObject& root = scene.createObject(bikeData.name, parent);
   out.root = root;
-  buildBody(scene, root.node(), spec, l, m, out);
+  buildBody(scene, root.node(), bikeData, l, m, out);
   buildViews(scene, root.node(), l, out);
-  buildPhysics(root, spec, l, out);
+  buildPhysics(root, bikeData, l, out);
   const float exhaustY = l.seatHeight - 0.1f, tailZ = l.rearAxle.z;
   out.effects = BikeEffects::build(scene, root.node(), {0.0f, 0.1f, tailZ}, {-0.17f, exhaustY, tailZ}, {0.17f, exhaustY, tailZ});
   out.wheelDust = BikeEffects::wheelDust();

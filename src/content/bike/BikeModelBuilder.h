@@ -23,7 +23,7 @@ class BikeModelBuilder {
     const RiderLooks& looks;
   };
 
-  static BuiltBike build(Scene& scene, Node* parent, const BikeSpec& spec, const BikeCatalog& catalog,
+  static BuiltBike build(Scene& scene, Node* parent, const BikeSpec& bikeData, const BikeCatalog& catalog,
                          const Riders* riders);
 
   static constexpr float kChassisWidth = 0.16f;

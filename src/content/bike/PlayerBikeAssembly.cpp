@@ -99,8 +99,8 @@ std::vector<BikeControl::HitGround> surfaceTable(
   return table;
 }
 
-void copyTuning(const BikeSpec& spec, BikeControl& bike) {
-  const BikeSpec::Setting& d = spec.setting;
+void copyTuning(const BikeSpec& bikeData, BikeControl& bike) {
+  const BikeSpec::Setting& d = bikeData.setting;
   BikeControl::BikeSetting& s = bike.bikeSetting;
   s.maxWheelie = d.maxWheelie;
   s.speedWheelie = d.speedWheelie;
@@ -121,15 +121,15 @@ void copyTuning(const BikeSpec& spec, BikeControl& bike) {
   s.gears.assign(d.gears.begin(), d.gears.end());
   s.LimitBackwardSpeed = d.LimitBackwardSpeed;
   s.LimitForwardSpeed = d.LimitForwardSpeed;
-  bike.bikeWheels.setting = {spec.wheels.Radius, spec.wheels.Weight, spec.wheels.Distance};
+  bike.bikeWheels.setting = {bikeData.wheels.Radius, bikeData.wheels.Weight, bikeData.wheels.Distance};
 }
 
-BikeControl& addController(Scene& scene, const BuiltBike& m, const BikeSpec& spec,
+BikeControl& addController(Scene& scene, const BuiltBike& m, const BikeSpec& bikeData,
                            const std::vector<BikeCatalog::Surface>& surfaces) {
   auto& bike = m.root->addComponent<BikeControl>();
   bike.controlMode = ControlMode::touch;
   bike.activeControl = true;
-  copyTuning(spec, bike);
+  copyTuning(bikeData, bike);
   bike.bikeSetting.hitGround = surfaceTable(surfaces);
   bike.bikeSetting.MainBody = m.mainBody;
   bike.bikeSetting.bikeSteer = m.bikeSteer;
@@ -157,14 +157,14 @@ void addRiderAnimation(const BuiltBike& m, const BuiltRider& rider, BikeControl&
 
 }  // namespace
 
-PlayerBikes_Class assemblePlayerBike(Scene& scene, const BuiltBike& m, const BikeSpec& spec,
+PlayerBikes_Class assemblePlayerBike(Scene& scene, const BuiltBike& m, const BikeSpec& bikeData,
                                      const std::vector<BikeCatalog::Surface>& surfaces) {
   Scene::ConstructionScope building(scene);
   Rigidbody& body = *m.body;
   body.setContinuousCollision(true);
   // Riding, the body never rolls (the visible body leans instead); a crash releases this.
   body.setConstraints(RigidbodyConstraints::FreezeRotationZ);
-  BikeControl& bike = addController(scene, m, spec, surfaces);
+  BikeControl& bike = addController(scene, m, bikeData, surfaces);
   addRiderAnimation(m, m.male, bike);
   addRiderAnimation(m, m.female, bike);
   auto& positions = m.root->addComponent<BikePosManager>();
@@ -178,13 +178,13 @@ PlayerBikes_Class assemblePlayerBike(Scene& scene, const BuiltBike& m, const Bik
   return record;
 }
 
-PlayerBikes_Class buildPlayerBike(Scene& scene, Node* parent, const BikeSpec& spec,
+PlayerBikes_Class buildPlayerBike(Scene& scene, Node* parent, const BikeSpec& bikeData,
                                   const GameData& data) {
   Scene::ConstructionScope building(scene);
   const RiderLooks looks = RiderLooks::create(data.riders);
   const BikeModelBuilder::Riders riders{data.riders, looks};
-  const BuiltBike model = BikeModelBuilder::build(scene, parent, spec, data.bikes, &riders);
-  return assemblePlayerBike(scene, model, spec, data.bikes.surfaces);
+  const BuiltBike model = BikeModelBuilder::build(scene, parent, bikeData, data.bikes, &riders);
+  return assemblePlayerBike(scene, model, bikeData, data.bikes.surfaces);
 }
 
 }  // namespace dg

@@ -27,11 +27,11 @@ class Scene;
 
 // The surfaces give the wheel dust and sound table (hitGround); the data's own list is
 // BikeCatalog::surfaces.
-PlayerBikes_Class assemblePlayerBike(Scene& scene, const BuiltBike& model, const BikeSpec& spec,
+PlayerBikes_Class assemblePlayerBike(Scene& scene, const BuiltBike& model, const BikeSpec& bikeData,
                                      const std::vector<BikeCatalog::Surface>& surfaces);
 
-// Builds the model of `spec` with both riders from the game data, and assembles it.
-PlayerBikes_Class buildPlayerBike(Scene& scene, Node* parent, const BikeSpec& spec,
+// Builds the model of `bikeData` with both riders from the game data, and assembles it.
+PlayerBikes_Class buildPlayerBike(Scene& scene, Node* parent, const BikeSpec& bikeData,
                                   const GameData& data);
 
 }  // namespace dg

@@ -41,8 +41,8 @@ LevelContent LevelContentBuilder::build(Scene& scene, const GameData& data) {
   out.podium = PodiumBuilder::build(scene, out.palette);
   out.playerBikeParent = scene.createObject("PlayerBike_Parent").node();
   const BikeModelBuilder::Riders riders{data.riders, out.riderLooks};
-  for (const BikeSpec& spec : data.bikes.bikes) {
-    out.playerBikes.push_back(BikeModelBuilder::build(scene, out.playerBikeParent.get(), spec, data.bikes, &riders));
+  for (const BikeSpec& bikeData : data.bikes.bikes) {
+    out.playerBikes.push_back(BikeModelBuilder::build(scene, out.playerBikeParent.get(), bikeData, data.bikes, &riders));
     out.playerBikes.back().root->setActive(false);
   }
   out.aiBikeParent = scene.createObject("AIBike_Parent").node();

@@ -52,9 +52,9 @@ void buildLevelPodium(Scene& scene, const LevelContent& content, const GameData&
     podium.Ai.push_back(figure(scene, holder.node(), stand, data, content, kComputerRiderLook));
   }
   const Node& spot = *set.bikeSpots[0];
-  for (const BikeSpec& spec : data.bikes.bikes) {
+  for (const BikeSpec& bikeData : data.bikes.bikes) {
     const BuiltBike bike =
-        BikeModelBuilder::build(scene, &holder.node(), spec, data.bikes, nullptr);
+        BikeModelBuilder::build(scene, &holder.node(), bikeData, data.bikes, nullptr);
     bike.root->node().setPositionAndRotation(spot.position(), spot.rotation());
     podium.bike.push_back(bike.root);
   }

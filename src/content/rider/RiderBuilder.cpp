@@ -20,13 +20,13 @@ float scaleOf(const RiderCatalog::Rider& r) { return r.height / 1.8f; }
 
 BuiltRider figure(Scene& scene, Node& parent, const Vec3& position, const Quat& rotation, const RiderCatalog& catalog,
                   const RiderLooks& looks, int rider, const MaterialPtr& addOn) {
-  const RiderCatalog::Rider& spec = catalog.riders[static_cast<size_t>(rider)];
+  const RiderCatalog::Rider& riderData = catalog.riders[static_cast<size_t>(rider)];
   const RiderLooks::Rider& look = looks.riders[static_cast<size_t>(rider)];
   BuiltRider out;
   SceneObject& root = parts::child(scene, RiderBuilder::figureName(rider), parent, position, rotation);
   out.root = root;
-  out.bones = RiderSkeleton::build(scene, root.node(), {spec.height, spec.female}, look.suit, addOn, look.skin, look.gear);
-  const RiderHelmets::Result helmets = RiderHelmets::build(scene, *out.bones.head, looks, rider, scaleOf(spec));
+  out.bones = RiderSkeleton::build(scene, root.node(), {riderData.height, riderData.female}, look.suit, addOn, look.skin, look.gear);
+  const RiderHelmets::Result helmets = RiderHelmets::build(scene, *out.bones.head, looks, rider, scaleOf(riderData));
   out.helmetHolder = helmets.holder;
   out.dummyHelmetHolder = helmets.dummyHolder;
   out.helmets = helmets.helmets;
