@@ -60,8 +60,14 @@ void BikeAutopilot::fixedUpdate() {
   const float ahead = tuning.aimBase + b.speed / kGameUnitsPerMetrePerSecond * tuning.aimPerSpeed;
   const Vec3 target =
       route_.besideNextPoint() ? route_.nextPoint() : route_.along(std::fmin(ahead, tuning.maxAim));
-  aim_ = hazards_.avoidHurdles(self.position(), {target.x, self.position().y, target.z},
-                               tuning.hurdleClearance, tuning.hurdleLookAhead);
+  const float metresPerSecond = b.speed / kGameUnitsPerMetrePerSecond;
+  const AutopilotHazards::Pass pass = hazards_.passHurdles(
+      self.position(), route_, {target.x, self.position().y, target.z}, tuning.hurdleClearance,
+      std::fmax(tuning.hurdleLookAhead, metresPerSecond * tuning.hurdleWarning),
+      tuning.lateralGrip * b.bikeSetting.stiffness,
+      tuning.cruiseSpeed / kGameUnitsPerMetrePerSecond);
+  aim_ = pass.aim;
+  hurdleSpeed_ = pass.speed;
   const float error = headingTo(self, aim_);
   if (recoverIfStuck(error, dt)) return;
   steerToward(b.grounded ? error : 0.0f);
@@ -85,7 +91,8 @@ float BikeAutopilot::speedLimit(float headingError) {
     crestStep_ = kCrestSampleSteps;
   }
   const float metresPerSecond =
-      std::min({route_.bendSpeed(
+      std::min({hurdleSpeed_,
+                route_.bendSpeed(
                     {grip, braking(), cruise, tuning.aimBase, tuning.aimPerSpeed, tuning.maxAim}),
                 crestLimit_,
                 hazards_.jumpSpeed(b.node().position(), b.node().forward(),

@@ -37,7 +37,8 @@ struct AutopilotTuning {
   float fullLockError = 30.0f;    // degrees of heading error that take full lock
   float jumpSpeed = 30.0f;        // game speed units over a jump ("AIJump" zone)
   float hurdleClearance = 2.6f;   // metres kept from a hurdle's side
-  float hurdleLookAhead = 30.0f;  // metres ahead that hurdles are looked for
+  float hurdleLookAhead = 30.0f;  // metres ahead that hurdles are looked for, at least
+  float hurdleWarning = 4.0f;     // seconds ahead that hurdles are looked for
 };
 
 class BikeAutopilot : public Behaviour {
@@ -73,6 +74,7 @@ class BikeAutopilot : public Behaviour {
   float reverseTime_ = 0.0f;
   float scanTime_ = 0.0f;
   float crestLimit_ = 0.0f;
+  float hurdleSpeed_ = 0.0f;
   int crestStep_ = 0;
 };
 
