@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "RidingFixture.h"
+#include "content/data/StuntArenaData.h"
+#include "content/stunt/StuntRamps.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/MeshCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "riding/BikeControl.h"
 #include "riding/BikePosManager.h"
@@ -95,6 +99,75 @@ TEST_F(AutopilotTest, SteersAroundHurdlesOnTheLine) {
   }
   EXPECT_TRUE(rideUntilLaps(1.0f, 150.0f));
   EXPECT_EQ(bike().hurdlehealth, 2) << "no hurdle was hit";
+}
+
+// Distance on the ground from p to the line through the given points.
+float offLine(const std::vector<Vec3>& line, const Vec3& p) {
+  float nearest = 1e9f;
+  for (size_t i = 1; i < line.size(); ++i) {
+    const Vec3 a{line[i - 1].x, 0.0f, line[i - 1].z}, b{line[i].x, 0.0f, line[i].z};
+    const Vec3 ab = b - a, at{p.x, 0.0f, p.z};
+    const float t = math::clamp01(dot(at - a, ab) / ab.sqrMagnitude());
+    nearest = std::fmin(nearest, distance(a + ab * t, at));
+  }
+  return nearest;
+}
+
+// A lone right-angle bend between long straights (as on a stunt course) is braked for in time
+// and taken without running wide: the bike stays near the line through the gates.
+TEST_F(AutopilotTest, HoldsItsLineRoundALoneSharpBend) {
+  const std::vector<Vec3> gates{
+      {0.0f, 0.0f, 150.0f}, {150.0f, 0.0f, 150.0f}, {150.0f, 0.0f, 260.0f}};
+  buildRoute(gates, 1.0f);
+  // Both bends turn by a right angle; their gates stand across them.
+  for (int i : {0, 1}) tracker().Waypoints[i]->setRotation(Quat::euler(0.0f, 45.0f, 0.0f));
+  std::vector<Vec3> line{Vec3::zero()};
+  line.insert(line.end(), gates.begin(), gates.end());
+  float widest = 0.0f;
+  const bool done = driver().runUntil(
+      [&] {
+        if (tracker().CurrentWayPointIndex < 2)
+          widest = std::fmax(widest, offLine(line, body().position()));
+        return tracker().CurrentWayPointIndex >= 2;
+      },
+      60.0f);
+  EXPECT_TRUE(done) << "next point " << tracker().CurrentWayPointIndex;
+  EXPECT_LT(widest, 6.0f);
+}
+
+// Hurdles beside and on the line of a long straight, ridden at speed: each is passed on the side
+// nearer the middle of the road, none is touched.
+TEST_F(AutopilotTest, SlalomsThroughHurdlesAtSpeed) {
+  std::vector<Vec3> gates;
+  for (float z = 40.0f; z <= 400.0f; z += 40.0f) gates.push_back({0.0f, 0.0f, z});
+  buildRoute(gates, 1.0f);
+  const float offsets[] = {-2.5f, 0.0f, 2.5f, -3.5f, 3.5f, 0.0f};
+  for (size_t i = 0; i < std::size(offsets); ++i) {
+    SceneObject& hurdle = scene().createObject("Hurdle");
+    hurdle.setTag(std::string(Constants::HurdleTag));
+    hurdle.node().setPosition({offsets[i], 0.6f, 90.0f + 50.0f * static_cast<float>(i)});
+    hurdle.addComponent<BoxCollider>(Vec3{3.0f, 1.2f, 0.5f}).setTrigger(true);
+  }
+  EXPECT_TRUE(driver().runUntil([&] { return tracker().CurrentWayPointIndex >= 9; }, 60.0f));
+  EXPECT_EQ(bike().hurdlehealth, 2) << "no hurdle was hit";
+}
+
+// A bike that came up short of a gap jump stands in the pit between the takeoff's lip and the
+// landing: it rides up the landing's face and on along the course.
+TEST_F(AutopilotTest, RidesOutOfTheClosedPitOfAGapJump) {
+  Constants::Current_Mode = 4;
+  buildRoute({{0.0f, 0.0f, 30.0f}, {0.0f, 0.0f, 60.0f}, {0.0f, 0.0f, 90.0f}}, 1.0f);
+  StuntArenaData::Ramp gap;
+  gap.kind = StuntArenaData::RampKind::Gap;
+  gap.length = 8.0f;
+  gap.width = 7.0f;
+  gap.height = 2.8f;
+  gap.gap = 7.0f;
+  SceneObject& ramp = scene().createObject("Ramp");
+  ramp.addComponent<MeshCollider>(StuntRamps::mesh(gap));
+  ramp.node().setPosition({0.0f, 0.0f, 1.0f});  // the bike at the origin stands in its pit
+  EXPECT_TRUE(driver().runUntil([&] { return tracker().CurrentWayPointIndex >= 1; }, 30.0f))
+      << "stuck at " << body().position().z;
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "content/stunt/StuntRamps.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "content/geometry/MeshBuilder.h"
 #include "content/geometry/Shapes.h"
 
@@ -13,6 +16,20 @@ void wedgeAt(MeshBuilder& b, float length, float width, float height, float z, b
   b.append(shapes::wedge(length, width, height), Mat4::trs({0.0f, 0.0f, z}, turn, Vec3::one()));
 }
 
+// The takeoff of a gap is a kicker ending at the near edge of the gap; the landing is a hump
+// whose top (the knuckle) marks the far edge. A bike in the air falls far faster than it rises,
+// so the knuckle stands lower than the lip: a step-down a good run-up clears. The knuckle's face
+// toward the takeoff is a slope a bike that comes up short can ride up from the pit floor.
+void gapAt(MeshBuilder& b, const StuntArenaData::Ramp& r) {
+  const float knuckle = r.height * StuntRamps::kKnuckleShare;
+  const float face =
+      std::min(knuckle / std::tan(StuntRamps::kFaceSlope), r.gap * StuntRamps::kMaxFaceShare);
+  const float edge = r.gap * 0.5f;
+  wedgeAt(b, r.length, r.width, r.height, -edge - r.length * 0.5f, false);
+  wedgeAt(b, face, r.width, knuckle, edge - face * 0.5f, false);
+  wedgeAt(b, r.length, r.width, knuckle, edge + r.length * 0.5f, true);
+}
+
 }  // namespace
 
 std::shared_ptr<const Mesh> StuntRamps::mesh(const StuntArenaData::Ramp& r) {
@@ -24,16 +41,14 @@ std::shared_ptr<const Mesh> StuntRamps::mesh(const StuntArenaData::Ramp& r) {
     case StuntArenaData::RampKind::Tabletop: {
       const float slope = r.length * 0.3f, top = r.length * 0.4f;
       wedgeAt(b, slope, r.width, r.height, -(top + slope) * 0.5f, false);
-      b.append(shapes::box({r.width, r.height, top}), Mat4::translation({0.0f, r.height * 0.5f, 0.0f}));
+      b.append(shapes::box({r.width, r.height, top}),
+               Mat4::translation({0.0f, r.height * 0.5f, 0.0f}));
       wedgeAt(b, slope, r.width, r.height, (top + slope) * 0.5f, true);
       break;
     }
-    case StuntArenaData::RampKind::Gap: {
-      const float reach = (r.length + r.gap) * 0.5f;
-      wedgeAt(b, r.length, r.width, r.height, -reach, false);
-      wedgeAt(b, r.length, r.width, r.height, reach, true);
+    case StuntArenaData::RampKind::Gap:
+      gapAt(b, r);
       break;
-    }
   }
   return b.build("StuntRamp");
 }

@@ -1,6 +1,11 @@
 #pragma once
 // The solid shape of a stunt ramp in its own frame: footprint centred on the origin, riding
 // direction +Z, standing on the ground plane.
+//
+// A gap jump's `gap` is the distance from the takeoff's lip to the landing's knuckle (the top of
+// the landing hump, kKnuckleShare of the lip's height); the landing's face rises toward the
+// knuckle at kFaceSlope out of the pit floor between them, and its back falls to the ground
+// over the ramp's `length`.
 
 #include <memory>
 
@@ -12,6 +17,10 @@ namespace dg {
 class StuntRamps {
  public:
   static std::shared_ptr<const Mesh> mesh(const StuntArenaData::Ramp& ramp);
+
+  static constexpr float kKnuckleShare = 0.5f;
+  static constexpr float kFaceSlope = 0.52f;    // radians (30 degrees): a bike climbs it from rest
+  static constexpr float kMaxFaceShare = 0.5f;  // of the gap: the pit floor keeps the rest
 };
 
 }  // namespace dg

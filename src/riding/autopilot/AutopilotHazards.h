@@ -2,6 +2,9 @@
 // What the autopilot looks out for besides the route: knockout hurdles (objects tagged
 // "Hurdle") to steer around, jumps (zones tagged "AIJump") to take gently, and crests of the
 // ground ahead that would throw the bike into the air at speed.
+//
+// A hurdle is passed on the side that keeps the bike nearest both its own line and the route
+// (the middle of the road), and once a side is chosen it is kept until the hurdle is behind.
 
 #include <vector>
 
@@ -21,9 +24,15 @@ class AutopilotHazards {
   // Finds the hurdles and jump zones that are active now.
   void scan(const Scene& scene);
 
-  // The aim moved to pass the nearest hurdle lying across the line to it, `clearance` metres
-  // from its side.
-  Vec3 avoidHurdles(const Vec3& position, const Vec3& aim, float clearance, float lookAhead) const;
+  // Where to aim to pass the nearest hurdle on the route within `lookAhead` metres,
+  // `clearance` metres from its side, and the speed (m/s) from which the bike can still swing
+  // out to that line with `grip` m/s^2 of sideways grip; without a hurdle, `aim` and `cruise`.
+  struct Pass {
+    Vec3 aim;
+    float speed = 0.0f;
+  };
+  Pass passHurdles(const Vec3& position, const AutopilotRoute& route, const Vec3& aim,
+                   float clearance, float lookAhead, float grip, float cruise);
   // Metres per second from which the bike can brake to `jumpSpeed` before the next jump zone.
   float jumpSpeed(const Vec3& position, const Vec3& heading, float jumpSpeed, float braking,
                   float lookAhead, float cruise) const;
@@ -34,6 +43,8 @@ class AutopilotHazards {
 
  private:
   std::vector<Ref<SceneObject>> hurdles_;
+  Ref<SceneObject> passing_;  // the hurdle being passed, on passSide_ of the route
+  float passSide_ = 0.0f;
   std::vector<Ref<SceneObject>> jumps_;
   std::vector<float> heights_;
 };

@@ -20,6 +20,19 @@ float bendAt(const Vec3& before, const Vec3& at, const Vec3& after) {
   return angle(in, out) * math::kDegToRad;
 }
 
+// The fastest speed through a bend of `bend` radians between legs at least `arm` metres long.
+// Along dense route points the bike follows the arc through them (radius arm / bend); round a
+// lone sharp corner it turns once its aim point is past the corner, on the arc that meets both
+// legs `aim` metres from it (radius aim / tan(bend / 2)), and that aim grows with the speed.
+float cornerSpeed(const Cornering& c, float arm, float bend) {
+  const float alongPoints = std::sqrt(c.grip * arm / bend);
+  const float t = std::tan(std::fmin(bend, 3.0f) * 0.5f);
+  const float b = c.grip * c.aimPerSpeed / t, k = c.grip * c.aimBase / t;
+  const float alongAim =
+      std::fmin((b + std::sqrt(b * b + 4.0f * k)) * 0.5f, std::sqrt(c.grip * c.maxAim / t));
+  return std::fmin(alongPoints, alongAim);
+}
+
 }  // namespace
 
 void AutopilotRoute::update(const BikePosManager& tracker, const Node& bike, const Node* finish,
@@ -31,8 +44,10 @@ void AutopilotRoute::update(const BikePosManager& tracker, const Node& bike, con
   path_.clear();
   beside_ = false;
   const int previous = next > 0 ? next - 1 : (tracker.Current_Lap > 0.0f ? count - 1 : -1);
-  if (previous >= 0 && next < count) {
-    const Vec3 from = point(previous), to = point(next);
+  // Past the last route point of a course that ends, the leg runs on from it to the finish.
+  const bool toFinish = next >= count && finish && !loops;
+  if (previous >= 0 && (next < count || toFinish)) {
+    const Vec3 from = point(previous), to = toFinish ? flat(finish->position()) : point(next);
     const Vec3 leg = to - from;
     const float t = dot(here - from, leg) / std::fmax(leg.sqrMagnitude(), 1e-4f);
     beside_ = t >= 1.0f;
@@ -62,10 +77,10 @@ Vec3 AutopilotRoute::along(float distanceAhead) const {
   return path_.back();
 }
 
-// Each bend of the line gives a radius (its shorter leg over its angle) and so a cornering
-// speed; from here the bike must be able to brake down to it over the distance to the bend.
-float AutopilotRoute::bendSpeed(float grip, float braking, float cruise) const {
-  float allowed = cruise;
+// Each bend of the line gives a cornering speed; from here the bike must be able to brake down
+// to it over the distance to the bend.
+float AutopilotRoute::bendSpeed(const Cornering& c) const {
+  float allowed = c.cruise;
   float travelled = 0.0f;
   for (size_t j = 1; j + 1 < path_.size(); ++j) {
     const float in = distance(path_[j - 1], path_[j]);
@@ -74,8 +89,8 @@ float AutopilotRoute::bendSpeed(float grip, float braking, float cruise) const {
     const float bend = bendAt(path_[j - 1], path_[j], path_[j + 1]);
     if (bend < 0.02f) continue;
     const float arm = std::fmax(2.0f, j == 1 ? out : std::fmin(in, out));
-    const float corner = std::sqrt(grip * arm / bend);
-    allowed = std::fmin(allowed, std::sqrt(corner * corner + 2.0f * braking * travelled));
+    const float corner = cornerSpeed(c, arm, bend);
+    allowed = std::fmin(allowed, std::sqrt(corner * corner + 2.0f * c.braking * travelled));
   }
   return allowed;
 }

@@ -13,6 +13,18 @@ namespace dg {
 class BikePosManager;
 class Node;
 
+// How the bike takes bends: the sideways grip and braking it counts on (m/s^2), its top speed
+// (m/s), and how far ahead it aims (metres: base + perSpeed x speed in m/s, at most maxAim),
+// since it starts turning into a bend once its aim point is round it.
+struct Cornering {
+  float grip = 4.5f;
+  float braking = 2.0f;
+  float cruise = 44.0f;
+  float aimBase = 6.0f;
+  float aimPerSpeed = 0.6f;
+  float maxAim = 25.0f;
+};
+
 class AutopilotRoute {
  public:
   // Rebuilds the line for this step; `loops` says whether the route starts again at its end.
@@ -26,9 +38,8 @@ class AutopilotRoute {
   // passed through it (then it must be ridden at directly).
   Vec3 nextPoint() const { return path_.size() > 1 ? path_[1] : path_.front(); }
   bool besideNextPoint() const { return beside_; }
-  // Metres per second at which the bends ahead can be reached and taken, with this much
-  // sideways grip and braking (m/s^2).
-  float bendSpeed(float grip, float braking, float cruise) const;
+  // Metres per second at which the bends ahead can be reached and taken.
+  float bendSpeed(const Cornering& cornering) const;
 
  private:
   std::vector<Vec3> path_;

@@ -59,9 +59,15 @@ void BikeAutopilot::fixedUpdate() {
   route_.update(*tracker, self, finish.get(), loops, lookAhead());
   const float ahead = tuning.aimBase + b.speed / kGameUnitsPerMetrePerSecond * tuning.aimPerSpeed;
   const Vec3 target =
-      route_.besideNextPoint() ? route_.nextPoint() : route_.along(std::fmin(ahead, 25.0f));
-  aim_ = hazards_.avoidHurdles(self.position(), {target.x, self.position().y, target.z},
-                               tuning.hurdleClearance, tuning.hurdleLookAhead);
+      route_.besideNextPoint() ? route_.nextPoint() : route_.along(std::fmin(ahead, tuning.maxAim));
+  const float metresPerSecond = b.speed / kGameUnitsPerMetrePerSecond;
+  const AutopilotHazards::Pass pass = hazards_.passHurdles(
+      self.position(), route_, {target.x, self.position().y, target.z}, tuning.hurdleClearance,
+      std::fmax(tuning.hurdleLookAhead, metresPerSecond * tuning.hurdleWarning),
+      tuning.lateralGrip * b.bikeSetting.stiffness,
+      tuning.cruiseSpeed / kGameUnitsPerMetrePerSecond);
+  aim_ = pass.aim;
+  hurdleSpeed_ = pass.speed;
   const float error = headingTo(self, aim_);
   if (recoverIfStuck(error, dt)) return;
   steerToward(b.grounded ? error : 0.0f);
@@ -85,7 +91,10 @@ float BikeAutopilot::speedLimit(float headingError) {
     crestStep_ = kCrestSampleSteps;
   }
   const float metresPerSecond =
-      std::min({route_.bendSpeed(grip, braking(), cruise), crestLimit_,
+      std::min({hurdleSpeed_,
+                route_.bendSpeed(
+                    {grip, braking(), cruise, tuning.aimBase, tuning.aimPerSpeed, tuning.maxAim}),
+                crestLimit_,
                 hazards_.jumpSpeed(b.node().position(), b.node().forward(),
                                    tuning.jumpSpeed / kGameUnitsPerMetrePerSecond, braking(),
                                    lookAhead(), cruise)});
@@ -131,17 +140,16 @@ void BikeAutopilot::steerToward(float headingError) {
   }
 }
 
+// Slows down with the hand brake alone, which brakes the rear wheel and leaves the front one
+// rolling free (as the throttle left it), so the bike still steers. Letting go of the throttle
+// brakes both wheels and the back control brakes them harder: either locks the front wheel,
+// which then no longer steers, and the back control in a forward gear drives the locked wheel
+// again, so at speed it even speeds the bike up.
 void BikeAutopilot::holdSpeed(float allowed) {
   BikeControl& b = *bike;
   allowed = std::fmax(allowed, tuning.slowestSpeed);
-  if (b.speed > allowed + 6.0f) {
-    b.accelFwd = -1.0f;
-  } else if (b.speed > allowed) {
-    b.accelFwd = 0.0f;
-  } else {
-    b.accelFwd = 1.0f;
-  }
-  b.brake = false;
+  b.brake = b.speed > allowed;
+  b.accelFwd = b.brake ? 0.0f : 1.0f;
   b.shift = b.accelFwd == 1.0f && b.steerAmount == 0.0f && allowed >= tuning.cruiseSpeed * 0.95f;
 }
 

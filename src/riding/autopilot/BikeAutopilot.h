@@ -28,15 +28,17 @@ struct AutopilotTuning {
   float slowestSpeed = 12.0f;     // game speed units it never brakes below
   float lateralGrip = 4.5f;       // m/s^2 it asks of tyres of stiffness 1 in a bend
   float braking = 2.0f;           // m/s^2 it counts on when braking for a bend
-  float stuntBraking = 3.5f;      // the same on a stunt course
+  float stuntBraking = 3.0f;      // the same on a stunt course
   float lookAhead = 60.0f;        // metres of route looked at for bends, at least
   float aimBase = 6.0f;           // metres ahead along the route it aims, at rest
   float aimPerSpeed = 0.6f;       // more metres of aim per metre per second of speed
+  float maxAim = 25.0f;           // metres ahead it aims at most
   float steerDeadBand = 3.0f;     // degrees of heading error left alone
   float fullLockError = 30.0f;    // degrees of heading error that take full lock
   float jumpSpeed = 30.0f;        // game speed units over a jump ("AIJump" zone)
   float hurdleClearance = 2.6f;   // metres kept from a hurdle's side
-  float hurdleLookAhead = 30.0f;  // metres ahead that hurdles are looked for
+  float hurdleLookAhead = 30.0f;  // metres ahead that hurdles are looked for, at least
+  float hurdleWarning = 4.0f;     // seconds ahead that hurdles are looked for
 };
 
 class BikeAutopilot : public Behaviour {
@@ -72,6 +74,7 @@ class BikeAutopilot : public Behaviour {
   float reverseTime_ = 0.0f;
   float scanTime_ = 0.0f;
   float crestLimit_ = 0.0f;
+  float hurdleSpeed_ = 0.0f;
   int crestStep_ = 0;
 };
 

@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "content/data/DataDirectory.h"
+#include "content/data/GameData.h"
+#include "launch/CommandLine.h"
+#include "launch/HeadlessRide.h"
+#include "levelrun/StartFinishScript.h"
+#include "state/Constants.h"
+
+namespace dg {
+
+void PrintTo(const RideChoice& ride, std::ostream* out) {
+  *out << ride.mode << ":" << ride.level;
+}
+
+namespace {
+
+const char* modeName(int mode) {
+  return mode == 2 ? "Race" : mode == 3 ? "Knockout" : "Stunt";
+}
+
+// Every level of the race, knockout and stunt lists of the game's data.
+std::vector<RideChoice> everyLevel() {
+  DataDirectory::setBuiltInDefault(std::filesystem::path(__FILE__).parent_path() / "../../data");
+  const GameData data = GameData::load();
+  std::vector<RideChoice> out;
+  for (int mode : {2, 3, 4}) {
+    const int count = static_cast<int>(data.levelsForMode(mode).size());
+    for (int level = 1; level <= count; ++level) out.push_back({mode, level});
+  }
+  return out;
+}
+
+// `dunegrit --headless --ride MODE:LEVEL --autopilot` on a fresh profile: the autopilot rides
+// the level from the scene's opening to the player's finish, whatever the place.
+class EveryLevelTest : public ::testing::TestWithParam<RideChoice> {
+ protected:
+  void SetUp() override {
+    Constants::restoreStartValues();
+    dir_ = std::filesystem::temp_directory_path() /
+           ("dunegrit-every-level-" + std::string(modeName(GetParam().mode)) +
+            std::to_string(GetParam().level));
+    std::filesystem::remove_all(dir_);
+  }
+  void TearDown() override {
+    std::filesystem::remove_all(dir_);
+    Constants::restoreStartValues();
+    StartFinishScript::GameComplete_Event.clear();
+  }
+  std::filesystem::path dir_;
+};
+
+TEST_P(EveryLevelTest, TheAutopilotFinishesIt) {
+  const auto [mode, level] = GetParam();
+  LaunchOptions options;
+  options.headless = true;
+  options.autopilot = true;
+  options.profileDir = dir_.string();
+  options.ride = RideChoice{mode, level};
+  std::ostringstream out;
+  ASSERT_EQ(runHeadlessRide(options, out), 0) << out.str();
+  const nlohmann::json line = nlohmann::json::parse(out.str());
+  EXPECT_EQ(line["mode"], mode);
+  EXPECT_EQ(line["level"], level);
+  EXPECT_EQ(line["ended"], "player-finished") << line.dump();
+  EXPECT_EQ(line["player"]["finished"], true);
+  EXPECT_EQ(line["autopilot"]["crashes"], line["autopilot"]["respawns"])
+      << "every fall ended back on the bike";
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, EveryLevelTest, ::testing::ValuesIn(everyLevel()),
+                         [](const ::testing::TestParamInfo<RideChoice>& info) {
+                           char number[8];
+                           std::snprintf(number, sizeof number, "%02d", info.param.level);
+                           return std::string(modeName(info.param.mode)) + number;
+                         });
+
+}  // namespace
+}  // namespace dg
