@@ -27,17 +27,21 @@ bool parseRide(const std::string& text, RideChoice& ride) {
 std::string commandLineHelp() {
   return "Usage: dunegrit [options]\n"
          "\n"
-         "Without options the game opens its window.\n"
+         "Without options the game opens its window on race level 1.\n"
          "\n"
          "  --help                 show this help\n"
          "  --headless             run without window or sound and print a JSON summary\n"
          "  --ride MODE:LEVEL      ride a level (modes: 1 free ride, 2 race, 3 knockout,\n"
-         "                         4 stunt, 5 PVP); headless, prints one JSON line per ride\n"
+         "                         4 stunt, 5 PVP); in the window, or with --headless one\n"
+         "                         JSON line per ride\n"
          "  --autopilot            let the autopilot ride the player's bike\n"
          "  --seed N               seed of the random source (default 1)\n"
          "  --profile-dir DIR      keep the profile in DIR instead of the user's data folder\n"
          "  --screenshot FILE.png  render frames and write the last one as a PNG picture\n"
-         "  --frames N             frames to render for --screenshot (default 120)\n";
+         "  --frames N             frames to render for --screenshot, after GO when riding\n"
+         "                         (default 120)\n"
+         "  --bench-frames N       ride with the autopilot in the window and print the frame\n"
+         "                         rate of N frames after GO as JSON\n";
 }
 
 ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
@@ -83,13 +87,13 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
         return result;
       }
       o.seed = static_cast<uint32_t>(number);
-    } else if (a == "--frames") {
+    } else if (a == "--frames" || a == "--bench-frames") {
       if (!value()) return result;
       if (!parseInt(v, 1, 1000000, number)) {
-        result.error = "--frames wants a whole number from 1, not '" + v + "'";
+        result.error = a + " wants a whole number from 1, not '" + v + "'";
         return result;
       }
-      o.frames = static_cast<int>(number);
+      (a == "--frames" ? o.frames : o.benchFrames) = static_cast<int>(number);
     } else {
       result.error = "unknown option '" + a + "'";
       return result;

@@ -1,6 +1,6 @@
 #pragma once
 // The game's command line: what to run (window, headless summary, a headless ride, a
-// screenshot) and the settings for it. parseCommandLine never exits or prints; it returns the
+// screenshot, a frame-rate measurement) and the settings for it. parseCommandLine never exits or prints; it returns the
 // options or the reason the arguments are wrong.
 
 #include <cstdint>
@@ -24,6 +24,8 @@ struct LaunchOptions {
   uint32_t seed = 1;
   std::optional<std::string> screenshot;
   int frames = 120;
+  // Frames to time in the window after GO (0: no frame-rate measurement).
+  int benchFrames = 0;
 };
 
 struct ParsedCommandLine {

@@ -3,15 +3,26 @@
 #include <memory>
 #include <string>
 
+#include "content/hud/CountdownDisplay.h"
+#include "content/hud/RideResultPanel.h"
+#include "content/hud/RidingPanel.h"
+#include "content/hud/RidingScreen.h"
+#include "content/level/LevelCameras.h"
 #include "levelrun/GamePlayUI_Controller.h"
 #include "levelrun/HealthPointDisabler.h"
 #include "levelrun/ObjectDeactivator_Script.h"
 #include "platform/anim/Animator.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiBuilder.h"
+#include "platform/ui/UiSystem.h"
 #include "pvp/PositionManager.h"
 #include "state/Constants.h"
 
@@ -21,107 +32,151 @@ namespace {
 
 constexpr int kLives = 3;
 constexpr int kCrashPictures = 3;
-
-SceneObject& element(Scene& scene, const std::string& name, Node& parent, Vec2 anchor,
-                     Vec2 position, Vec2 size) {
-  SceneObject& o = scene.createObject(name, &parent);
-  o.addComponent<RectTransform>().place(anchor, position, size);
-  return o;
-}
-
-Text& label(Scene& scene, const std::string& name, Node& parent, Vec2 anchor, Vec2 position) {
-  Text& text = element(scene, name, parent, anchor, position, {320, 80}).addComponent<Text>();
-  text.fontSize = 48;
-  text.bold = true;
-  return text;
-}
+const Color kPanelColour(0.02f, 0.03f, 0.05f, 0.78f);
 
 // A life icon: "LifeOut" fades it, and a used-up icon shows the consumed state again.
 AnimatorControllerPtr lifeIconController() {
   auto lost = std::make_shared<AnimationClip>();
   lost->name = "Life Out";
-  lost->tracks.push_back(
-      {"", AnimatedProperty::LocalScale, {{0.0f, {1, 1, 1}}, {0.5f, {0.4f, 0.4f, 1}}}});
+  lost->tracks.push_back({"", AnimatedProperty::LocalScale, {{0.0f, {1, 1, 1}}, {0.5f, {0.4f, 0.4f, 1}}}});
   auto controller = std::make_shared<AnimatorController>();
   const std::string consumed(Constants::HealthPointComsumed);
   controller->parameters = {{"LifeOut", ParameterType::Bool, 0.0f}};
   controller->states = {{"Full", nullptr, 1.0f}, {consumed, lost, 1.0f}};
-  controller->transitions = {
-      {"Full", consumed, {{"LifeOut", ConditionMode::If, 0.0f}}, false, 1.0f},
-      {consumed, "Full", {{"LifeOut", ConditionMode::IfNot, 0.0f}}, false, 1.0f}};
+  controller->transitions = {{"Full", consumed, {{"LifeOut", ConditionMode::If, 0.0f}}, false, 1.0f},
+                             {consumed, "Full", {{"LifeOut", ConditionMode::IfNot, 0.0f}}, false, 1.0f}};
   controller->defaultState = "Full";
   return controller;
 }
 
-SceneObject& buildLivesPanel(Scene& scene, Node& canvas) {
-  SceneObject& panel =
-      element(scene, "HurdleHealthPanel", canvas, {0.5f, 1.0f}, {0, -150}, {360, 100});
-  SceneObject& lives = element(scene, "Lives", panel.node(), {0.5f, 0.5f}, {0, 0}, {360, 100});
+SceneObject& buildLivesPanel(UiBuilder& ui, Node& canvas) {
+  SceneObject& panel = ui.element(canvas, "HurdleHealthPanel", Place::at({0.5f, 1}, {0, -230}, {360, 100}));
+  SceneObject& lives = ui.element(panel.node(), "Lives", Place::fill());
   const AnimatorControllerPtr controller = lifeIconController();
   for (int i = 0; i < kLives; ++i) {
-    SceneObject& icon = element(scene, "Life" + std::to_string(i), lives.node(), {0.5f, 0.5f},
-                                {-110.0f + 110.0f * static_cast<float>(i), 0}, {90, 90});
-    icon.addComponent<Image>().color = {0.9f, 0.15f, 0.15f, 1};
-    icon.addComponent<Animator>().controller = controller;
-    icon.addComponent<HealthPointDisabler>();
+    const Place place = Place::centred({90, 90}, {-110.0f + 110.0f * static_cast<float>(i), 0});
+    Image& icon = ui.panel(lives.node(), "Life" + std::to_string(i), place, {0.9f, 0.15f, 0.15f, 1});
+    icon.raycastTarget = false;
+    icon.object().addComponent<Animator>().controller = controller;
+    icon.object().addComponent<HealthPointDisabler>();
   }
   panel.setActive(false);
   return panel;
 }
 
-Node& buildCrashPictures(Scene& scene, Node& canvas) {
-  SceneObject& holder = element(scene, "CrashImages", canvas, {0.5f, 0.5f}, {0, 0}, {1920, 1080});
-  const Color tints[kCrashPictures] = {
-      {1, 0.3f, 0.2f, 0.35f}, {1, 0.6f, 0.1f, 0.35f}, {0.8f, 0.1f, 0.1f, 0.35f}};
+Node& buildCrashPictures(UiBuilder& ui, Node& canvas) {
+  SceneObject& holder = ui.element(canvas, "CrashImages", Place::fill());
+  const Color tints[kCrashPictures] = {{1, 0.3f, 0.2f, 0.35f}, {1, 0.6f, 0.1f, 0.35f}, {0.8f, 0.1f, 0.1f, 0.35f}};
   for (int i = 0; i < kCrashPictures; ++i) {
-    SceneObject& picture = element(scene, "Crash" + std::to_string(i), holder.node(), {0.5f, 0.5f},
-                                   {0, 0}, {1920, 1080});
-    picture.addComponent<Image>().color = tints[i];
-    picture.addComponent<ObjectDeactivator_Script>().DeactivationTime = 1.5f;
-    picture.setActive(false);
+    Image& picture = ui.image(holder.node(), "Crash" + std::to_string(i), Place::fill(), nullptr, tints[i]);
+    picture.raycastTarget = false;
+    picture.object().addComponent<ObjectDeactivator_Script>().DeactivationTime = 1.5f;
+    picture.object().setActive(false);
   }
   return holder.node();
 }
 
-SceneObject& panel(Scene& scene, const std::string& name, Node& canvas,
-                   const std::string& message) {
-  SceneObject& p = element(scene, name, canvas, {0.5f, 0.5f}, {0, 0}, {900, 400});
-  p.addComponent<Image>().color = {0, 0, 0, 0.7f};
-  label(scene, name + "Text", p.node(), {0.5f, 0.5f}, {0, 0}).text = message;
-  p.setActive(false);
+// A message panel in the middle of the screen, hidden until the ride needs it.
+Image& messagePanel(UiBuilder& ui, Node& canvas, const std::string& name, const std::string& title) {
+  Image& p = ui.panel(canvas, name, Place::centred({900, 420}), kPanelColour);
+  ui.label(p.node(), title, Place::at({0.5f, 1}, {0, -40}, {860, 100}), 72, Color::white(), TextAnchor::MiddleCenter,
+           true);
+  p.object().setActive(false);
   return p;
+}
+
+Text& hint(UiBuilder& ui, Node& panel, const std::string& text) {
+  return ui.label(panel, text, Place::at({0.5f, 0}, {0, 30}, {860, 50}), 30, {0.85f, 0.85f, 0.85f, 1});
+}
+
+// Shown by the back key: quit the game, or hide the panel and ride on.
+SceneObject& buildExitPanel(UiBuilder& ui, Node& canvas) {
+  Image& exit = messagePanel(ui, canvas, "ExitPanel", "QUIT THE RACE?");
+  Button& quit = ui.button(exit.node(), "QUIT", Place::at({0.5f, 0}, {-200, 90}, {340, 96}));
+  Button& stay = ui.button(exit.node(), "KEEP RIDING", Place::at({0.5f, 0}, {200, 90}, {340, 96}));
+  const Ref<SceneObject> panel = exit.object();
+  quit.onClick.add([] { Engine::current().application().quit(); });
+  stay.onClick.add([panel] {
+    if (panel) panel->setActive(false);
+  });
+  return exit.object();
+}
+
+RideResultPanel& buildResultPanel(UiBuilder& ui, SceneObject& canvas) {
+  Image& panel = messagePanel(ui, canvas.node(), "RideResult_Panel", "FINISHED");
+  RideResultPanel& result = canvas.addComponent<RideResultPanel>();
+  result.panel = panel.object();
+  ui.label(panel.node(), "POSITION", Place::at({0.5f, 1}, {-200, -150}, {360, 40}), 30, {1, 0.82f, 0.35f, 1});
+  ui.label(panel.node(), "TIME", Place::at({0.5f, 1}, {200, -150}, {360, 40}), 30, {1, 0.82f, 0.35f, 1});
+  result.placeText = ui.label(panel.node(), "", Place::at({0.5f, 1}, {-200, -205}, {360, 80}), 64);
+  result.timeText = ui.label(panel.node(), "", Place::at({0.5f, 1}, {200, -205}, {360, 80}), 64);
+  Button& again = ui.button(panel.node(), "RIDE AGAIN", Place::at({0.5f, 0}, {0, 90}, {380, 96}));
+  const Ref<RideResultPanel> target = result;
+  again.onClick.add([target] {
+    if (target) target->RideAgain();
+  });
+  hint(ui, panel.node(), "or press R");
+  return result;
+}
+
+CountdownDisplay& buildCountdown(UiBuilder& ui, SceneObject& canvas, const LevelCameras& cameras) {
+  CountdownDisplay& count = canvas.addComponent<CountdownDisplay>();
+  count.startCamera = cameras.startCamera;
+  count.label = ui.label(canvas.node(), "", Place::centred({600, 260}, {0, 120}), 200, {1, 0.85f, 0.2f, 1},
+                         TextAnchor::MiddleCenter, true);
+  count.label->object().setActive(false);
+  count.sound = canvas.addComponent<AudioSource>();
+  return count;
+}
+
+void wireStandings(SceneObject& canvas, const RidingPanel& riding, LevelHud& hud) {
+  PositionManager& standings = canvas.addComponent<PositionManager>();
+  standings.PositionDisplayer_Text = riding.place;
+  standings.LapDispalyer_Text = riding.lap;
+  standings.TimeDisplayer_Text = riding.clock;
+  standings.WrongDirection_IMGOBJ = riding.wrongWay;
+  hud.standings = standings;
+}
+
+void wireUpkeep(SceneObject& canvas, const RidingPanel& riding, const LevelCameras& cameras, LevelHud& hud) {
+  RidingScreen& upkeep = canvas.addComponent<RidingScreen>();
+  upkeep.canvas = canvas.getComponent<Canvas>();
+  upkeep.ridingPanel = riding.root;
+  upkeep.gameOverPanel = hud.screen->GameOver_Panel;
+  upkeep.result = hud.result;
+  upkeep.miniMap = {cameras.miniMapCamera, riding.miniMapFrame->getComponent<RectTransform>()};
+  upkeep.rearView = {cameras.rearCamera, riding.rearViewFrame->getComponent<RectTransform>()};
+  riding.root->setActive(false);
+  hud.upkeep = upkeep;
 }
 
 }  // namespace
 
-LevelHud buildLevelHud(Scene& scene) {
+LevelHud buildLevelHud(Scene& scene, const LevelCameras& cameras) {
   LevelHud hud;
-  SceneObject& canvasObject = scene.createObject("GamePlayCanvas");
-  canvasObject.addComponent<Canvas>();
-  canvasObject.addComponent<RectTransform>().stretch();
-  Node& canvas = canvasObject.node();
+  UiBuilder ui(scene);
+  SceneObject& canvas = ui.canvas("GamePlayCanvas");
+  // Arrow keys and the controller's stick steer the bike, not a selection on the screen.
+  scene.system<UiSystem>().events().navigation = false;
 
-  PositionManager& standings = canvasObject.addComponent<PositionManager>();
-  standings.PositionDisplayer_Text = label(scene, "Position", canvas, {0, 1}, {200, -60});
-  standings.LapDispalyer_Text = label(scene, "Lap", canvas, {0, 1}, {200, -140});
-  standings.TimeDisplayer_Text = label(scene, "Time", canvas, {1, 1}, {-200, -60});
-  SceneObject& wrongWay =
-      element(scene, "WrongDirection", canvas, {0.5f, 0.7f}, {0, 0}, {500, 120});
-  wrongWay.addComponent<Image>().color = {1, 0.2f, 0.1f, 0.9f};
-  wrongWay.setActive(false);
-  standings.WrongDirection_IMGOBJ = wrongWay;
-  hud.standings = standings;
+  const RidingPanel riding = buildRidingPanel(scene, canvas);
+  hud.ridingPanel = riding.root;
+  hud.controls = riding.relay;
+  hud.miniMapImage = riding.miniMapFrame;
+  wireStandings(canvas, riding, hud);
 
-  GamePlayUI_Controller& screen = canvasObject.addComponent<GamePlayUI_Controller>();
-  screen.GameOver_Panel = panel(scene, "GameOver_Panel", canvas, "KNOCKED OUT");
+  GamePlayUI_Controller& screen = canvas.addComponent<GamePlayUI_Controller>();
+  Image& gameOver = messagePanel(ui, canvas.node(), "GameOver_Panel", "KNOCKED OUT");
+  hint(ui, gameOver.node(), "Press R to ride again");
+  screen.GameOver_Panel = gameOver.object();
   hud.screen = screen;
-  hud.exitPanel = panel(scene, "ExitPanel", canvas, "QUIT THE RACE?");
+  hud.exitPanel = buildExitPanel(ui, canvas.node());
 
-  SceneObject& map = element(scene, "MiniMapImage", canvas, {1, 1}, {-200, -330}, {380, 380});
-  map.addComponent<Image>().color = {1, 1, 1, 0.85f};
-  hud.miniMapImage = map;
-  hud.livesPanel = buildLivesPanel(scene, canvas);
-  hud.crashPictures = buildCrashPictures(scene, canvas);
+  hud.livesPanel = buildLivesPanel(ui, canvas.node());
+  hud.crashPictures = buildCrashPictures(ui, canvas.node());
+  buildCountdown(ui, canvas, cameras);
+  hud.result = buildResultPanel(ui, canvas);
+  wireUpkeep(canvas, riding, cameras, hud);
   return hud;
 }
 

@@ -102,7 +102,7 @@ GameManager& buildLevelRun(Scene& scene, const LevelRunParts& parts) {
   manager.LevelManager = levels;
 
   const LevelCameras cameras = buildLevelCameras(scene, controller.node());
-  const LevelHud hud = buildLevelHud(scene);
+  const LevelHud hud = buildLevelHud(scene, cameras);
   wireContent(manager, parts);
   wireScreens(manager, cameras, hud);
   manager.GameWinParticle_OBJ = buildFireworks(scene);

@@ -117,13 +117,17 @@ bool WindowedRunner::saveScreenshot(const std::string& path, std::string& error)
 }
 
 void WindowedRunner::frame(float seconds) {
+  const double start = secondsNow();
   engine_.frame(seconds);
   if (audio_) audio_->publish(MixSnapshot::of(engine_.scenes()));
+  const double stepped = secondsNow();
   presentPending();
+  const double shown = secondsNow();
   renderer_->render(engine_.scenes(), engine_.time().fixedStepAlpha(), window_->pixelWidth(),
                     window_->pixelHeight());
   renderer_->submitFrame();
   framePending_ = true;
+  lastFrame_ = {stepped - start, shown - stepped, secondsNow() - shown};
 }
 
 void WindowedRunner::presentPending() {

@@ -27,6 +27,15 @@ class Engine;
 class Renderer;
 class SdlInput;
 
+// Where the last frame's time went, in seconds: stepping the game (and handing the sound
+// its snapshot), waiting for the frame before to finish drawing and showing it, and
+// issuing this frame's drawing.
+struct FrameTimes {
+  double step = 0.0;
+  double present = 0.0;
+  double draw = 0.0;
+};
+
 struct RunSettings {
   WindowSettings window;
   bool sound = true;
@@ -53,6 +62,7 @@ class WindowedRunner {
   bool saveScreenshot(const std::string& path, std::string& error);
 
   Renderer& renderer() { return *renderer_; }
+  const FrameTimes& lastFrameTimes() const { return lastFrame_; }
   Window& window() { return *window_; }
   bool hasSound() const { return audio_ != nullptr; }
 
@@ -76,6 +86,7 @@ class WindowedRunner {
   bool closed_ = false;
   bool paused_ = false;
   bool framePending_ = false;  // drawn and submitted, not yet shown
+  FrameTimes lastFrame_;
 };
 
 }  // namespace dg

@@ -1,6 +1,7 @@
 #pragma once
-// A picture on the interface: a sprite tinted by the colour, drawn whole, sliced (borders kept)
-// or filled (only fillAmount of it shown, horizontally, vertically or as a radial sweep).
+// A picture on the interface: a sprite tinted by the colour, drawn whole, sliced (borders kept,
+// optionally without the middle) or filled (only fillAmount of it shown, horizontally,
+// vertically or as a radial sweep).
 
 #include "platform/render/Sprite.h"
 #include "platform/ui/Graphic.h"
@@ -19,6 +20,8 @@ class Image : public Graphic {
   // (sweeping clockwise) 0 top, 1 right, 2 bottom, 3 left.
   int fillOrigin = 0;
   bool preserveAspect = false;
+  // Sliced pictures only: whether the middle part is drawn (off for frames around a view).
+  bool fillCenter = true;
 
   float fillAmount() const { return fillAmount_; }
   // Kept within 0..1.

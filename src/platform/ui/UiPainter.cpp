@@ -71,6 +71,7 @@ void paintSliced(const Painter& p, const Rect& r, const Rect& uv, const Image& i
   const float vs[4] = {uv.y, uv.y + uv.height * b / px.height, uv.yMax() - uv.height * t / px.height, uv.yMax()};
   for (int i = 0; i < 3; ++i) {
     for (int j = 0; j < 3; ++j) {
+      if (i == 1 && j == 1 && !image.fillCenter) continue;
       p.quad({xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]},
              {us[i], vs[j], us[i + 1] - us[i], vs[j + 1] - vs[j]});
     }

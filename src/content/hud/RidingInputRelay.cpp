@@ -1,0 +1,153 @@
+#include "content/hud/RidingInputRelay.h"
+
+#include "platform/anim/Animator.h"
+#include "platform/input/Input.h"
+#include "pvp/PositionManager.h"
+#include "riding/BikeCamera.h"
+#include "riding/BikeControl.h"
+
+namespace dg {
+
+namespace {
+
+// How far a trigger or the stick must go before it counts as pressed.
+constexpr float kTriggerPressed = 0.35f;
+constexpr float kStickPressed = 0.5f;
+
+bool rideRuns() {
+  const PositionManager* standings = PositionManager::Instance.get();
+  const BikeCamera* relay = BikeCamera::instance.get();
+  return standings && standings->GameGo_Bool && relay && relay->bikeScript;
+}
+
+uint8_t bit(RidingInputRelay::Source s) { return static_cast<uint8_t>(s); }
+
+// The action that shares a handler with this one, if any.
+bool partner(RidingAction action, RidingAction& other) {
+  switch (action) {
+    case RidingAction::Throttle: other = RidingAction::Brake; return true;
+    case RidingAction::Brake: other = RidingAction::Throttle; return true;
+    case RidingAction::Left: other = RidingAction::Right; return true;
+    case RidingAction::Right: other = RidingAction::Left; return true;
+    default: return false;
+  }
+}
+
+}  // namespace
+
+void RidingInputRelay::press(RidingAction action, Source source) {
+  uint8_t& holders = holders_[index(action)];
+  const bool first = holders == 0;
+  holders |= bit(source);
+  if (first) changed(action, true);
+}
+
+void RidingInputRelay::release(RidingAction action, Source source) {
+  uint8_t& holders = holders_[index(action)];
+  if ((holders & bit(source)) == 0) return;
+  holders &= static_cast<uint8_t>(~bit(source));
+  if (holders == 0) changed(action, false);
+}
+
+void RidingInputRelay::update() {
+  const bool runs = rideRuns();
+  if (runs && !live_) {
+    live_ = true;
+    for (int a = 0; a < kRidingActions; ++a) {
+      if (holders_[static_cast<size_t>(a)] != 0) send(static_cast<RidingAction>(a), true);
+    }
+  }
+  live_ = runs;
+  pollKeyboard();
+  pollController();
+}
+
+void RidingInputRelay::onDisable() {
+  for (int a = 0; a < kRidingActions; ++a) {
+    if (holders_[static_cast<size_t>(a)] == 0) continue;
+    holders_[static_cast<size_t>(a)] = 0;
+    changed(static_cast<RidingAction>(a), false);
+  }
+  live_ = false;
+}
+
+void RidingInputRelay::pollKeyboard() {
+  const Input& in = input();
+  auto either = [&](Key a, Key b) { return in.getKey(a) || in.getKey(b); };
+  follow(RidingAction::Throttle, Source::Keyboard, either(Key::UpArrow, Key::W));
+  follow(RidingAction::Brake, Source::Keyboard, either(Key::DownArrow, Key::S));
+  follow(RidingAction::Left, Source::Keyboard, either(Key::LeftArrow, Key::A));
+  follow(RidingAction::Right, Source::Keyboard, either(Key::RightArrow, Key::D));
+  follow(RidingAction::Boost, Source::Keyboard, either(Key::LeftShift, Key::RightShift));
+  follow(RidingAction::HandBrake, Source::Keyboard, in.getKey(Key::Space));
+}
+
+void RidingInputRelay::pollController() {
+  const Input& in = input();
+  auto button = [&](GamepadButton b) { return in.getGamepadButton(b); };
+  const float stick = in.getGamepadAxis(GamepadAxis::LeftX);
+  follow(RidingAction::Throttle, Source::Controller,
+         in.getGamepadAxis(GamepadAxis::RightTrigger) > kTriggerPressed || button(GamepadButton::South));
+  follow(RidingAction::Brake, Source::Controller,
+         in.getGamepadAxis(GamepadAxis::LeftTrigger) > kTriggerPressed || button(GamepadButton::West));
+  follow(RidingAction::Left, Source::Controller, stick < -kStickPressed || button(GamepadButton::DPadLeft));
+  follow(RidingAction::Right, Source::Controller, stick > kStickPressed || button(GamepadButton::DPadRight));
+  follow(RidingAction::Boost, Source::Controller,
+         button(GamepadButton::LeftShoulder) || button(GamepadButton::RightShoulder) ||
+             button(GamepadButton::North));
+  follow(RidingAction::HandBrake, Source::Controller, button(GamepadButton::East));
+}
+
+void RidingInputRelay::follow(RidingAction action, Source source, bool down) {
+  const bool holds = (holders_[index(action)] & bit(source)) != 0;
+  if (down && !holds) press(action, source);
+  if (!down && holds) release(action, source);
+}
+
+void RidingInputRelay::changed(RidingAction action, bool down) {
+  if (!live_) return;
+  BikeCamera& relay = *BikeCamera::instance;
+  if (const Ref<Animator>& animator = buttonAnimators[index(action)]) {
+    if (down) {
+      relay.PlayPressedAnimation(animator);
+    } else {
+      relay.PlayUnPressedAnimation(animator);
+    }
+  }
+  RidingAction other;
+  // Letting go of one of a pair while the other is still held goes back to the other.
+  if (!down && partner(action, other) && held(other)) {
+    send(other, true);
+  } else {
+    send(action, down);
+  }
+}
+
+void RidingInputRelay::send(RidingAction action, bool down) {
+  BikeCamera& relay = *BikeCamera::instance;
+  switch (action) {
+    case RidingAction::Throttle: relay.BikeAccelForward(down ? 1.0f : 0.0f); break;
+    case RidingAction::Brake: relay.BikeAccelForward(down ? -1.0f : 0.0f); break;
+    case RidingAction::Left: relay.BikeSteer(down ? -1.0f : 0.0f); break;
+    case RidingAction::Right: relay.BikeSteer(down ? 1.0f : 0.0f); break;
+    case RidingAction::Boost: sendBoost(down); break;
+    case RidingAction::HandBrake: relay.BikeHandBrake(down); break;
+  }
+}
+
+// Race bikes carry the rechargeable shift boost; a PVP bike boosts while the button is held.
+void RidingInputRelay::sendBoost(bool down) {
+  BikeCamera& relay = *BikeCamera::instance;
+  if (!relay.bikeScript->IsPVPMode) {
+    relay.BikeShift(down);
+    return;
+  }
+  relay.ApplyBoost(down);
+  if (down) {
+    relay.NOSBtnPress();
+  } else {
+    relay.NOSBtnUnPress();
+  }
+}
+
+}  // namespace dg

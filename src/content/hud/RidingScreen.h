@@ -1,0 +1,48 @@
+#pragma once
+// Keeps the riding screen in step with the ride, after every frame's updates:
+// - the riding panel (buttons, speedometer, standings, the map and mirror frames) shows while
+//   the ride runs: from the moment the standings' clock starts until the finish or a knock-out;
+// - the mini-map and rear-view cameras draw only while it shows, each into the screen
+//   rectangle of its frame on the panel, so the views sit in their frames at every window size.
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Ref.h"
+#include "platform/math/Rect.h"
+#include "platform/math/Vec2.h"
+
+namespace dg {
+
+class Camera;
+class Canvas;
+class RectTransform;
+class RideResultPanel;
+
+class RidingScreen : public Behaviour {
+ public:
+  // A camera that draws into a framed part of the panel.
+  struct FramedView {
+    Ref<Camera> camera;
+    Ref<RectTransform> frame;
+  };
+  // The width of a frame's outline, in canvas units: the view starts inside it.
+  static constexpr float kFrameInset = 4.0f;
+
+  Ref<SceneObject> ridingPanel;
+  Ref<SceneObject> gameOverPanel;
+  Ref<RideResultPanel> result;
+  Ref<Canvas> canvas;
+  FramedView miniMap;
+  FramedView rearView;
+
+  bool riding() const;
+  // The part of the screen (0..1 from the lower-left corner) inside a frame, for a screen of
+  // that many pixels.
+  Rect viewportOf(const RectTransform& frame, Vec2 screen) const;
+
+  void lateUpdate() override;
+
+ private:
+  void fit(const FramedView& view, bool shown, Vec2 screen) const;
+};
+
+}  // namespace dg

@@ -1,0 +1,182 @@
+#include "launch/WindowedGame.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+#include <ostream>
+#include <vector>
+
+#include "content/BootScene.h"
+#include "content/SceneRegistry.h"
+#include "launch/HeadlessRide.h"
+#include "platform/app/WindowedRunner.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneManager.h"
+#include "platform/render/Renderer.h"
+#include "platform/store/ProfileStore.h"
+#include "riding/autopilot/AutopilotRide.h"
+
+namespace dg {
+
+namespace {
+
+// The boot scene's services start on their first frames.
+constexpr int kBootFrames = 2;
+// Frames drawn before the timing starts: meshes and textures go up to the driver on first use.
+constexpr int kWarmUpFrames = 60;
+constexpr RideChoice kFirstRace{2, 1};
+
+double secondsNow() {
+  return static_cast<double>(SDL_GetPerformanceCounter()) /
+         static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+double percentile(std::vector<double> sorted, double fraction) {
+  std::sort(sorted.begin(), sorted.end());
+  const size_t i = static_cast<size_t>(fraction * static_cast<double>(sorted.size() - 1));
+  return sorted[i];
+}
+
+}  // namespace
+
+std::string frameRateJson(const FrameRateReport& r) {
+  const nlohmann::json line = {{"frames", r.frames},
+                               {"width", r.width},
+                               {"height", r.height},
+                               {"fps", r.framesPerSecond},
+                               {"medianMs", r.medianMs},
+                               {"slowestTenthMs", r.slowestTenthMs},
+                               {"slowestMs", r.slowestMs},
+                               {"stepMs", r.stepMs},
+                               {"presentMs", r.presentMs},
+                               {"drawMs", r.drawMs},
+                               {"cameras", r.cameras},
+                               {"triangles", r.triangles},
+                               {"drawCalls", r.drawCalls}};
+  return line.dump();
+}
+
+WindowedGame::WindowedGame(const LaunchOptions& options) : options_(options) {
+  if (!options_.ride) options_.ride = kFirstRace;
+  engine_ = std::make_unique<Engine>(EngineConfig{options_.seed, false});
+  engine_->setStore(openProfileStore(options_.profileDir, engine_->log()));
+  registerGameScenes(engine_->scenes());
+  runner_ = std::make_unique<WindowedRunner>(*engine_);
+}
+
+WindowedGame::~WindowedGame() {
+  // The ride's listeners and the scene's objects go before the window and the engine.
+  ride_.reset();
+  runner_.reset();
+}
+
+bool WindowedGame::open(std::string& error) {
+  RunSettings settings;
+  settings.sound = playing();
+  settings.pauseWhenUnfocused = playing();
+  // A measurement wants every frame the machine can draw, not the display's refresh.
+  settings.window.vsync = options_.benchFrames == 0;
+  if (!runner_->open(settings, error)) return false;
+  if (!engine_->scenes().loadScene(std::string(kBootSceneName))) {
+    error = "the boot scene did not load";
+    return false;
+  }
+  runner_->runFrames(kBootFrames, kFixedFrameSeconds);
+  return true;
+}
+
+bool WindowedGame::startRide(std::string& error) {
+  ride_ = std::make_unique<HeadlessRide>(*engine_);
+  if (!ride_->load(options_.ride->mode, options_.ride->level)) {
+    error = "the level scene of ride " + std::to_string(options_.ride->mode) + ":" +
+            std::to_string(options_.ride->level) + " did not load (see the log)";
+    return false;
+  }
+  return true;
+}
+
+bool WindowedGame::skipToGo() {
+  return ride_ && ride_->runToGo();
+}
+
+void WindowedGame::addAutopilot() {
+  engine_->scenes().activeScene().createObject("Autopilot").addComponent<AutopilotRide>();
+}
+
+FrameRateReport WindowedGame::measureFrameRate(int frames) {
+  runner_->runFrames(kWarmUpFrames, kFixedFrameSeconds);
+  std::vector<double> times;
+  times.reserve(static_cast<size_t>(frames));
+  FrameTimes spent;
+  const double start = secondsNow();
+  double last = start;
+  for (int i = 0; i < frames; ++i) {
+    runner_->runFrames(1, kFixedFrameSeconds);
+    const double now = secondsNow();
+    times.push_back((now - last) * 1000.0);
+    last = now;
+    const FrameTimes& t = runner_->lastFrameTimes();
+    spent.step += t.step;
+    spent.present += t.present;
+    spent.draw += t.draw;
+  }
+  FrameRateReport r;
+  r.stepMs = spent.step * 1000.0 / frames;
+  r.presentMs = spent.present * 1000.0 / frames;
+  r.drawMs = spent.draw * 1000.0 / frames;
+  r.frames = frames;
+  r.width = runner_->window().pixelWidth();
+  r.height = runner_->window().pixelHeight();
+  r.framesPerSecond = frames / std::max(last - start, 1e-9);
+  r.medianMs = percentile(times, 0.5);
+  r.slowestTenthMs = percentile(times, 0.9);
+  r.slowestMs = percentile(times, 1.0);
+  const RenderStats& stats = runner_->renderer().stats();
+  r.cameras = stats.cameras;
+  r.triangles = stats.triangles;
+  r.drawCalls = stats.drawCalls;
+  return r;
+}
+
+int WindowedGame::run(std::ostream& out, std::ostream& err) {
+  std::string error;
+  if (!open(error) || !startRide(error)) {
+    err << "dunegrit: " << error << "\n";
+    return 1;
+  }
+  if (options_.benchFrames > 0) return bench(out);
+  if (options_.screenshot) return screenshot(err);
+  if (options_.autopilot) addAutopilot();
+  runner_->run();
+  return 0;
+}
+
+int WindowedGame::screenshot(std::ostream& err) {
+  if (options_.autopilot) addAutopilot();
+  if (!skipToGo()) {
+    err << "dunegrit: the ride did not reach GO (see the log)\n";
+    return 1;
+  }
+  runner_->runFrames(options_.frames, kFixedFrameSeconds);
+  std::string error;
+  if (!runner_->saveScreenshot(*options_.screenshot, error)) {
+    err << "dunegrit: " << error << "\n";
+    return 1;
+  }
+  return 0;
+}
+
+int WindowedGame::bench(std::ostream& out) {
+  addAutopilot();
+  if (!skipToGo()) return 1;
+  out << frameRateJson(measureFrameRate(options_.benchFrames)) << '\n';
+  if (options_.screenshot) {
+    std::string error;
+    if (!runner_->saveScreenshot(*options_.screenshot, error)) return 1;
+  }
+  return 0;
+}
+
+}  // namespace dg
