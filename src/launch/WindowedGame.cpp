@@ -103,6 +103,7 @@ bool WindowedGame::skipToGo() {
 
 void WindowedGame::addAutopilot() {
   engine_->scenes().activeScene().createObject("Autopilot").addComponent<AutopilotRide>();
+  if (ride_) ride_->playerRides = true;
 }
 
 FrameRateReport WindowedGame::measureFrameRate(int frames) {

@@ -65,6 +65,8 @@ class WindowedGame {
 
   Engine& engine() { return *engine_; }
   WindowedRunner& runner() { return *runner_; }
+  // The ride started by startRide(), to step it without drawing.
+  HeadlessRide& ride() { return *ride_; }
 
  private:
   bool playing() const { return !options_.screenshot && options_.benchFrames == 0; }

@@ -105,7 +105,8 @@ void RidingInputRelay::follow(RidingAction action, Source source, bool down) {
 }
 
 void RidingInputRelay::changed(RidingAction action, bool down) {
-  if (!live_) return;
+  // While the scene unloads the relay and bike may already be gone.
+  if (!live_ || !rideRuns()) return;
   BikeCamera& relay = *BikeCamera::instance;
   if (const Ref<Animator>& animator = buttonAnimators[index(action)]) {
     if (down) {

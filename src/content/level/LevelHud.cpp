@@ -33,6 +33,7 @@ namespace {
 constexpr int kLives = 3;
 constexpr int kCrashPictures = 3;
 const Color kPanelColour(0.02f, 0.03f, 0.05f, 0.78f);
+const Color kCaption(1.0f, 0.82f, 0.35f, 1.0f);
 
 // A life icon: "LifeOut" fades it, and a used-up icon shows the consumed state again.
 AnimatorControllerPtr lifeIconController() {
@@ -78,7 +79,7 @@ Node& buildCrashPictures(UiBuilder& ui, Node& canvas) {
 
 // A message panel in the middle of the screen, hidden until the ride needs it.
 Image& messagePanel(UiBuilder& ui, Node& canvas, const std::string& name, const std::string& title) {
-  Image& p = ui.panel(canvas, name, Place::centred({900, 420}), kPanelColour);
+  Image& p = ui.panel(canvas, name, Place::centred({900, 480}), kPanelColour);
   ui.label(p.node(), title, Place::at({0.5f, 1}, {0, -40}, {860, 100}), 72, Color::white(), TextAnchor::MiddleCenter,
            true);
   p.object().setActive(false);
@@ -86,14 +87,14 @@ Image& messagePanel(UiBuilder& ui, Node& canvas, const std::string& name, const 
 }
 
 Text& hint(UiBuilder& ui, Node& panel, const std::string& text) {
-  return ui.label(panel, text, Place::at({0.5f, 0}, {0, 30}, {860, 50}), 30, {0.85f, 0.85f, 0.85f, 1});
+  return ui.label(panel, text, Place::at({0.5f, 0}, {0, 24}, {860, 50}), 30, {0.85f, 0.85f, 0.85f, 1});
 }
 
 // Shown by the back key: quit the game, or hide the panel and ride on.
 SceneObject& buildExitPanel(UiBuilder& ui, Node& canvas) {
   Image& exit = messagePanel(ui, canvas, "ExitPanel", "QUIT THE RACE?");
-  Button& quit = ui.button(exit.node(), "QUIT", Place::at({0.5f, 0}, {-200, 90}, {340, 96}));
-  Button& stay = ui.button(exit.node(), "KEEP RIDING", Place::at({0.5f, 0}, {200, 90}, {340, 96}));
+  Button& quit = ui.button(exit.node(), "QUIT", Place::at({0.5f, 0}, {-200, 86}, {340, 96}));
+  Button& stay = ui.button(exit.node(), "KEEP RIDING", Place::at({0.5f, 0}, {200, 86}, {340, 96}));
   const Ref<SceneObject> panel = exit.object();
   quit.onClick.add([] { Engine::current().application().quit(); });
   stay.onClick.add([panel] {
@@ -106,11 +107,11 @@ RideResultPanel& buildResultPanel(UiBuilder& ui, SceneObject& canvas) {
   Image& panel = messagePanel(ui, canvas.node(), "RideResult_Panel", "FINISHED");
   RideResultPanel& result = canvas.addComponent<RideResultPanel>();
   result.panel = panel.object();
-  ui.label(panel.node(), "POSITION", Place::at({0.5f, 1}, {-200, -150}, {360, 40}), 30, {1, 0.82f, 0.35f, 1});
-  ui.label(panel.node(), "TIME", Place::at({0.5f, 1}, {200, -150}, {360, 40}), 30, {1, 0.82f, 0.35f, 1});
-  result.placeText = ui.label(panel.node(), "", Place::at({0.5f, 1}, {-200, -205}, {360, 80}), 64);
-  result.timeText = ui.label(panel.node(), "", Place::at({0.5f, 1}, {200, -205}, {360, 80}), 64);
-  Button& again = ui.button(panel.node(), "RIDE AGAIN", Place::at({0.5f, 0}, {0, 90}, {380, 96}));
+  ui.label(panel.node(), "POSITION", Place::at({0.5f, 1}, {-200, -160}, {360, 40}), 30, kCaption);
+  ui.label(panel.node(), "TIME", Place::at({0.5f, 1}, {200, -160}, {360, 40}), 30, kCaption);
+  result.placeText = ui.label(panel.node(), "", Place::at({0.5f, 1}, {-200, -200}, {360, 80}), 64);
+  result.timeText = ui.label(panel.node(), "", Place::at({0.5f, 1}, {200, -200}, {360, 80}), 64);
+  Button& again = ui.button(panel.node(), "RIDE AGAIN", Place::at({0.5f, 0}, {0, 86}, {380, 96}));
   const Ref<RideResultPanel> target = result;
   again.onClick.add([target] {
     if (target) target->RideAgain();

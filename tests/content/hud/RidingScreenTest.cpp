@@ -1,0 +1,171 @@
+// The riding screen through a race: the countdown, the panel and its views shown from GO to
+// the end, the speedometer, the mini-map picture, the engine heard by the rider, and R.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "RidingScreenFixture.h"
+#include "content/hud/CountdownDisplay.h"
+#include "content/hud/MiniMapPicture.h"
+#include "content/hud/Speedometer.h"
+#include "content/level/LevelCameras.h"
+#include "levelrun/GameManager.h"
+#include "levelrun/GamePlayUI_Controller.h"
+#include "levelrun/LevelManager_Script.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/MixSnapshot.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
+#include "platform/input/Input.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Text.h"
+#include "pvp/PositionManager.h"
+#include "riding/BikeControl.h"
+#include "riding/camSwitcher.h"
+
+namespace dg {
+namespace {
+
+using testing::RidingScreenFixture;
+
+class RidingScreen : public RidingScreenFixture {
+ protected:
+  bool shown(const std::string& name) { return object(name).activeInHierarchy(); }
+  bool drawing(const std::string& camera) { return object(camera).getComponent<Camera>()->isActiveAndEnabled(); }
+};
+
+TEST_F(RidingScreen, TheCountdownShowsThreeTwoOneAndGoOverTheStartFlight) {
+  ASSERT_TRUE(load(2, 1, false));
+  const Text& label = *object("GamePlayCanvas").getComponent<CountdownDisplay>()->label;
+  std::vector<std::string> seen;
+  bool flyingAtThree = false;
+  const bool went = stepUntil([&] {
+    const SceneObject& count = label.object();
+    if (count.activeInHierarchy() && (seen.empty() || seen.back() != label.text)) {
+      seen.push_back(label.text);
+      if (label.text == "3") flyingAtThree = shown("GameStartAnimCam");
+    }
+    return PositionManager::Instance && PositionManager::Instance->GameGo_Bool;
+  });
+  ASSERT_TRUE(went);
+  step(5);
+  if (label.object().activeInHierarchy()) seen.push_back(label.text);
+  EXPECT_EQ(seen, (std::vector<std::string>{"3", "2", "1", "GO!"}));
+  EXPECT_TRUE(flyingAtThree) << "the count runs over the start camera's flight";
+  step(60);
+  EXPECT_FALSE(label.object().activeInHierarchy()) << "GO goes after a second";
+  EXPECT_FALSE(shown("GameStartAnimCam")) << "the flight has ended and shows the riding view";
+}
+
+TEST_F(RidingScreen, ThePanelAndItsViewsShowFromGoUntilTheRideEnds) {
+  ASSERT_TRUE(load(2, 1, false));
+  ASSERT_TRUE(stepUntil([&] { return shown("MiniMapCamera"); }, 5.0f)) << "the set-up shows the map camera";
+  EXPECT_FALSE(shown("GamePlay_Panel"));
+  EXPECT_FALSE(drawing("MiniMapCamera")) << "nothing to see before GO";
+  EXPECT_FALSE(drawing("BackCamera"));
+  ASSERT_TRUE(ride().runToGo());
+  step();
+  EXPECT_TRUE(shown("GamePlay_Panel"));
+  EXPECT_TRUE(drawing("MiniMapCamera"));
+  EXPECT_TRUE(drawing("BackCamera"));
+
+  GamePlayUI_Controller::instance->hurdleKnockedOut();
+  step();
+  EXPECT_FALSE(shown("GamePlay_Panel")) << "a knock-out ends the riding screen";
+  EXPECT_FALSE(drawing("MiniMapCamera"));
+  EXPECT_FALSE(drawing("BackCamera"));
+}
+
+TEST_F(RidingScreen, TheSpeedometerFollowsTheBike) {
+  ASSERT_TRUE(load());
+  engine().input().setKey(Key::UpArrow, true);
+  step(120);
+  const BikeControl& bike = this->bike();
+  ASSERT_GT(bike.NeedleAngle, 30.0f);
+  const Node& needle = object("Needle").node();
+  const float turned = needle.localEulerAngles().z;
+  EXPECT_NEAR(std::fmod(turned + bike.NeedleAngle + 360.0f, 360.0f), 0.0f, 0.01f) << "turned by -NeedleAngle";
+  const Text& speed = *object("Speedometer").getComponent<Speedometer>()->Speedometer_Text;
+  EXPECT_EQ(speed.text, std::to_string(static_cast<int>(std::lround(bike.speed))));
+}
+
+TEST_F(RidingScreen, TheMiniMapDrawsItsOwnPictureOfTheRouteWithTheRiders) {
+  ASSERT_TRUE(load());
+  step(100);
+  const MiniMapPicture& map = *object("MiniMapCamera").getComponent<MiniMapPicture>();
+  ASSERT_NE(map.shownPicture(), nullptr);
+  const int layer = LevelCameras::kMiniMapLayer;
+  EXPECT_EQ(map.shownPicture()->layer(), layer);
+  const Camera& mapCamera = *object("MiniMapCamera").getComponent<Camera>();
+  EXPECT_TRUE(mapCamera.seesLayer(layer));
+  EXPECT_FALSE(mapCamera.seesLayer(0)) << "the map camera leaves the world out";
+  for (const char* other : {"BikeMainCam", "BackCamera", "GameStartAnimCam", "MainMenuCam"}) {
+    EXPECT_FALSE(object(other).getComponent<Camera>()->seesLayer(layer)) << other;
+  }
+  // The picture lies below the map camera, inside its view.
+  const float below = mapCamera.node().position().y - map.shownPicture()->node().position().y;
+  EXPECT_GT(below, mapCamera.nearClipPlane);
+  EXPECT_LT(below, mapCamera.farClipPlane - 2.0f);
+
+  const GameManager& manager = *GameManager::Instance;
+  const Vec3 bike = manager.Player_Bikes_OBJ[static_cast<size_t>(manager.Player_Bike_Index)].PlayerBike_Transform->position();
+  const Vec3 marker = object("PlayerMarker").node().position();
+  EXPECT_NEAR(marker.x, bike.x, 0.01f);
+  EXPECT_NEAR(marker.z, bike.z, 0.01f);
+  int riders = 0;
+  for (Node* child : map.shownPicture()->node().children()) {
+    if (child->object().name() == "RiderMarker" && child->object().activeSelf()) ++riders;
+  }
+  EXPECT_EQ(riders, manager.LevelManager->CurrentLevel_OBJ.AiCount) << "one marker per computer rider";
+}
+
+TEST_F(RidingScreen, TheRiderHearsTheEngineRiseWithTheRevs) {
+  ASSERT_TRUE(load());
+  const BikeControl& bike = this->bike();
+  auto voiceOf = [&](const Ref<AudioSource>& source) -> const MixVoice* {
+    static MixSnapshot mix;
+    mix = MixSnapshot::of(engine().scenes());
+    for (const MixVoice& v : mix.voices) {
+      if (v.clip == source->clip) return &v;
+    }
+    return nullptr;
+  };
+  step(25);
+  const MixVoice* idle = voiceOf(bike.bikeSounds.IdleEngine);
+  ASSERT_NE(idle, nullptr) << "the engine ticks over at the start";
+  EXPECT_GT(idle->gainLeft + idle->gainRight, 1.0f) << "heard from by the bike, not from the camera";
+  engine().input().setKey(Key::UpArrow, true);
+  step(100);
+  const MixVoice* high = voiceOf(bike.bikeSounds.HighEngine);
+  ASSERT_NE(high, nullptr) << "the engine note of a climbing engine";
+  EXPECT_GT(high->pitch, 1.3f);
+  EXPECT_FLOAT_EQ(high->pitch, bike.Pitch) << "the note's pitch is the bike's";
+  EXPECT_GT(high->gainLeft + high->gainRight, 0.8f);
+}
+
+TEST_F(RidingScreen, RRidesTheLevelAgain) {
+  ASSERT_TRUE(load());
+  const GameManager* first = GameManager::Instance.get();
+  engine().input().setKey(Key::R, true);
+  step();
+  engine().input().setKey(Key::R, false);
+  step();
+  ASSERT_NE(GameManager::Instance.get(), nullptr);
+  EXPECT_NE(GameManager::Instance.get(), first) << "a new level scene";
+  EXPECT_TRUE(engine().scenes().persistentScene().rootObjects().size() <= 1u)
+      << "nothing of the old scene survives but the profile store";
+  HeadlessRide again(engine());
+  ASSERT_TRUE(again.runToGo());
+  step();
+  ASSERT_TRUE(camSwitcher::instance) << "the new scene's camera rig follows";
+  EXPECT_EQ(&camSwitcher::instance->object(), &object("CameraRig"));
+  engine().input().setKey(Key::UpArrow, true);
+  step();
+  EXPECT_EQ(bike().accelFwd, 1.0f) << "the controls work in the new ride";
+}
+
+}  // namespace
+}  // namespace dg
