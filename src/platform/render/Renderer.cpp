@@ -80,6 +80,7 @@ void clearArea(const CameraView& view, const Camera& camera) {
 struct Renderer::Passes {
   RenderResources resources;
   void* frameDone = nullptr;  // the fence of the last submitted frame
+  ShadowInfo nextShadow;       // drawn at the end of the last frame, for this one
   SurfacePass surfaces;
   ShadowPass shadows;
   SkyPass sky;
@@ -112,13 +113,20 @@ void Renderer::render(SceneManager& scenes, float alpha, int width, int height) 
   const FrameLighting lighting = FrameLighting::gather(scenes.activeScene(), scenes.persistentScene());
   const Vec2 screen{static_cast<float>(width), static_cast<float>(height)};
 
-  // The shadow map comes first, so the screen's own drawing starts with one whole clear
-  // (tiled software renderers then never load the old picture back).
-  ShadowInfo shadow;
-  if (!f.cameras.empty()) {
-    const Camera* main = Camera::main(scenes.activeScene());
-    if (!main) main = f.cameras.front();
-    const CameraView mainView = CameraView::of(*main, DrawnPoses::of(main->node()), width, height);
+  // The shadow map is drawn at the end of the frame before, for this one: a software renderer
+  // then draws it while the game steps, instead of this frame waiting for it before its first
+  // shaded surface (shadows trail moving casters by one frame). The first frame, or the first
+  // after the sun changed, draws it now.
+  ShadowInfo shadow = p.nextShadow;
+  p.nextShadow = {};
+  const Camera* main = f.cameras.empty() ? nullptr : Camera::main(scenes.activeScene());
+  if (!main && !f.cameras.empty()) main = f.cameras.front();
+  CameraView mainView;
+  if (main) mainView = CameraView::of(*main, DrawnPoses::of(main->node()), width, height);
+  const bool sunShadows = lighting.hasSun && lighting.sunShadows;
+  if (!sunShadows || !main) {
+    shadow = {};
+  } else if (!shadow.enabled) {
     shadow = p.shadows.render(lighting, mainView, f.worlds, p.surfaces, res);
   }
   const Camera* first = f.cameras.empty() ? nullptr : f.cameras.front();
@@ -151,6 +159,7 @@ void Renderer::render(SceneManager& scenes, float alpha, int width, int height) 
   for (const Canvas* canvas : f.canvases) {
     if (!canvas->followsCamera()) p.drawCanvas(*canvas, screen);
   }
+  if (sunShadows && main) p.nextShadow = p.shadows.render(lighting, mainView, f.worlds, p.surfaces, res);
   glViewport(0, 0, width, height);
   if (res.frame % 120 == 0) {
     res.meshes.evictUnusedSince(res.frame - kKeepUnusedFrames);

@@ -11,31 +11,38 @@
 namespace dg {
 
 ShadowPass::~ShadowPass() {
-  if (framebuffer_) glDeleteFramebuffers(1, &framebuffer_);
-  if (depth_) glDeleteTextures(1, &depth_);
+  for (int i = 0; i < 2; ++i) {
+    if (framebuffer_[i]) glDeleteFramebuffers(1, &framebuffer_[i]);
+    if (depth_[i]) glDeleteTextures(1, &depth_[i]);
+  }
 }
 
 bool ShadowPass::init(std::string& error) {
-  glGenTextures(1, &depth_);
-  glBindTexture(GL_TEXTURE_2D, depth_);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kSize, kSize, 0, GL_DEPTH_COMPONENT,
-               GL_UNSIGNED_INT, nullptr);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
-  glGenFramebuffers(1, &framebuffer_);
-  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth_, 0);
-  const GLenum none = GL_NONE;
-  glDrawBuffers(1, &none);
-  glReadBuffer(GL_NONE);
-  const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  if (!complete) error = "the shadow map's framebuffer is incomplete";
-  return complete;
+  for (int i = 0; i < 2; ++i) {
+    glGenTextures(1, &depth_[i]);
+    glBindTexture(GL_TEXTURE_2D, depth_[i]);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kSize, kSize, 0, GL_DEPTH_COMPONENT,
+                 GL_UNSIGNED_INT, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    glGenFramebuffers(1, &framebuffer_[i]);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_[i]);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth_[i], 0);
+    const GLenum none = GL_NONE;
+    glDrawBuffers(1, &none);
+    glReadBuffer(GL_NONE);
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (!complete) {
+      error = "the shadow map's framebuffer is incomplete";
+      return false;
+    }
+  }
+  return true;
 }
 
 ShadowInfo ShadowPass::render(const FrameLighting& lighting, const CameraView& mainView,
@@ -59,11 +66,15 @@ ShadowInfo ShadowPass::render(const FrameLighting& lighting, const CameraView& m
 
   if (lighting.softShadows != soft_) {
     soft_ = lighting.softShadows;
-    glBindTexture(GL_TEXTURE_2D, depth_);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, soft_ ? GL_LINEAR : GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, soft_ ? GL_LINEAR : GL_NEAREST);
+    for (unsigned texture : depth_) {
+      glBindTexture(GL_TEXTURE_2D, texture);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, soft_ ? GL_LINEAR : GL_NEAREST);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, soft_ ? GL_LINEAR : GL_NEAREST);
+    }
   }
-  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+  const int map = next_;
+  next_ = 1 - next_;
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_[map]);
   glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
   glClear(GL_DEPTH_BUFFER_BIT);
@@ -85,7 +96,7 @@ ShadowInfo ShadowPass::render(const FrameLighting& lighting, const CameraView& m
   bias.m[10] = 0.5f;
   bias.m[12] = bias.m[13] = bias.m[14] = 0.5f;
   info.enabled = true;
-  info.depthTexture = depth_;
+  info.depthTexture = depth_[map];
   info.matrix = bias * lightViewProjection;
   info.lightViewProjection = lightViewProjection;
   return info;

@@ -2,7 +2,8 @@
 // The sun's shadow map: a depth picture of the shadow casters seen from the sun, covering a
 // square area around where the main camera looks. The area moves in whole texels so shadow
 // edges do not crawl as the camera moves. Soft shadows compare four texels (the hardware's
-// filtered compare), hard ones one.
+// filtered compare), hard ones one. Two maps take turns, so one can be drawn while the other
+// is still being read by the frame before.
 
 #include <string>
 
@@ -28,14 +29,15 @@ class ShadowPass {
   ShadowPass& operator=(const ShadowPass&) = delete;
 
   bool init(std::string& error);
-  // Renders the casters for this frame; the result says how surfaces read the map.
+  // Renders the casters into the map not drawn last time; the result says how surfaces read it.
   ShadowInfo render(const FrameLighting& lighting, const CameraView& mainView,
                     const std::vector<const RenderWorld*>& worlds, SurfacePass& surfaces,
                     RenderResources& resources);
 
  private:
-  unsigned framebuffer_ = 0;
-  unsigned depth_ = 0;
+  unsigned framebuffer_[2] = {0, 0};
+  unsigned depth_[2] = {0, 0};
+  int next_ = 0;  // the map the next render draws into
   bool soft_ = false;
 };
 
