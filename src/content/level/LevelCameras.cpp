@@ -12,6 +12,7 @@
 #include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
+#include "platform/render/RenderSettings.h"
 #include "riding/BikeCamera.h"
 #include "riding/camSwitcher.h"
 
@@ -27,7 +28,10 @@ constexpr uint32_t kAllButMiniMap = ~kMiniMapOnly;
 constexpr float kChaseExtraDistance = 2.2f;
 constexpr float kChaseHeight = 1.7f;
 constexpr float kChaseFieldOfView = 62.0f;
-constexpr float kChaseFarClip = 700.0f;
+// The riding views see as far as the haze lets them: ground beyond the haze's end is not drawn.
+constexpr float kHazeStart = 220.0f;
+constexpr float kHazeEnd = 560.0f;
+constexpr float kChaseFarClip = kHazeEnd;
 // The rear view sits inside the bike's tail: its near plane clears the rear wheel.
 constexpr float kRearNearClip = 1.3f;
 constexpr float kRearFarClip = 160.0f;
@@ -141,6 +145,11 @@ LevelCameras buildLevelCameras(Scene& scene, Node& controller) {
   light.type = LightType::Directional;
   light.intensity = 1.1f;
   light.shadows = LightShadows::Soft;
+  RenderSettings& settings = scene.system<RenderSettings>();
+  settings.fog = true;
+  settings.fogFollowsSky = true;
+  settings.fogStart = kHazeStart;
+  settings.fogEnd = kHazeEnd;
 
   SceneObject& menu = scene.createObject("MainMenuCam");
   menu.setTag("MainCamera");

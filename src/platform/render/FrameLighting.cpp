@@ -39,6 +39,9 @@ FrameLighting FrameLighting::gather(const Scene& active, const Scene& persistent
     out.fogStart = settings->fogStart;
     out.fogEnd = settings->fogEnd;
     out.sky = settings->skybox;
+    if (settings->fogFollowsSky && out.sky && out.sky->shading == Shading::Sky) {
+      out.fogColor = out.sky->skyHorizon;
+    }
   }
   float brightest = 0.0f;
   addLights(active, out, brightest);
