@@ -155,7 +155,7 @@ int WindowedGame::run(std::ostream& out, std::ostream& err) {
 }
 
 int WindowedGame::screenshot(std::ostream& err) {
-  if (options_.autopilot) addAutopilot();
+  addAutopilot();
   if (!skipToGo()) {
     err << "dunegrit: the ride did not reach GO (see the log)\n";
     return 1;
