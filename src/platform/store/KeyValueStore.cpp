@@ -9,6 +9,10 @@ KeyValueStore::KeyValueStore(std::unique_ptr<StoreBackend> backend) : backend_(s
   for (auto& [key, value] : backend_->loadAll()) values_.insert_or_assign(key, std::move(value));
 }
 
+KeyValueStore::KeyValueStore(std::vector<std::pair<std::string, StoreValue>> values) {
+  for (auto& [key, value] : values) values_.insert_or_assign(std::move(key), std::move(value));
+}
+
 int32_t KeyValueStore::getInt(std::string_view key, int32_t fallback) const {
   auto it = values_.find(key);
   if (it == values_.end()) return fallback;

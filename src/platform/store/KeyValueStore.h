@@ -21,6 +21,8 @@ namespace dg {
 class KeyValueStore {
  public:
   explicit KeyValueStore(std::unique_ptr<StoreBackend> backend = nullptr);
+  // In memory only, starting from these values (a profile that can be read but not written).
+  explicit KeyValueStore(std::vector<std::pair<std::string, StoreValue>> values);
 
   int32_t getInt(std::string_view key, int32_t fallback = 0) const;
   float getFloat(std::string_view key, float fallback = 0.0f) const;

@@ -80,6 +80,14 @@ std::unique_ptr<KeyValueStore> storeOn(std::unique_ptr<SqliteBackend> backend) {
   return std::make_unique<KeyValueStore>(std::move(backend));
 }
 
+// Opens a profile only to read it: a sound profile that cannot be written is played from as it
+// is, and left as it is.
+SqliteBackend::OpenResult openToRead(const std::string& file) {
+  SqliteBackend::Options options;
+  options.readOnly = true;
+  return SqliteBackend::open(file, options);
+}
+
 }  // namespace
 
 ProfileEnvironment ProfileEnvironment::fromProcess() {
@@ -119,6 +127,15 @@ std::unique_ptr<KeyValueStore> openProfileFile(const std::string& file, Log& log
   if (opened.status == SqliteBackend::OpenStatus::Opened) {
     if (!existed) log.info("No profile yet: a new one is kept in " + file);
     return storeOn(std::move(opened.backend));
+  }
+  if (opened.status == SqliteBackend::OpenStatus::ReadOnly) {
+    SqliteBackend::OpenResult readable = openToRead(file);
+    if (readable.status == SqliteBackend::OpenStatus::Opened) {
+      log.error("The profile " + file +
+                " cannot be written: it is loaded as it is, but the profile will not be saved this session.");
+      return std::make_unique<KeyValueStore>(readable.backend->loadAll());
+    }
+    opened = std::move(readable);  // what reading it found decides below
   }
   const std::string problem = "The profile " + file + " could not be loaded (" + opened.error + ")";
   if (opened.status == SqliteBackend::OpenStatus::Unavailable) return unsavedStore(log, problem);

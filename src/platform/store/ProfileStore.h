@@ -6,11 +6,14 @@
 // are created.
 //
 // The game always gets a working store, and the existing profile is never reset in silence:
-// - a damaged or unreadable file is kept beside the new one under
+// - a damaged file is kept beside the new one under
 //   "profile.db.damaged-YYYYMMDD-HHMMSS" (with its -wal, -shm and -journal companions) and a
 //   fresh profile is started, with one error line naming the file and what is wrong;
+// - a sound file that cannot be written is loaded as it is and left untouched: the store then
+//   lives in memory, and one error line says the profile will not be saved;
 // - when no file can be used at all (no folder, folder not writable, file locked by another
-//   process) the store lives in memory and one error line says the profile will not be saved.
+//   process or not readable by this user) the store lives in memory, the file is left as it
+//   is, and one error line says the profile will not be saved.
 // A new player's first profile is announced with an ordinary line.
 
 #include <memory>

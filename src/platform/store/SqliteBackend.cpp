@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <cfloat>
 #include <cmath>
 #include <cstring>
@@ -41,6 +42,11 @@ constexpr const char* kDeleteSql = "DELETE FROM profile_values WHERE key = ?1";
 
 // Trouble that says nothing about the file itself; every other failure while checking a file
 // means the file cannot serve as a profile.
+bool permissionDenied(sqlite3* db) {
+  const int cause = sqlite3_system_errno(db);
+  return cause == EACCES || cause == EPERM;
+}
+
 bool saysNothingAboutTheFile(int code) {
   switch (code & 0xff) {
     case SQLITE_BUSY:
@@ -48,6 +54,8 @@ bool saysNothingAboutTheFile(int code) {
     case SQLITE_NOMEM:
     case SQLITE_FULL:
     case SQLITE_INTERRUPT:
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
       return true;
     default:
       return false;
@@ -122,10 +130,11 @@ SqliteBackend::OpenResult SqliteBackend::open(const std::string& path, const Opt
   bool isNew = false;
   // Every check reads only: a file that fails any of them is closed unchanged. The values are
   // read before the whole-file check so that a bad value is reported with its key.
-  const bool ok = backend->connect(options, result) && backend->checkLayout(isNew, result) &&
-                  (isNew || backend->readValues(result)) && backend->checkIntegrity(result) &&
-                  backend->configureJournal(result) && (!isNew || backend->createLayout(result)) &&
-                  backend->prepareWrites(result);
+  const bool checked = backend->connect(options, result) && backend->checkLayout(isNew, result) &&
+                       (isNew || backend->readValues(result)) && backend->checkIntegrity(result);
+  const bool ok = checked && (options.readOnly ||
+                              (backend->configureJournal(result) &&
+                               (!isNew || backend->createLayout(result)) && backend->prepareWrites(result)));
   if (!ok) return result;
   result.status = OpenStatus::Opened;
   result.backend = std::move(backend);
@@ -142,8 +151,14 @@ SqliteBackend::~SqliteBackend() {
 }
 
 bool SqliteBackend::connect(const Options& options, OpenResult& result) {
-  const int rc =
-      sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  readOnly_ = options.readOnly;
+  const int flags = readOnly_ ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+  const int rc = sqlite3_open_v2(path_.c_str(), &db_, flags, nullptr);
+  if (rc == SQLITE_CANTOPEN && permissionDenied(db_)) {
+    fail(result, rc);
+    result.status = OpenStatus::Unavailable;  // the file may be sound: this user may not open it
+    return false;
+  }
   if (rc != SQLITE_OK) return fail(result, rc);
   sqlite3_extended_result_codes(db_, 1);
   busyTimeoutMs_ = options.busyTimeoutMs;
@@ -151,8 +166,10 @@ bool SqliteBackend::connect(const Options& options, OpenResult& result) {
   // Closing must not fold a rejected file's write-ahead log into it; turned back on once the
   // file has passed.
   sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-  if (sqlite3_db_readonly(db_, "main") == 1) {
-    return fail(result, SQLITE_READONLY, "the file cannot be written");
+  if (!readOnly_ && sqlite3_db_readonly(db_, "main") == 1) {
+    result.status = OpenStatus::ReadOnly;
+    result.error = "the file cannot be written";
+    return false;
   }
   return true;
 }
@@ -280,6 +297,10 @@ std::vector<std::pair<std::string, StoreValue>> SqliteBackend::loadAll() {
 
 bool SqliteBackend::write(const std::vector<StoreChange>& changes, std::string& error) {
   if (changes.empty()) return true;
+  if (readOnly_) {
+    error = "the profile " + path_ + " was opened only to be read";
+    return false;
+  }
   bool ok = step(begin_.get());
   for (size_t i = 0; ok && i < changes.size(); ++i) ok = applyChange(changes[i]);
   ok = ok && step(commit_.get());

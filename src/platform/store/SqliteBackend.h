@@ -5,8 +5,10 @@
 // pages pass the quick integrity check, laid out as this game's profile, with every value of a
 // known kind. A file that fails is reported as damaged, with the reason, and is left exactly as
 // it was (the caller decides what to do with it); a missing or empty file becomes a new
-// profile. Trouble that says nothing about the file (locked by another process, out of memory,
-// disk full) is reported as unavailable instead.
+// profile. Trouble that says nothing about the file (locked by another process, no permission
+// to open it, out of memory, disk full) is reported as unavailable instead, and a sound file
+// that cannot be written as read-only. Opened with readOnly set, the file is only read: its
+// values are checked and handed over, and write() refuses.
 //
 // write() applies one batch in one transaction: all of it, or nothing and a reason. The file
 // stays consistent whenever the process is killed: a reader finds the values before or after
@@ -32,9 +34,10 @@ class SqliteBackend final : public StoreBackend {
     // they fail. Writes run on the frame, so this stays short. While the file stays locked,
     // the retries of later frames fail at once instead of stalling every frame.
     int busyTimeoutMs = 200;
+    bool readOnly = false;
   };
 
-  enum class OpenStatus { Opened, Damaged, Unavailable };
+  enum class OpenStatus { Opened, Damaged, Unavailable, ReadOnly };
 
   struct OpenResult {
     OpenStatus status = OpenStatus::Unavailable;
@@ -85,6 +88,7 @@ class SqliteBackend final : public StoreBackend {
   std::string writeError_;  // why the last failed step failed
   int writeErrorCode_ = 0;
   int busyTimeoutMs_ = 0;
+  bool readOnly_ = false;
   bool waitingForLock_ = true;
   Statement begin_, commit_, rollback_, upsert_, erase_;
 };

@@ -154,19 +154,43 @@ TEST(ProfileStore, TheWriteAheadLogOfADamagedProfileMovesWithIt) {
   EXPECT_NE(TempDir::read(file + "-wal"), "old log");
 }
 
-TEST(ProfileStore, AProfileWithoutReadPermissionIsKeptAside) {
+// A sound profile the player may not change or read: played from when it can be read, left as
+// it is either way, so it comes back whole once its permissions are put right.
+struct PermissionCase {
+  const char* name;
+  mode_t mode;
+  bool loaded;
+};
+void PrintTo(const PermissionCase& c, std::ostream* out) { *out << c.name; }
+
+class ProfilePermissions : public ::testing::TestWithParam<PermissionCase> {};
+
+TEST_P(ProfilePermissions, AProfileWithoutPermissionIsLeftAloneAndNotSaved) {
   if (geteuid() == 0) GTEST_SKIP() << "permissions do not stop root";
   TempDir dir;
   writeRealProfile(dir.path());
   const std::string file = dir.file(kProfileFileName);
-  ASSERT_EQ(chmod(file.c_str(), 0), 0);
+  const std::string before = TempDir::read(file);
+  ASSERT_EQ(chmod(file.c_str(), GetParam().mode), 0);
   CapturedLog captured;
   auto store = openProfileStore(dir.path(), captured.log);
   ASSERT_EQ(captured.errors.size(), 1u);
   EXPECT_THAT(captured.errors[0], HasSubstr(file));
-  EXPECT_EQ(damagedProfiles(dir.path()).size(), 1u);
-  EXPECT_EQ(store->size(), 0u);
+  EXPECT_THAT(captured.errors[0], HasSubstr("will not be saved"));
+  EXPECT_EQ(store->size(), GetParam().loaded ? 400u : 0u);
+  if (GetParam().loaded) EXPECT_EQ(store->getString("Rider3Suit"), std::string(120, 'd'));
+  store->setInt("Player_Cash", 3);
+  commitOrFail(*store);  // in memory: the game goes on
+  store.reset();
+  EXPECT_TRUE(damagedProfiles(dir.path()).empty());
+  ASSERT_EQ(chmod(file.c_str(), 0600), 0);
+  EXPECT_EQ(TempDir::read(file), before);
 }
+
+INSTANTIATE_TEST_SUITE_P(Modes, ProfilePermissions,
+                         ::testing::Values(PermissionCase{"WriteProtected", 0444, true},
+                                           PermissionCase{"Unreadable", 0, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ProfileStore, AProfileLockedByAnotherProcessIsLeftAloneAndNotSaved) {
   TempDir dir;

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <cmath>
+#include <filesystem>
 #include <limits>
 
 #include "TempDir.h"
@@ -96,6 +97,38 @@ TEST(SqliteBackend, ValuesComeBackAfterAReopenAsTheKindTheyWereStoredAs) {
   EXPECT_EQ(store->size(), sampleValues().size());
   for (const auto& [key, value] : sampleValues()) expectHolds(*store, key, value);
   EXPECT_FALSE(store->hasKey("nul"));
+}
+
+TEST(SqliteBackend, OpenedToReadItHandsOverTheValuesAndRefusesToWrite) {
+  TempDir dir;
+  const std::string file = dir.file("profile.db");
+  {
+    auto store = openStore(file);
+    for (const auto& [key, value] : sampleValues()) set(*store, key, value);
+    commitOrFail(*store);
+  }
+  const std::string before = TempDir::read(file);
+  SqliteBackend::Options readOnly;
+  readOnly.readOnly = true;
+  SqliteBackend::OpenResult opened = SqliteBackend::open(file, readOnly);
+  ASSERT_EQ(opened.status, SqliteBackend::OpenStatus::Opened) << opened.error;
+  SqliteBackend& backend = *opened.backend;
+  KeyValueStore store(backend.loadAll());
+  for (const auto& [key, value] : sampleValues()) expectHolds(store, key, value);
+
+  std::string error;
+  EXPECT_FALSE(backend.write({{"Player_Cash", StoreValue{int32_t{1}}}}, error));
+  EXPECT_THAT(error, HasSubstr(file));
+  opened.backend.reset();
+  EXPECT_EQ(TempDir::read(file), before);
+}
+
+TEST(SqliteBackend, AMissingFileOpenedToReadIsNotCreated) {
+  TempDir dir;
+  SqliteBackend::Options readOnly;
+  readOnly.readOnly = true;
+  EXPECT_NE(SqliteBackend::open(dir.file("profile.db"), readOnly).status, SqliteBackend::OpenStatus::Opened);
+  EXPECT_FALSE(std::filesystem::exists(dir.file("profile.db")));
 }
 
 TEST(SqliteBackend, OverwritesDeletesAndKindChangesSurviveAReopen) {
