@@ -16,6 +16,9 @@
 #include "content/bike/AIBikeBuilder.h"
 #include "content/parts/Palette.h"
 #include "content/track/TrackBuilder.h"
+#include "content/track/TrackHurdles.h"
+#include "levelrun/HurdelAnimTrigger.h"
+#include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/nav/NavMesh.h"
@@ -285,6 +288,13 @@ TEST(TrackHurdleTest, EveryKnockOutLevelHasItsLayout) {
       const float free = f.width - box->size().x;
       EXPECT_GE(free, 6.0f) << "a hurdle of " << level.Level_Name << " leaves too little road to pass";
       EXPECT_LE(std::fabs(dot(h->position() - f.position, f.right)) + box->size().x * 0.5f, f.width * 0.5f + 0.01f);
+      // Its warning lies across the road before it and rocks its own bars.
+      const HurdelAnimTrigger* warning = h->object().getComponentInChildren<HurdelAnimTrigger>(true);
+      ASSERT_NE(warning, nullptr) << level.Level_Name;
+      const float ahead = road.spline().nearestDistance(h->position()) - road.spline().nearestDistance(warning->node().position());
+      EXPECT_NEAR(math::repeat(ahead, road.length()), TrackHurdles::kWarningDistance, 1.0f) << level.Level_Name;
+      EXPECT_EQ(&warning->Anim->node().parent()->object(), &h->object());
+      EXPECT_FALSE(warning->Anim->enabled());
     }
   }
 }

@@ -6,6 +6,8 @@
 #include "content/geometry/Shapes.h"
 #include "content/parts/SceneParts.h"
 #include "content/track/TrackContext.h"
+#include "levelrun/HurdelAnimTrigger.h"
+#include "platform/anim/Animator.h"
 #include "platform/core/Scene.h"
 #include "state/Constants.h"
 
@@ -28,10 +30,45 @@ std::shared_ptr<const Mesh> TrackHurdles::barMesh() {
   return b.build("HurdleBars");
 }
 
+// The bars rock on their posts, a warning that catches the eye from the road ahead.
+AnimatorControllerPtr TrackHurdles::warningController() {
+  auto clip = std::make_shared<AnimationClip>();
+  clip->name = "Hurdle Warning";
+  clip->length = kWarningSeconds;
+  clip->loop = true;
+  const float quarter = kWarningSeconds * 0.25f;
+  clip->tracks.push_back({"", AnimatedProperty::LocalEulerAngles,
+                          {{0.0f, {0, 0, 0}},
+                           {quarter, {0, 0, kWarningDegrees}},
+                           {2 * quarter, {0, 0, 0}},
+                           {3 * quarter, {0, 0, -kWarningDegrees}},
+                           {kWarningSeconds, {0, 0, 0}}}});
+  auto controller = std::make_shared<AnimatorController>();
+  controller->states = {{"Warning", clip, 1.0f}};
+  controller->defaultState = "Warning";
+  return controller;
+}
+
+// A volume across the road this far before the hurdle (kept below the hurdle, so it comes and
+// goes with its layout) starts the bars' warning when the player rides into it.
+void TrackHurdles::addWarning(TrackContext& t, Node& hurdle, float at, SceneObject& bars,
+                              const AnimatorControllerPtr& controller) {
+  Animator& anim = bars.addComponent<Animator>();
+  anim.controller = controller;
+  anim.setEnabled(false);
+  const RoadSurface::Frame f = t.road.frameAt(at - kWarningDistance);
+  SceneObject& trigger = parts::triggerBox(t.scene, "HurdelAnimTrigger", hurdle, {}, Quat::identity(),
+                                           {2.0f * t.edge(f.distance), kHeight + parts::kTriggerSink, kDepth},
+                                           Constants::CommonTag);
+  trigger.node().setPositionAndRotation(f.position, f.surfaceRotation());
+  trigger.addComponent<HurdelAnimTrigger>().Anim = anim;
+}
+
 void TrackHurdles::build(TrackContext& t) {
   SceneObject& parent = parts::child(t.scene, "Hurdles_Parent", t.root);
   t.out.hurdlesParent = parent.node();
   const auto posts = postsMesh(), bars = barMesh();
+  const AnimatorControllerPtr warning = warningController();
   int layoutIndex = 0;
   for (const TrackData::HurdleLayout& layout : t.data.hurdleLayouts) {
     SceneObject& holder = parts::child(t.scene, "HurdleLayout_" + std::to_string(layoutIndex++), parent.node());
@@ -44,7 +81,8 @@ void TrackHurdles::build(TrackContext& t) {
                                               {TrackData::kHurdleWidth, kHeight + parts::kTriggerSink, kDepth},
                                               Constants::HurdleTag);
       parts::meshObject(t.scene, "Posts", hurdle.node(), posts, t.palette.concrete);
-      parts::meshObject(t.scene, "Bars", hurdle.node(), bars, t.palette.hurdleStripes);
+      SceneObject& barsObject = parts::meshObject(t.scene, "Bars", hurdle.node(), bars, t.palette.hurdleStripes);
+      addWarning(t, hurdle.node(), h.at, barsObject, warning);
     }
     holder.setActive(false);
     t.out.hurdleLayouts.push_back(holder);

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "LevelRideFixture.h"
 #include "levelrun/GameManager.h"
 #include "levelrun/GamePlayUI_Controller.h"
+#include "levelrun/HurdelAnimTrigger.h"
+#include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Node.h"
 #include "platform/core/Scene.h"
@@ -120,6 +124,33 @@ TEST_F(LevelRideTest, TheFourthCountedHurdleHitEndsAKnockoutRide) {
   bike().onTriggerEnter(volume);
   EXPECT_EQ(bike().hurdlehealth, -2);
   EXPECT_EQ(ride().run().ended, "knocked-out");
+}
+
+// Riding into the volume some way before a hurdle sets that hurdle's bars rocking, while the
+// hurdles further on stand still.
+TEST_F(LevelRideTest, ABarrierStartsRockingAsThePlayerRidesUpToIt) {
+  ASSERT_TRUE(startRide(3, 1, true));
+  const std::vector<HurdelAnimTrigger*> warnings =
+      engine().scenes().activeScene().findObjectsOfType<HurdelAnimTrigger>();
+  ASSERT_GT(warnings.size(), 1u) << "every hurdle of the ride has its warning";
+  for (const HurdelAnimTrigger* w : warnings) ASSERT_FALSE(w->Anim->enabled());
+
+  auto rocking = [&] {
+    return std::count_if(warnings.begin(), warnings.end(), [](const HurdelAnimTrigger* w) { return w->Anim->enabled(); });
+  };
+  int frames = 0;
+  while (rocking() == 0 && frames < 3000) {
+    stepFrames(1);
+    ++frames;
+  }
+  ASSERT_EQ(rocking(), 1) << "the first warning is ridden through, and only it";
+  const HurdelAnimTrigger& first = **std::find_if(warnings.begin(), warnings.end(),
+                                                   [](const HurdelAnimTrigger* w) { return w->Anim->enabled(); });
+  EXPECT_LT(distance(first.node().position(), bikeNode().position()), 10.0f) << "set off as the bike rode in";
+  const Node& bars = first.Anim->node();
+  const Vec3 before = bars.localEulerAngles();
+  stepFrames(10);
+  EXPECT_NE(bars.localEulerAngles(), before) << "the bars move";
 }
 
 // Key R loads the level again; key G rights the bike (once per 2 s).
