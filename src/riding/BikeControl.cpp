@@ -5,6 +5,7 @@
 #include "frontend/UIManager.h"
 #include "levelrun/GameManager.h"
 #include "platform/anim/Animator.h"
+#include "platform/core/Application.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -452,7 +453,7 @@ void BikeControl::hitHurdle() {
   Constants::IgnoreCollision = true;
   BikeAnimation::Instance->KnockOutModeCrash();
   hurdlehittime = now + 5.0f;
-  // Unfinished: the device vibration joins here with the platform services.
+  application().vibrate();
   if (GameManager* run = levelRun()) run->HurdleHit(hurdlehealth);
   hurdlehealth -= 1;
 }

@@ -2,6 +2,7 @@
 
 #include "RidingFixture.h"
 #include "platform/anim/Animator.h"
+#include "platform/core/Application.h"
 #include "platform/core/SceneObject.h"
 #include "platform/fx/ParticleEffect.h"
 #include "platform/physics/Collider.h"
@@ -97,9 +98,11 @@ TEST_F(BikeAdditionsTest, HurdleHitsCountOncePerFiveSecondsDownToMinusOne) {
     bike().onTriggerEnter(hurdle);
     EXPECT_EQ(bike().hurdlehealth, expectedAfter[hit]);
     EXPECT_TRUE(Constants::IgnoreCollision);
+    EXPECT_EQ(engine().application().vibrationCount(), hit + 1) << "each counted hit shakes the device";
     runFor(4.9f);
     bike().onTriggerEnter(hurdle);
     EXPECT_EQ(bike().hurdlehealth, expectedAfter[hit]) << "guarded for 5 s after hit " << hit;
+    EXPECT_EQ(engine().application().vibrationCount(), hit + 1);
     runFor(0.2f);
   }
   EXPECT_TRUE(logged("Inside Hurdle tag"));

@@ -31,6 +31,10 @@ bool isWebAddress(std::string_view url) {
 // debugger) does not arrive as one huge step.
 constexpr double kLongestFrame = 0.25;
 
+// A device vibration, as a controller's rumble: a short, strong jolt.
+constexpr float kVibrationStrength = 0.8f;
+constexpr int kVibrationMilliseconds = 350;
+
 }  // namespace
 
 WindowedRunner::WindowedRunner(Engine& engine) : engine_(engine) {}
@@ -38,6 +42,7 @@ WindowedRunner::WindowedRunner(Engine& engine) : engine_(engine) {}
 WindowedRunner::~WindowedRunner() {
   engine_.application().setDisplayHandler({});
   engine_.application().setUrlHandler({});
+  engine_.application().setVibrationHandler({});
   input_.reset();
   audio_.reset();
   renderer_.reset();  // GL objects go before their context
@@ -64,6 +69,7 @@ bool WindowedRunner::open(const RunSettings& settings, std::string& error) {
   SDL_StopTextInput();  // until a text field has focus
   Application& app = engine_.application();
   app.setDisplayHandler([this] { applyDisplaySettings(); });
+  app.setVibrationHandler([this] { input_->rumble(kVibrationStrength, kVibrationMilliseconds); });
   app.setUrlHandler([&log](std::string_view url) {
     if (!isWebAddress(url)) {
       log.error("Not opening '" + std::string(url) + "': only web addresses are opened");

@@ -20,6 +20,11 @@ void Application::reportScreenSize(int width, int height, bool fullScreen) {
   fullScreen_ = fullScreen;
 }
 
+void Application::vibrate() {
+  ++vibrations_;
+  if (vibrationHandler_) vibrationHandler_();
+}
+
 void Application::openUrl(std::string_view url) {
   lastOpenedUrl_ = std::string(url);
   if (urlHandler_) urlHandler_(url);

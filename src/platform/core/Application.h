@@ -1,6 +1,6 @@
 #pragma once
 // Settings and facts of the running application: target frame rate, screen sleep, screen
-// size, device memory, focus, quitting and the system browser. The window layer applies
+// size, device memory, focus, quitting, vibration and the system browser. The window layer applies
 // them; headless runs keep them as plain state so game code behaves the same.
 
 #include <functional>
@@ -38,6 +38,11 @@ class Application {
   void quit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
 
+  // Shakes the device briefly (through the handler the platform installs: a game controller's
+  // rumble on the desktop). Counted, so headless runs and tests can see it happen.
+  void vibrate();
+  int vibrationCount() const { return vibrations_; }
+
   // Opens an address in the system browser (through the handler the platform installs).
   void openUrl(std::string_view url);
   const std::string& lastOpenedUrl() const { return lastOpenedUrl_; }
@@ -45,6 +50,7 @@ class Application {
   // Platform hooks.
   void setUrlHandler(std::function<void(std::string_view)> handler) { urlHandler_ = std::move(handler); }
   void setDisplayHandler(std::function<void()> handler) { displayHandler_ = std::move(handler); }
+  void setVibrationHandler(std::function<void()> handler) { vibrationHandler_ = std::move(handler); }
 
  private:
   friend class Engine;
@@ -58,9 +64,11 @@ class Application {
   bool fullScreen_ = false;
   bool paused_ = false;
   bool quitRequested_ = false;
+  int vibrations_ = 0;
   std::string lastOpenedUrl_;
   std::function<void(std::string_view)> urlHandler_;
   std::function<void()> displayHandler_;
+  std::function<void()> vibrationHandler_;
 };
 
 }  // namespace dg

@@ -191,6 +191,13 @@ bool SdlInput::handleController(const SDL_Event& event) {
   }
 }
 
+void SdlInput::rumble(float strength, int milliseconds) {
+  const auto level = static_cast<uint16_t>(std::clamp(strength, 0.0f, 1.0f) * 0xffff);
+  for (const Controller& c : controllers_) {
+    SDL_GameControllerRumble(c.handle, level, level, static_cast<uint32_t>(std::max(milliseconds, 0)));
+  }
+}
+
 void SdlInput::openController(int deviceIndex) {
   SDL_GameController* pad = SDL_GameControllerOpen(deviceIndex);
   if (!pad) return;

@@ -35,6 +35,8 @@ class SdlInput {
   // Feeds one event; returns whether it was an input event.
   bool handle(const SDL_Event& event);
   int controllerCount() const { return static_cast<int>(controllers_.size()); }
+  // Rumbles every controller that can, at a strength from 0 to 1, for a while.
+  void rumble(float strength, int milliseconds);
 
   static Key keyForScancode(int scancode);
   static GamepadButton gamepadButtonFor(int sdlButton);
