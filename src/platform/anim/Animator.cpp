@@ -145,9 +145,12 @@ void Animator::solveLimbs() {
 
 void Animator::onEnable() {
   state_.clear();
-  scene().system<AnimationSystem>().animators().add(*this);
+  joinSceneSystems();
 }
 
-void Animator::onDisable() { scene().system<AnimationSystem>().animators().remove(*this); }
+void Animator::onDisable() { leaveSceneSystems(); }
+
+void Animator::joinSceneSystems() { scene().system<AnimationSystem>().animators().add(*this); }
+void Animator::leaveSceneSystems() { scene().system<AnimationSystem>().animators().remove(*this); }
 
 }  // namespace dg

@@ -66,6 +66,8 @@ class Animator : public Component {
 
   void onEnable() override;
   void onDisable() override;
+  void leaveSceneSystems() override;
+  void joinSceneSystems() override;
 
  private:
   struct Goal {

@@ -58,13 +58,16 @@ void AudioSource::advance(float realSeconds) {
 }
 
 void AudioSource::onEnable() {
-  scene().system<AudioSystem>().sources().add(*this);
+  joinSceneSystems();
   if (playOnAwake) play();
 }
 
 void AudioSource::onDisable() {
   stop();
-  scene().system<AudioSystem>().sources().remove(*this);
+  leaveSceneSystems();
 }
+
+void AudioSource::joinSceneSystems() { scene().system<AudioSystem>().sources().add(*this); }
+void AudioSource::leaveSceneSystems() { scene().system<AudioSystem>().sources().remove(*this); }
 
 }  // namespace dg

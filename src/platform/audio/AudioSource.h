@@ -54,6 +54,8 @@ class AudioSource : public Component {
 
   void onEnable() override;
   void onDisable() override;
+  void leaveSceneSystems() override;
+  void joinSceneSystems() override;
 
  private:
   bool playing_ = false;

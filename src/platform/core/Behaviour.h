@@ -51,6 +51,8 @@ class Behaviour : public Component {
   }
   bool receiveMessage(std::string_view message) override;
   void objectDeactivated() override;
+  void leaveSceneSystems() final {}
+  void joinSceneSystems() final {}
 
   // The engine's services.
   Engine& engine() const;

@@ -78,6 +78,14 @@ class Component : public Tracked {
   // The object left the active part of the scene; behaviours stop their routines here.
   virtual void objectDeactivated() {}
 
+  // The object moves to another scene (kept across scene loads). An enabled engine component
+  // leaves the systems of the old scene (drawing, sound, physics, navigation, ...) and joins
+  // those of the new one: by default onDisable() before the move and onEnable() after, while
+  // components with state worth keeping (a sound playing, an animation, live particles) move
+  // only their registration. Behaviours are not told: for them nothing changes.
+  virtual void leaveSceneSystems() { onDisable(); }
+  virtual void joinSceneSystems() { onEnable(); }
+
   // Bits of the per-frame hooks the concrete class overrides (set by addComponent).
   enum Hook : unsigned { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4 };
   unsigned hooks() const { return hooks_; }

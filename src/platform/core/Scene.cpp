@@ -232,11 +232,21 @@ void Scene::adopt(SceneObject& root) {
   std::vector<std::unique_ptr<SceneObject>> moved;
   from.releaseTree(root, moved);
   for (auto& o : moved) {
+    for (auto& c : o->components_) {
+      if (c->liveEnabled_) c->leaveSceneSystems();
+    }
+  }
+  for (auto& o : moved) {
     o->scene_ = this;
     for (auto& c : o->components_) {
       if (!c->liveEnabled_) continue;
       enlist(*c);
       if (!c->started_) queueStart(*c);
+    }
+  }
+  for (auto& o : moved) {
+    for (auto& c : o->components_) {
+      if (c->liveEnabled_) c->joinSceneSystems();
     }
     objects_.push_back(std::move(o));
   }

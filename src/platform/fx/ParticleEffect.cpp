@@ -48,14 +48,17 @@ void ParticleEffect::simulate(float dt, Random& random) {
 }
 
 void ParticleEffect::onEnable() {
-  scene().system<ParticleWorld>().effects().add(*this);
+  joinSceneSystems();
   if (playOnAwake) play();
 }
 
 void ParticleEffect::onDisable() {
   stop();
   clear();
-  scene().system<ParticleWorld>().effects().remove(*this);
+  leaveSceneSystems();
 }
+
+void ParticleEffect::joinSceneSystems() { scene().system<ParticleWorld>().effects().add(*this); }
+void ParticleEffect::leaveSceneSystems() { scene().system<ParticleWorld>().effects().remove(*this); }
 
 }  // namespace dg

@@ -53,6 +53,8 @@ class ParticleEffect : public Component {
 
   void onEnable() override;
   void onDisable() override;
+  void leaveSceneSystems() override;
+  void joinSceneSystems() override;
 
  private:
   void spawn(Random& random);
