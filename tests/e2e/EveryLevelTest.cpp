@@ -12,8 +12,7 @@
 #include "content/data/GameData.h"
 #include "launch/CommandLine.h"
 #include "launch/HeadlessRide.h"
-#include "levelrun/StartFinishScript.h"
-#include "state/Constants.h"
+#include "support/FreshRideState.h"
 
 namespace dg {
 
@@ -43,19 +42,7 @@ std::vector<RideChoice> everyLevel() {
 // the level from the scene's opening to the player's finish, whatever the place.
 class EveryLevelTest : public ::testing::TestWithParam<RideChoice> {
  protected:
-  void SetUp() override {
-    Constants::restoreStartValues();
-    dir_ = std::filesystem::temp_directory_path() /
-           ("dunegrit-every-level-" + std::string(modeName(GetParam().mode)) +
-            std::to_string(GetParam().level));
-    std::filesystem::remove_all(dir_);
-  }
-  void TearDown() override {
-    std::filesystem::remove_all(dir_);
-    Constants::restoreStartValues();
-    StartFinishScript::GameComplete_Event.clear();
-  }
-  std::filesystem::path dir_;
+  testing::FreshRideState state_;
 };
 
 TEST_P(EveryLevelTest, TheAutopilotFinishesIt) {
@@ -63,7 +50,7 @@ TEST_P(EveryLevelTest, TheAutopilotFinishesIt) {
   LaunchOptions options;
   options.headless = true;
   options.autopilot = true;
-  options.profileDir = dir_.string();
+  options.profileDir = state_.profileDir().string();
   options.ride = RideChoice{mode, level};
   std::ostringstream out;
   ASSERT_EQ(runHeadlessRide(options, out), 0) << out.str();

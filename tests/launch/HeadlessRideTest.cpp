@@ -7,8 +7,7 @@
 #include "content/data/DataDirectory.h"
 #include "launch/CommandLine.h"
 #include "launch/HeadlessRide.h"
-#include "levelrun/StartFinishScript.h"
-#include "state/Constants.h"
+#include "support/FreshRideState.h"
 
 namespace dg {
 namespace {
@@ -16,27 +15,17 @@ namespace {
 class HeadlessRideRun : public ::testing::Test {
  protected:
   void SetUp() override {
-    Constants::restoreStartValues();
     DataDirectory::setBuiltInDefault(std::filesystem::path(__FILE__).parent_path() / "../../data");
-    dir = std::filesystem::temp_directory_path() /
-          ("dunegrit-ride-" +
-           std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(dir);
-  }
-  void TearDown() override {
-    std::filesystem::remove_all(dir);
-    Constants::restoreStartValues();
-    StartFinishScript::GameComplete_Event.clear();
   }
   nlohmann::json ride(int mode, int level, int& status) {
     LaunchOptions options;
-    options.profileDir = dir.string();
+    options.profileDir = state.profileDir().string();
     options.ride = RideChoice{mode, level};
     std::ostringstream out;
     status = runHeadlessRide(options, out);
     return nlohmann::json::parse(out.str());
   }
-  std::filesystem::path dir;
+  testing::FreshRideState state;
 };
 
 // Race level 4: two laps of track 1 with four computer riders and the player in slot 5.
@@ -62,7 +51,7 @@ TEST_F(HeadlessRideRun, EveryComputerRiderCompletesItsLapsAndTheRideEndsWithThem
 
 TEST_F(HeadlessRideRun, AModeWithoutALevelSceneIsRefused) {
   LaunchOptions options;
-  options.profileDir = dir.string();
+  options.profileDir = state.profileDir().string();
   options.ride = RideChoice{1, 1};
   std::ostringstream out;
   EXPECT_EQ(runHeadlessRide(options, out), 1);

@@ -6,18 +6,15 @@
 
 #include "launch/CommandLine.h"
 #include "launch/HeadlessRide.h"
-#include "levelrun/StartFinishScript.h"
-#include "state/Constants.h"
+#include "support/FreshRideState.h"
 
 namespace dg {
 namespace {
 
 // `dunegrit --headless --ride 2:1 --autopilot`: the one JSON line of the ride.
 TEST(AutopilotCommandLineTest, TheRideLineCarriesThePlayersRideAndTheProfileGains) {
-  Constants::restoreStartValues();
-  const std::filesystem::path dir =
-      std::filesystem::temp_directory_path() / "dunegrit-cli-autopilot";
-  std::filesystem::remove_all(dir);
+  const testing::FreshRideState state;
+  const std::filesystem::path& dir = state.profileDir();
   const ParsedCommandLine parsed = parseCommandLine(
       {"--headless", "--ride", "2:1", "--autopilot", "--profile-dir", dir.string()});
   ASSERT_TRUE(parsed.error.empty()) << parsed.error;
@@ -32,9 +29,6 @@ TEST(AutopilotCommandLineTest, TheRideLineCarriesThePlayersRideAndTheProfileGain
   EXPECT_EQ(line["autopilot"]["crashes"], line["autopilot"]["respawns"]);
   EXPECT_TRUE(line["profile"]["cashGained"].is_number());
   EXPECT_TRUE(line["profile"]["levelsGained"].is_number());
-  std::filesystem::remove_all(dir);
-  Constants::restoreStartValues();
-  StartFinishScript::GameComplete_Event.clear();
 }
 
 }  // namespace

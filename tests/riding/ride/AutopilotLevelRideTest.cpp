@@ -8,14 +8,13 @@
 #include "content/SceneRegistry.h"
 #include "content/data/DataDirectory.h"
 #include "launch/HeadlessRide.h"
-#include "levelrun/StartFinishScript.h"
+#include "support/FreshRideState.h"
 #include "platform/core/Engine.h"
 #include "platform/core/HeadlessDriver.h"
 #include "platform/core/Scene.h"
 #include "platform/store/ProfileStore.h"
 #include "riding/autopilot/AutopilotRide.h"
 #include "riding/autopilot/RideRecorder.h"
-#include "state/Constants.h"
 
 namespace dg {
 namespace {
@@ -24,25 +23,13 @@ namespace {
 // with computer riders and a stunt course, from the scene's opening to the player's finish.
 class AutopilotLevelRideTest : public ::testing::TestWithParam<std::pair<int, int>> {
  protected:
-  void SetUp() override {
-    Constants::restoreStartValues();
-    dir_ = std::filesystem::temp_directory_path() /
-           ("dunegrit-autopilot-" + std::to_string(GetParam().first) + "-" +
-            std::to_string(GetParam().second));
-    std::filesystem::remove_all(dir_);
-  }
-  void TearDown() override {
-    std::filesystem::remove_all(dir_);
-    Constants::restoreStartValues();
-    StartFinishScript::GameComplete_Event.clear();
-  }
-  std::filesystem::path dir_;
+  testing::FreshRideState state_;
 };
 
 TEST_P(AutopilotLevelRideTest, FinishesTheLevelWithoutHelp) {
   const auto [mode, level] = GetParam();
   Engine engine({1, true});
-  engine.setStore(openProfileStore(dir_.string(), engine.log()));
+  engine.setStore(openProfileStore(state_.profileDir().string(), engine.log()));
   registerGameScenes(engine.scenes());
   ASSERT_TRUE(engine.scenes().loadScene(std::string(kBootSceneName)));
   HeadlessDriver(engine).step(10);
