@@ -5,14 +5,14 @@
 
 #include "launch/CommandLine.h"
 #include "launch/HeadlessSummary.h"
-#include "state/Constants.h"
+#include "support/FreshRideState.h"
 
 namespace dg {
 namespace {
 
 TEST(HeadlessSummary, SecondRunShowsTheSameFirstRunProfile) {
-  const auto dir = std::filesystem::temp_directory_path() / "dunegrit-summary-test";
-  std::filesystem::remove_all(dir);
+  const testing::FreshRideState state;
+  const std::filesystem::path dir = state.profileDir();
   LaunchOptions options;
   options.profileDir = dir.string();
   std::ostringstream first, second;
@@ -24,8 +24,6 @@ TEST(HeadlessSummary, SecondRunShowsTheSameFirstRunProfile) {
   EXPECT_EQ(first.str(), expected);
   EXPECT_EQ(second.str(), expected);
   EXPECT_TRUE(std::filesystem::exists(dir / "profile.db"));
-  std::filesystem::remove_all(dir);
-  Constants::restoreStartValues();
 }
 
 }  // namespace

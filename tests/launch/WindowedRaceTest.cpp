@@ -14,7 +14,6 @@
 #include "launch/HeadlessRide.h"
 #include "launch/WindowedGame.h"
 #include "levelrun/GameManager.h"
-#include "levelrun/StartFinishScript.h"
 #include "platform/app/PngFile.h"
 #include "platform/app/WindowedRunner.h"
 #include "platform/core/Engine.h"
@@ -25,7 +24,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "pvp/PositionManager.h"
-#include "state/Constants.h"
+#include "support/FreshRideState.h"
 
 namespace dg {
 namespace {
@@ -43,11 +42,8 @@ class WindowedRace : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    Constants::restoreStartValues();
     DataDirectory::setBuiltInDefault(std::filesystem::path(__FILE__).parent_path() / "../../data");
-    dir = std::filesystem::temp_directory_path() /
-          ("dunegrit-window-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(dir);
+    const std::filesystem::path dir = state.profileDir();
     LaunchOptions options;
     options.profileDir = dir.string();
     // As a screenshot run: silent, and it never pauses when the window loses focus.
@@ -57,12 +53,7 @@ class WindowedRace : public ::testing::Test {
     ASSERT_TRUE(game->open(error)) << error;
     ASSERT_TRUE(game->startRide(error)) << error;
   }
-  void TearDown() override {
-    game.reset();
-    std::filesystem::remove_all(dir);
-    Constants::restoreStartValues();
-    StartFinishScript::GameComplete_Event.clear();
-  }
+  void TearDown() override { game.reset(); }
 
   Scene& scene() { return game->engine().scenes().activeScene(); }
   int width() { return game->runner().window().pixelWidth(); }
@@ -97,7 +88,7 @@ class WindowedRace : public ::testing::Test {
     return at((r.center().x + offset.x * r.width) * scale, (r.center().y + offset.y * r.height) * scale);
   }
 
-  std::filesystem::path dir;
+  testing::FreshRideState state;  // declared first: it outlives the game
   std::unique_ptr<WindowedGame> game;
   std::vector<uint8_t> picture;
 };

@@ -1,10 +1,5 @@
 #include "support/FreshRideState.h"
 
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <string>
-
 #include "levelrun/StartFinishScript.h"
 #include "state/Constants.h"
 
@@ -17,25 +12,10 @@ void resetRideState() {
   StartFinishScript::GameComplete_Event.clear();
 }
 
-// "dunegrit-Suite-Name" of the running test, its slashes (parameterised tests) made dashes.
-std::string folderName() {
-  const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-  std::string name = std::string("dunegrit-") + test->test_suite_name() + "-" + test->name();
-  std::replace(name.begin(), name.end(), '/', '-');
-  return name;
-}
-
 }  // namespace
 
-FreshRideState::FreshRideState() : dir_(std::filesystem::temp_directory_path() / folderName()) {
-  resetRideState();
-  std::filesystem::remove_all(dir_);
-}
+FreshRideState::FreshRideState() { resetRideState(); }
 
-FreshRideState::~FreshRideState() {
-  std::error_code ignored;
-  std::filesystem::remove_all(dir_, ignored);
-  resetRideState();
-}
+FreshRideState::~FreshRideState() { resetRideState(); }
 
 }  // namespace dg::testing

@@ -1,10 +1,12 @@
 #pragma once
 // The process-wide state of a game ride put right around one test: the game constants at
 // their start values and no listener left on the finish line's completion event, both before
-// and after; and a profile folder of the test's own under the temporary folder, empty at the
-// start and removed at the end (also when an assertion ends the test early).
+// and after; and a profile folder of its own under the temporary folder, empty at the start
+// and removed at the end (also when an assertion ends the test early).
 
 #include <filesystem>
+
+#include "support/TempDir.h"
 
 namespace dg::testing {
 
@@ -15,10 +17,10 @@ class FreshRideState {
   FreshRideState(const FreshRideState&) = delete;
   FreshRideState& operator=(const FreshRideState&) = delete;
 
-  const std::filesystem::path& profileDir() const { return dir_; }
+  std::filesystem::path profileDir() const { return dir_.path(); }
 
  private:
-  std::filesystem::path dir_;
+  TempDir dir_;
 };
 
 }  // namespace dg::testing

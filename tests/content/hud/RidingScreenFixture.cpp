@@ -5,7 +5,6 @@
 #include "content/BootScene.h"
 #include "content/SceneRegistry.h"
 #include "content/data/DataDirectory.h"
-#include "levelrun/StartFinishScript.h"
 #include "platform/core/Engine.h"
 #include "platform/core/HeadlessDriver.h"
 #include "platform/core/Scene.h"
@@ -13,7 +12,6 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "riding/BikeCamera.h"
-#include "state/Constants.h"
 
 namespace dg::testing {
 
@@ -30,24 +28,17 @@ SceneObject* findInTree(SceneObject& root, const std::string& name) {
 }  // namespace
 
 RidingScreenFixture::RidingScreenFixture() {
-  Constants::restoreStartValues();
   DataDirectory::setBuiltInDefault(std::filesystem::path(__FILE__).parent_path() / "../../../data");
-  dir_ = std::filesystem::temp_directory_path() /
-         ("dunegrit-hud-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-  std::filesystem::remove_all(dir_);
 }
 
 RidingScreenFixture::~RidingScreenFixture() {
   ride_.reset();
   engine_.reset();
-  std::filesystem::remove_all(dir_);
-  Constants::restoreStartValues();
-  StartFinishScript::GameComplete_Event.clear();
 }
 
 bool RidingScreenFixture::load(int mode, int level, bool toGo) {
   engine_ = std::make_unique<Engine>(EngineConfig{1, true});
-  engine_->setStore(openProfileStore(dir_.string(), engine_->log()));
+  engine_->setStore(openProfileStore(state_.profileDir().string(), engine_->log()));
   registerGameScenes(engine_->scenes());
   if (!engine_->scenes().loadScene(std::string(kBootSceneName))) return false;
   step(2);

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "launch/HeadlessRide.h"
+#include "support/FreshRideState.h"
 #include "platform/math/Rect.h"
 #include "platform/math/Vec2.h"
 
@@ -48,7 +49,7 @@ class RidingScreenFixture : public ::testing::Test {
   Rect onScreen(const std::string& name);
 
  private:
-  std::filesystem::path dir_;
+  FreshRideState state_;  // declared first: it outlives the engine
   std::unique_ptr<Engine> engine_;
   std::unique_ptr<HeadlessRide> ride_;
 };

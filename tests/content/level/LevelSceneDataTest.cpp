@@ -20,6 +20,7 @@
 #include "pvp/PositionManager.h"
 #include "state/Constants.h"
 #include "support/GameFixture.h"
+#include "support/TempDir.h"
 
 namespace dg {
 namespace {
@@ -31,10 +32,7 @@ class LevelSceneData : public testing::GameFixture {
  protected:
   void SetUp() override {
     original = fs::path(__FILE__).parent_path() / "../../../data";
-    copy = fs::temp_directory_path() /
-           ("dunegrit-data-" +
-            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(copy);
+    copy = fs::path(scratch.path()) / "data";
     fs::copy(original, copy, fs::copy_options::recursive);
     setenv("DG_DATA_DIR", copy.c_str(), 1);
     startProfile();
@@ -42,10 +40,7 @@ class LevelSceneData : public testing::GameFixture {
     Constants::UINumber = 1;
     Constants::Current_Mode = 2;
   }
-  void TearDown() override {
-    unsetenv("DG_DATA_DIR");
-    fs::remove_all(copy);
-  }
+  void TearDown() override { unsetenv("DG_DATA_DIR"); }
   void editRaceLevels(const std::string& pattern, const std::string& replacement) {
     const fs::path file = copy / "levels" / "race.json";
     std::stringstream text;
@@ -60,6 +55,7 @@ class LevelSceneData : public testing::GameFixture {
     return engine().scenes().activeSceneName() == "Levels Scene UI1";
   }
 
+  testing::TempDir scratch;
   fs::path original;
   fs::path copy;
 };

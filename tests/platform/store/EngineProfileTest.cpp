@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "TempDir.h"
+#include "support/TempDir.h"
 #include "platform/store/ProfileStore.h"
 #include "support/EngineFixture.h"
 

@@ -8,7 +8,7 @@
 #include <functional>
 #include <random>
 
-#include "TempDir.h"
+#include "support/TempDir.h"
 #include "platform/store/ProfileStore.h"
 
 namespace dg {

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <limits>
 
-#include "TempDir.h"
+#include "support/TempDir.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/store/SqliteBackend.h"
 

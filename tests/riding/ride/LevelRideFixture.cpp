@@ -5,35 +5,24 @@
 
 #include "content/BootScene.h"
 #include "content/SceneRegistry.h"
-#include "levelrun/StartFinishScript.h"
 #include "platform/core/Engine.h"
 #include "platform/core/HeadlessDriver.h"
 #include "platform/core/Scene.h"
 #include "platform/store/ProfileStore.h"
 #include "riding/autopilot/AutopilotRide.h"
-#include "state/Constants.h"
 
 namespace dg::testing {
 
-LevelRideFixture::LevelRideFixture() {
-  Constants::restoreStartValues();
-  dir_ =
-      std::filesystem::temp_directory_path() /
-      ("dunegrit-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-  std::filesystem::remove_all(dir_);
-}
+LevelRideFixture::LevelRideFixture() = default;
 
 LevelRideFixture::~LevelRideFixture() {
   ride_.reset();
   engine_.reset();
-  std::filesystem::remove_all(dir_);
-  Constants::restoreStartValues();
-  StartFinishScript::GameComplete_Event.clear();
 }
 
 bool LevelRideFixture::startRide(int mode, int level, bool autopilot) {
   engine_ = std::make_unique<Engine>(EngineConfig{1, true});
-  engine_->setStore(openProfileStore(dir_.string(), engine_->log()));
+  engine_->setStore(openProfileStore(state_.profileDir().string(), engine_->log()));
   registerGameScenes(engine_->scenes());
   if (!engine_->scenes().loadScene(std::string(kBootSceneName))) return false;
   HeadlessDriver(*engine_).step(10);

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "launch/HeadlessRide.h"
+#include "support/FreshRideState.h"
 
 namespace dg {
 class AutopilotRide;
@@ -30,7 +31,7 @@ class LevelRideFixture : public ::testing::Test {
   AutopilotRide* pilot() { return pilot_; }
 
  private:
-  std::filesystem::path dir_;
+  FreshRideState state_;  // declared first: it outlives the engine
   std::unique_ptr<Engine> engine_;
   std::unique_ptr<HeadlessRide> ride_;
   AutopilotRide* pilot_ = nullptr;

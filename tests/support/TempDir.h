@@ -1,6 +1,7 @@
 #pragma once
-// A fresh folder under /tmp for one test, removed with everything in it when the test ends,
-// and small helpers to read and write whole files in it.
+// A fresh folder of its own under the temporary folder (a unique name, so test runs of several
+// checkouts side by side never share one), removed with everything in it when it goes; and
+// small helpers to read and write whole files.
 
 #include <string>
 
