@@ -145,6 +145,10 @@ PhysicsWorld::PhysicsWorld()
   gCalculateCombinedRestitutionCallback = largerBounciness;
   bullet_->world.setGravity(toBt(gravity_));
   bullet_->world.setForceUpdateAllAabbs(false);
+  // Moving objects keep broadphase bounds stretched ahead of their motion, so a rider does
+  // not search the tree of static shapes for new neighbours every step. Contacts still come
+  // from the exact shapes.
+  bullet_->broadphase.setVelocityPrediction(2.0f);
   byId_.push_back(nullptr);  // id 0 means "never registered"
 }
 
