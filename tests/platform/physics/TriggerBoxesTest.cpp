@@ -62,6 +62,15 @@ class TriggerBoxesTest : public ::testing::Test {
     std::uniform_real_distribution<float> size(0.1f, 2.0f);
     return {size(random_), size(random_), size(random_)};
   }
+  static void makeTrigger(btCollisionObject& trigger, btCollisionShape& shape) {
+    trigger.setCollisionShape(&shape);
+    trigger.setCollisionFlags(btCollisionObject::CF_NO_CONTACT_RESPONSE);
+  }
+  // Gives the object its shape and a random pose within spread of the origin.
+  void place(btCollisionObject& object, btCollisionShape& shape, float spread) {
+    object.setCollisionShape(&shape);
+    object.setWorldTransform(randomPose(spread));
+  }
   static std::set<int> overlappingChildren(const btCollisionObject& trigger,
                                            const btCollisionObject& other) {
     std::vector<std::pair<int, int>> found;
@@ -86,8 +95,7 @@ TEST_F(TriggerBoxesTest, HandlesOnlyABoxTriggerAgainstBoxes) {
   mixed.addChildShape(btTransform::getIdentity(), &box);
   mixed.addChildShape(btTransform::getIdentity(), &ball);
   btCollisionObject trigger, solidBox, boxBody, mixedBody, ballObject;
-  trigger.setCollisionShape(&box);
-  trigger.setCollisionFlags(btCollisionObject::CF_NO_CONTACT_RESPONSE);
+  makeTrigger(trigger, box);
   solidBox.setCollisionShape(&box);
   boxBody.setCollisionShape(&boxes);
   mixedBody.setCollisionShape(&mixed);
@@ -99,44 +107,31 @@ TEST_F(TriggerBoxesTest, HandlesOnlyABoxTriggerAgainstBoxes) {
   EXPECT_FALSE(TriggerBoxes::handles(solidBox, boxBody));  // no trigger: real contacts
 }
 
-TEST_F(TriggerBoxesTest, AgreesWithBulletsContactsForBoxesInAnyPose) {
-  int overlapping = 0, apart = 0;
-  for (int i = 0; i < 3000; ++i) {
-    btBoxShape triggerShape(randomHalfExtents());
-    btBoxShape solidShape(randomHalfExtents());
-    btCollisionObject trigger, solid;
-    trigger.setCollisionShape(&triggerShape);
-    trigger.setCollisionFlags(btCollisionObject::CF_NO_CONTACT_RESPONSE);
-    trigger.setWorldTransform(randomPose(2.5f));
-    solid.setCollisionShape(&solidShape);
-    solid.setWorldTransform(randomPose(2.5f));
-    const Reference::Answer expected = reference_.contacts(trigger, solid);
-    if (expected.nearTouching) continue;
-    const bool found = !overlappingChildren(trigger, solid).empty();
-    ASSERT_EQ(found, !expected.children.empty()) << "case " << i;
-    (found ? overlapping : apart) += 1;
-  }
-  // Both answers came up often enough for the comparison to mean something.
-  EXPECT_GT(overlapping, 500);
-  EXPECT_GT(apart, 500);
-}
-
-TEST_F(TriggerBoxesTest, NamesTheChildBoxesOfABodyThatOverlap) {
-  for (int i = 0; i < 500; ++i) {
-    btBoxShape triggerShape(randomHalfExtents());
-    btBoxShape front(randomHalfExtents()), back(randomHalfExtents());
-    btCompoundShape body;
-    body.addChildShape(randomPose(1.5f), &front);
-    body.addChildShape(randomPose(1.5f), &back);
-    btCollisionObject trigger, bodyObject;
-    trigger.setCollisionShape(&triggerShape);
-    trigger.setCollisionFlags(btCollisionObject::CF_NO_CONTACT_RESPONSE);
-    trigger.setWorldTransform(randomPose(2.5f));
-    bodyObject.setCollisionShape(&body);
-    bodyObject.setWorldTransform(randomPose(1.0f));
-    const Reference::Answer expected = reference_.contacts(trigger, bodyObject);
-    if (expected.nearTouching) continue;
-    ASSERT_EQ(overlappingChildren(trigger, bodyObject), expected.children) << "case " << i;
+// A box trigger against a lone box and against a body of two boxes, in random poses: the
+// same boxes overlap as Bullet's contacts say (the lone box is child -1).
+TEST_F(TriggerBoxesTest, AgreesWithBulletsContactsInAnyPose) {
+  for (const int children : {0, 2}) {
+    SCOPED_TRACE(children == 0 ? "a lone box" : "a body of two boxes");
+    int overlapping = 0, apart = 0;
+    for (int i = 0; i < 2000; ++i) {
+      btBoxShape triggerShape(randomHalfExtents());
+      btBoxShape front(randomHalfExtents()), back(randomHalfExtents());
+      btCompoundShape body;
+      body.addChildShape(randomPose(1.5f), &front);
+      body.addChildShape(randomPose(1.5f), &back);
+      btCollisionObject trigger, other;
+      place(trigger, triggerShape, 2.5f);
+      makeTrigger(trigger, triggerShape);
+      place(other, children == 0 ? static_cast<btCollisionShape&>(front) : body, 2.0f);
+      const Reference::Answer expected = reference_.contacts(trigger, other);
+      if (expected.nearTouching) continue;
+      const std::set<int> found = overlappingChildren(trigger, other);
+      ASSERT_EQ(found, expected.children) << "case " << i;
+      (found.empty() ? apart : overlapping) += 1;
+    }
+    // Both answers came up often enough for the comparison to mean something.
+    EXPECT_GT(overlapping, 300);
+    EXPECT_GT(apart, 300);
   }
 }
 
