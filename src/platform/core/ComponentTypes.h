@@ -9,10 +9,7 @@
 //   null otherwise: the same answer as dynamic_cast<T*>. The first question for a pair of
 //   class and T runs the dynamic_cast and remembers its answer (and the pointer adjustment it
 //   made); later ones read it from a table indexed by the class number. Each thread keeps
-//   its own tables.
-
-#include <cstddef>
-#include <vector>
+//   its own tables. Classes numbered past the tables' size are always cast.
 
 #include "platform/core/Component.h"
 
@@ -27,34 +24,32 @@ class ComponentTypes {
   static T* as(Component* component);
 
  private:
+  static constexpr int kRemembered = 256;  // far more component classes than the game has
+
   struct Answer {
+    int offset = 0;
     signed char known = 0;  // 0 not asked yet, 1 it is a T, -1 it is not
-    std::ptrdiff_t offset = 0;
   };
   template <class T>
-  static T* adjusted(Component* component, const Answer& answer) {
-    if (answer.known < 0) return nullptr;
-    return reinterpret_cast<T*>(reinterpret_cast<char*>(component) + answer.offset);
+  static void remember(Answer& answer, Component* component) {
+    T* cast = dynamic_cast<T*>(component);
+    answer.known = cast ? 1 : -1;
+    if (cast) {
+      answer.offset = static_cast<int>(reinterpret_cast<const char*>(cast) -
+                                       reinterpret_cast<const char*>(component));
+    }
   }
 };
 
 template <class T>
 T* ComponentTypes::as(Component* component) {
   const int id = component->classId_;
-  if (id < 0) return dynamic_cast<T*>(component);
-  thread_local std::vector<Answer> answers;
-  const auto slot = static_cast<std::size_t>(id);
-  if (slot >= answers.size()) answers.resize(slot + 1);
-  Answer& answer = answers[slot];
-  if (answer.known == 0) {
-    T* cast = dynamic_cast<T*>(component);
-    answer.known = cast ? 1 : -1;
-    if (cast) {
-      answer.offset =
-          reinterpret_cast<const char*>(cast) - reinterpret_cast<const char*>(component);
-    }
-  }
-  return adjusted<T>(component, answer);
+  if (id < 0 || id >= kRemembered) return dynamic_cast<T*>(component);
+  thread_local Answer answers[kRemembered];
+  Answer& answer = answers[id];
+  if (answer.known == 0) remember<T>(answer, component);
+  if (answer.known < 0) return nullptr;
+  return reinterpret_cast<T*>(reinterpret_cast<char*>(component) + answer.offset);
 }
 
 }  // namespace dg
