@@ -87,7 +87,7 @@ void Animator::evaluate(float dt) {
     fireEvents(clip, from, to);
     if (clip.loop && clip.length > 0.0f && to >= clip.length) to = std::fmod(to, clip.length);
     stateTime_ = to;
-    applyPose(clip, stateTime_);
+    applyPose(s->clip, stateTime_);
   }
   if (ikPass) solveLimbs();
 }
@@ -114,9 +114,15 @@ Node* Animator::nodeAt(const std::string& path) {
   return found;
 }
 
-void Animator::applyPose(const AnimationClip& clip, float t) {
-  for (const AnimationTrack& track : clip.tracks) {
-    Node* n = nodeAt(track.path);
+void Animator::applyPose(const AnimationClipPtr& clip, float t) {
+  if (clip != posedClip_) {
+    posedClip_ = clip;
+    trackNodes_.assign(clip->tracks.size(), Ref<Node>());
+  }
+  for (size_t i = 0; i < clip->tracks.size(); ++i) {
+    const AnimationTrack& track = clip->tracks[i];
+    if (!trackNodes_[i]) trackNodes_[i] = nodeAt(track.path);
+    Node* n = trackNodes_[i].get();
     if (!n) continue;
     const Vec3 v = track.sample(t);
     switch (track.property) {

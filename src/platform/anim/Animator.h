@@ -12,6 +12,7 @@
 #include <array>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/anim/AnimatorController.h"
 #include "platform/core/Component.h"
@@ -83,12 +84,16 @@ class Animator : public Component {
   void takeTransitions();
   void enter(const std::string& state, float normalizedTime);
   void fireEvents(const AnimationClip& clip, float from, float to);
-  void applyPose(const AnimationClip& clip, float t);
+  void applyPose(const AnimationClipPtr& clip, float t);
   Node* nodeAt(const std::string& path);
   void solveLimbs();
 
   std::unordered_map<std::string, float> values_;
   std::unordered_map<std::string, Ref<Node>> nodes_;
+  // The nodes of the tracks of the clip posed last, in track order, so a clip played frame
+  // after frame finds its nodes without looking up their paths.
+  AnimationClipPtr posedClip_;
+  std::vector<Ref<Node>> trackNodes_;
   std::string state_;
   float stateTime_ = 0.0f;
   std::array<Goal, 4> goals_{};

@@ -93,6 +93,7 @@ class Component : public Tracked {
  private:
   friend class SceneObject;
   friend class Scene;
+  friend class ComponentTypes;
 
   // Brings awake/enable state in line with the object's activity and the enabled flag.
   void syncLifecycle();
@@ -106,6 +107,7 @@ class Component : public Tracked {
   bool started_ = false;
   bool destroyed_ = false;
   int listSlot_[3] = {-1, -1, -1};
+  int classId_ = -1;  // see ComponentTypes; set when attached
 };
 
 }  // namespace dg

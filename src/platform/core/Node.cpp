@@ -92,10 +92,15 @@ void Node::setLocalScale(const Vec3& s) {
   markDirty();
 }
 
-Vec3 Node::position() const { return localToWorld().translationPart(); }
+Vec3 Node::position() const {
+  if (!worldDirty_ || !parent_) return localToWorld().translationPart();
+  // The translation column of parent * local, without working out the rest of this node's
+  // matrix.
+  return parent_->localToWorld().transformPoint(localPosition_);
+}
 
 Quat Node::rotation() const {
-  refreshWorld();
+  refreshRotation();
   return worldRotation_;
 }
 
@@ -164,22 +169,23 @@ void Node::invalidateWorld(uint64_t stamp) {
   // ask of every collider and agent each step.
   worldStamp_ = stamp;
   worldDirty_ = true;
+  rotationDirty_ = true;
   for (Node* c : children_) c->invalidateWorld(stamp);
 }
 
 void Node::refreshWorld() const {
   if (!worldDirty_) return;
   const Mat4 local = Mat4::trs(localPosition_, localRotation_, localScale_);
-  if (parent_) {
-    world_ = parent_->localToWorld() * local;
-    // Both factors are unit quaternions, and world rotations are always rebuilt from the
-    // normalised local ones, so no rounding can pile up here.
-    worldRotation_ = parent_->rotation() * localRotation_;
-  } else {
-    world_ = local;
-    worldRotation_ = localRotation_;
-  }
+  world_ = parent_ ? parent_->localToWorld() * local : local;
   worldDirty_ = false;
+}
+
+void Node::refreshRotation() const {
+  if (!rotationDirty_) return;
+  // Both factors are unit quaternions, and world rotations are always rebuilt from the
+  // normalised local ones, so no rounding can pile up here.
+  worldRotation_ = parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+  rotationDirty_ = false;
 }
 
 }  // namespace dg

@@ -92,6 +92,7 @@ class Node {
   void markDirty();
   void invalidateWorld(uint64_t stamp);
   void refreshWorld() const;
+  void refreshRotation() const;
 
   SceneObject* object_;
   Node* parent_ = nullptr;
@@ -102,7 +103,10 @@ class Node {
   Vec3 localScale_ = Vec3::one();
   uint64_t worldStamp_ = 0;
 
+  // The world matrix and the world rotation are brought up to date separately: many callers
+  // want only the rotation, which costs a quaternion product per level instead of a matrix.
   mutable bool worldDirty_ = true;
+  mutable bool rotationDirty_ = true;
   mutable Mat4 world_;
   mutable Quat worldRotation_;
 };

@@ -1,5 +1,6 @@
 #include "platform/core/SceneObject.h"
 
+#include "platform/core/ComponentTypes.h"
 #include "platform/core/Scene.h"
 
 namespace dg {
@@ -23,6 +24,7 @@ void SceneObject::attach(std::unique_ptr<Component> component, unsigned hooks) {
   Component& c = *component;
   c.object_ = this;
   c.hooks_ = hooks;
+  c.classId_ = ComponentTypes::classOf(c);
   components_.push_back(std::move(component));
   c.syncLifecycle();
 }

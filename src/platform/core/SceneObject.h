@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/ComponentTypes.h"
 #include "platform/core/Node.h"
 #include "platform/core/Tracked.h"
 
@@ -115,7 +116,7 @@ T& SceneObject::addComponent(Args&&... args) {
 template <class T>
 T* SceneObject::getComponent() const {
   for (const auto& c : components_) {
-    if (auto* t = dynamic_cast<T*>(c.get()); t && t->alive()) return t;
+    if (auto* t = ComponentTypes::as<T>(c.get()); t && t->alive()) return t;
   }
   return nullptr;
 }
@@ -124,7 +125,7 @@ template <class T>
 std::vector<T*> SceneObject::getComponents() const {
   std::vector<T*> found;
   for (const auto& c : components_) {
-    if (auto* t = dynamic_cast<T*>(c.get()); t && t->alive()) found.push_back(t);
+    if (auto* t = ComponentTypes::as<T>(c.get()); t && t->alive()) found.push_back(t);
   }
   return found;
 }

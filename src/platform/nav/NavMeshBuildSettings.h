@@ -13,7 +13,9 @@ struct NavMeshBuildSettings {
   float agentMaxSlope = 45.0f;
   float minRegionArea = 8.0f;  // islands smaller than this (m^2) are dropped
   float mergeRegionArea = 20.0f;
-  float maxEdgeLength = 12.0f;
+  // Longest polygon edge along a wall: long enough that a straight stretch of road is a few
+  // polygons, not one every dozen metres (every agent query walks the polygons it crosses).
+  float maxEdgeLength = 40.0f;
   float maxSimplificationError = 1.3f;
   float detailSampleDistance = 2.4f;  // spacing of height samples on polygons
   float detailSampleMaxError = 0.2f;  // how far the detail surface may stray from the ground

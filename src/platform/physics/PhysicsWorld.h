@@ -77,6 +77,7 @@ class PhysicsWorld : public SceneSystem {
   void rebuildBody(Rigidbody& body);
   void followNodes();
   void reportContacts();
+  void addTriggerTouches();
   Collider* colliderById(uint32_t id) const;
   PhysicsQuery query(const QueryOptions& options);
   bool resolveHit(const void* object, int childIndex, Collider*& collider) const;

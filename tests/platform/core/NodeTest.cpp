@@ -58,5 +58,38 @@ TEST_F(NodeTest, WorldStampGrowsWhenAnAncestorMoves) {
   EXPECT_GT(b.worldStamp(), before);
 }
 
+// World rotations and world matrices are brought up to date separately; whichever is asked
+// first, after changes at any level, both must agree with the chain's product.
+TEST_F(NodeTest, WorldValuesAreRightWhicheverIsAskedFirst) {
+  Node& top = scene().createObject("Top").node();
+  Node& middle = scene().createObject("Middle", &top).node();
+  Node& bottom = scene().createObject("Bottom", &middle).node();
+  top.setLocalPosition({1, 2, 3});
+  top.setLocalEulerAngles({10, 20, 30});
+  middle.setLocalPosition({0, 1, 4});
+  bottom.setLocalPosition({2, 0, 1});
+  bottom.setLocalEulerAngles({0, 45, 0});
+  const auto expectChain = [&](const char* after) {
+    SCOPED_TRACE(after);
+    const Quat rotation = top.localRotation() * middle.localRotation() * bottom.localRotation();
+    const Mat4 world =
+        Mat4::trs(top.localPosition(), top.localRotation(), top.localScale()) *
+        Mat4::trs(middle.localPosition(), middle.localRotation(), middle.localScale()) *
+        Mat4::trs(bottom.localPosition(), bottom.localRotation(), bottom.localScale());
+    expectNear(bottom.forward(), rotation * Vec3::forward());
+    expectNear(bottom.position(), world.translationPart());
+    for (int i = 0; i < 16; ++i) EXPECT_NEAR(bottom.localToWorld().m[i], world.m[i], 1e-4f);
+  };
+  (void)bottom.rotation();
+  top.setLocalScale({1, 2, 3});
+  expectChain("the top scaled, only the rotation asked before");
+  middle.setLocalEulerAngles({0, 0, 60});
+  (void)bottom.position();
+  top.setLocalEulerAngles({-30, 5, 0});
+  expectChain("the middle and top turned, only the position asked between");
+  bottom.setLocalPosition({-1, 3, 0});
+  expectChain("the bottom moved");
+}
+
 }  // namespace
 }  // namespace dg

@@ -181,5 +181,34 @@ TEST_F(ContactTest, ScaledStaticColliderFollowsItsNode) {
   EXPECT_EQ(log.count("enter Ball"), 1);
 }
 
+TEST_F(ContactTest, ATriggerRidingOnABodyGoesWithItEveryStep) {
+  // A wall beside the ball's line; the sensor the ball carries sticks out into it.
+  SceneObject& wall = scene().createObject("Wall");
+  wall.node().setPosition({3, 1, 2});
+  wall.addComponent<BoxCollider>(Vec3{1, 2, 2});
+  SceneObject& ball = glidingBall("Ball", -3, 5);
+  SceneObject& sensor = scene().createObject("Sensor", &ball.node());
+  sensor.node().setLocalPosition({0, 0, 1.5f});
+  SphereCollider& sphere = sensor.addComponent<SphereCollider>(0.5f);
+  sphere.setTrigger(true);
+  ContactLog& log = sensor.addComponent<ContactLog>();
+  QueryOptions triggers;
+  triggers.hitTriggers = true;
+  for (int i = 0; i < 40; ++i) {
+    step(1);
+    // Between steps, queries find the sensor where the ball has gone.
+    RaycastHit hit;
+    const Vec3 above = sensor.node().position() + Vec3{0, 3, 0};
+    ASSERT_TRUE(world().raycast(above, {0, -1, 0}, hit, 10.0f, triggers)) << "step " << i;
+    EXPECT_EQ(hit.collider, &sphere) << "step " << i;
+    // Straight above its centre: the top of the sphere, not the side of one left behind.
+    EXPECT_NEAR(hit.point.y, sensor.node().position().y + 0.5f, 0.002f) << "step " << i;
+  }
+  EXPECT_EQ(log.count("enter Wall"), 0);  // the ball is at x = 1, the sensor reaches 1.5
+  runFor(1.0f);
+  EXPECT_EQ(log.count("enter Wall"), 1);
+  EXPECT_EQ(log.count("exit Wall"), 1);
+}
+
 }  // namespace
 }  // namespace dg::testing
