@@ -99,12 +99,12 @@ EventSystem::Pointer* EventSystem::pointer(int id) {
   return nullptr;
 }
 
-void EventSystem::process(const std::vector<Canvas*>& canvases, Input& input, Vec2 screen,
-                          float realDt, float realTime) {
+void EventSystem::process(const std::vector<Canvas*>& canvases, const std::vector<InputField*>& fields,
+                          Input& input, Vec2 screen, float realDt, float realTime) {
   invalidate(canvases, screen);
   processPointers(input, realDt);
   processWheel(input);
-  processTextEntry(input, realTime);
+  processTextEntry(fields, input, realTime);
   processNavigation(input);
 }
 
@@ -212,7 +212,7 @@ void EventSystem::processWheel(Input& input) const {
   if (ScrollView* s = enclosingScrollView(&hit.graphic->object())) s->scrollWheel(input.mouseScroll());
 }
 
-void EventSystem::processTextEntry(Input& input, float realTime) {
+void EventSystem::processTextEntry(const std::vector<InputField*>& fields, Input& input, float realTime) {
   InputField* field = focused_.get();
   if (field && !field->focused()) field = nullptr, focused_ = nullptr;
   if (field) {
@@ -225,14 +225,10 @@ void EventSystem::processTextEntry(Input& input, float realTime) {
   }
   input.setTextInputWanted(focused_.get() != nullptr);
   // Show every field's text, with a blinking caret in the focused one.
-  for (const CanvasFrame& f : frames()) {
-    for (const LaidOutElement& e : f.layout) {
-      const InputField* shown = e.object->getComponent<InputField>();
-      if (!shown) continue;
-      const bool caret = shown->focused() && std::fmod(realTime, 1.0f) < 0.5f;
-      if (Text* t = shown->textComponent.get()) t->text = shown->text() + (caret ? "|" : "");
-      if (Text* hint = shown->placeholder.get()) hint->setEnabled(shown->text().empty() && !shown->focused());
-    }
+  for (const InputField* shown : fields) {
+    const bool caret = shown->focused() && std::fmod(realTime, 1.0f) < 0.5f;
+    if (Text* t = shown->textComponent.get()) t->text = shown->text() + (caret ? "|" : "");
+    if (Text* hint = shown->placeholder.get()) hint->setEnabled(shown->text().empty() && !shown->focused());
   }
 }
 

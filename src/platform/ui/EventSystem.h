@@ -40,8 +40,9 @@ class EventSystem {
 
   bool navigation = true;
 
-  void process(const std::vector<Canvas*>& canvases, Input& input, Vec2 screen, float realDt,
-               float realTime);
+  // fields: the enabled text fields, each shown with its text (and the focused one's caret).
+  void process(const std::vector<Canvas*>& canvases, const std::vector<InputField*>& fields, Input& input,
+               Vec2 screen, float realDt, float realTime);
 
   // Lays out the canvases for the screen size. process() asks for the layout lazily, so a
   // frame without pointer or navigation input costs nothing here.
@@ -83,7 +84,7 @@ class EventSystem {
   void pointerUp(int id, Vec2 position, bool cancelled);
   void dragSlider(Slider& slider, Vec2 position) const;
   void processWheel(Input& input) const;
-  void processTextEntry(Input& input, float realTime);
+  void processTextEntry(const std::vector<InputField*>& fields, Input& input, float realTime);
   void processNavigation(Input& input);
   void moveSelection(Vec2 direction);
   std::vector<Button*> navigableButtons(std::vector<Vec2>* centres) const;

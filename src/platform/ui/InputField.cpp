@@ -1,5 +1,8 @@
 #include "platform/ui/InputField.h"
 
+#include "platform/core/Scene.h"
+#include "platform/ui/UiSystem.h"
+
 namespace dg {
 
 namespace {
@@ -48,6 +51,11 @@ void InputField::endEdit() {
   onEndEdit.invoke(text_);
 }
 
-void InputField::onDisable() { endEdit(); }
+void InputField::onEnable() { scene().system<UiSystem>().inputFields().add(*this); }
+
+void InputField::onDisable() {
+  endEdit();
+  scene().system<UiSystem>().inputFields().remove(*this);
+}
 
 }  // namespace dg

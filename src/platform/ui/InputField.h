@@ -31,6 +31,7 @@ class InputField : public Component {
   // Ends the edit (return pressed or focus moved elsewhere).
   void endEdit();
 
+  void onEnable() override;
   void onDisable() override;
 
  private:

@@ -5,6 +5,7 @@
 #include "platform/core/Engine.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/ScrollView.h"
 
 namespace dg {
@@ -14,7 +15,8 @@ void UiSystem::frameStep(float dt) {
   const float real = engine.time().unscaledDeltaTime();
   const Application& app = engine.application();
   const Vec2 screen{static_cast<float>(app.screenWidth()), static_cast<float>(app.screenHeight())};
-  events_.process(canvases_.items(), engine.input(), screen, real, engine.time().realtimeSinceStartup());
+  events_.process(canvases_.items(), inputFields_.items(), engine.input(), screen, real,
+                  engine.time().realtimeSinceStartup());
   stepScrollViews(real, screen);
   for (auto& g : fading_) {
     if (g) g->advanceFade(dt, real);

@@ -2,7 +2,7 @@
 // Per-scene interface upkeep, every frame (in real time, so menus work while the game is
 // paused): routes pointers, keys and controllers to the scene's canvases through its event
 // system (at the application's screen size), moves scroll views on and advances the fades
-// of graphics. Canvases and scroll views register themselves while enabled.
+// of graphics. Canvases, scroll views and text fields register themselves while enabled.
 
 #include <vector>
 
@@ -15,6 +15,7 @@ namespace dg {
 
 class Canvas;
 class Graphic;
+class InputField;
 class ScrollView;
 
 class UiSystem : public SceneSystem {
@@ -26,6 +27,7 @@ class UiSystem : public SceneSystem {
   ComponentList<Canvas>& canvases() { return canvases_; }
   const ComponentList<Canvas>& canvases() const { return canvases_; }
   ComponentList<ScrollView>& scrollViews() { return scrollViews_; }
+  ComponentList<InputField>& inputFields() { return inputFields_; }
 
   EventSystem& events() { return events_; }
 
@@ -35,6 +37,7 @@ class UiSystem : public SceneSystem {
   std::vector<Ref<Graphic>> fading_;
   ComponentList<Canvas> canvases_;
   ComponentList<ScrollView> scrollViews_;
+  ComponentList<InputField> inputFields_;
   EventSystem events_;
 };
 
