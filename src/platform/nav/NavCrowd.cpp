@@ -132,8 +132,8 @@ void NavCrowd::pushSettings(NavMeshAgent& agent, float remaining) {
 void NavCrowd::update(float dt, const std::vector<NavMeshAgent*>& agents) {
   for (NavMeshAgent* a : agents) {
     if (a->crowdIndex_ < 0) continue;
-    if (a->node().worldStamp() != a->writtenStamp_) {
-      // Placed by game code: start again from there, still heading for the destination.
+    if (movedByGameCode(*a)) {
+      // Start again from there, still heading for the destination.
       remove(*a);
       if (!add(*a)) continue;
       if (a->hasPath_) requestTarget(*a, a->destination_);
@@ -148,6 +148,16 @@ void NavCrowd::update(float dt, const std::vector<NavMeshAgent*>& agents) {
     a->remaining_ = remainingDistance(*a);
     writeNode(*a, dt);
   }
+}
+
+// The node changed since the agent wrote it; only a new position counts, so a node game code
+// only turned (riders lean into bends) keeps its agent's velocity.
+bool NavCrowd::movedByGameCode(NavMeshAgent& agent) {
+  const Node& n = agent.node();
+  if (n.worldStamp() == agent.writtenStamp_) return false;
+  if (n.position() != agent.writtenPosition_) return true;
+  agent.markWritten();
+  return false;
 }
 
 // Length of the rest of the path along its corners. The crowd keeps the next few corners
@@ -197,7 +207,7 @@ void NavCrowd::writeNode(NavMeshAgent& agent, float dt) {
     rotation = Quat::angleAxis(turn, Vec3::up()) * rotation;
   }
   n.setPositionAndRotation(position, rotation);
-  agent.writtenStamp_ = n.worldStamp();
+  agent.markWritten();
 }
 
 }  // namespace dg

@@ -35,6 +35,7 @@ class NavCrowd {
   Vec3 position(const NavMeshAgent& agent) const;
 
  private:
+  static bool movedByGameCode(NavMeshAgent& agent);
   void pushSettings(NavMeshAgent& agent, float remaining);
   float remainingDistance(const NavMeshAgent& agent) const;
   void writeNode(NavMeshAgent& agent, float dt);

@@ -138,7 +138,7 @@ void NavMesh::removeAgent(NavMeshAgent& agent) {
 
 void NavMesh::placeAgent(NavMeshAgent& agent) {
   if (!crowd_->add(agent)) return;
-  agent.writtenStamp_ = agent.node().worldStamp();
+  agent.markWritten();
   if (agent.hasPath_ && !crowd_->requestTarget(agent, agent.destination_)) agent.hasPath_ = false;
 }
 

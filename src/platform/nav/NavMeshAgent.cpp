@@ -56,9 +56,14 @@ bool NavMeshAgent::warp(const Vec3& position) {
   if (!nav_ || !nav_->crowd_) return false;
   nav_->crowd_->remove(*this);
   if (!nav_->crowd_->add(*this)) return false;
-  writtenStamp_ = node().worldStamp();
+  markWritten();
   if (hasPath_) nav_->crowd_->requestTarget(*this, destination_);
   return true;
+}
+
+void NavMeshAgent::markWritten() {
+  writtenStamp_ = node().worldStamp();
+  writtenPosition_ = node().position();
 }
 
 bool NavMeshAgent::isOnNavMesh() const {

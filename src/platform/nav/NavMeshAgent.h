@@ -16,8 +16,9 @@
 // - speed() may be written every frame; it is the top speed, not the current one.
 // - velocity() is the agent's world velocity (use the node's inverseTransformDirection for
 //   its own frame).
-// - A node moved by game code (its worldStamp changed since the agent wrote it) puts the
-//   agent there (snapped to the mesh), keeping its destination.
+// - A node moved by game code (its world position changed since the agent wrote it) puts
+//   the agent there (snapped to the mesh), keeping its destination. Turning it (a lean) does
+//   not: the agent goes on at its velocity.
 
 #include <cstdint>
 
@@ -77,6 +78,9 @@ class NavMeshAgent : public Component {
   friend class NavMesh;
   friend class NavCrowd;
 
+  // Remembers the node as the agent left it, to tell later moves by game code apart.
+  void markWritten();
+
   NavMesh* nav_ = nullptr;
   int crowdIndex_ = -1;
   Vec3 destination_;
@@ -94,6 +98,7 @@ class NavMeshAgent : public Component {
   bool avoidance_ = true;
   bool autoBraking_ = true;
   uint64_t writtenStamp_ = 0;
+  Vec3 writtenPosition_;
   float remaining_ = 0.0f;
 };
 

@@ -149,11 +149,13 @@ TEST_F(NavTest, NodeMovedByGameCodePutsTheAgentThere) {
   EXPECT_LT(a.remainingDistance(), 5.5f);
 }
 
-TEST_F(NavTest, TurningKeepsTheRollGameCodeGave) {
+TEST_F(NavTest, TurningKeepsTheRollGameCodeGaveAndALeanKeepsTheSpeed) {
   walkable(floorMesh(-20, -20, 20, 20));
-  NavMeshAgent& a = agent("Rider", {0, 0, 0});
+  NavMeshAgent& a = agent("Rider", {0, 0, -15});
   a.setDestination({0, 0, 15});
-  step(1);
+  runFor(1.0f);
+  ASSERT_GT(a.velocity().z, 3.4f);  // at its top speed of 3.5 m/s
+  const float before = a.node().position().z;
   for (int i = 0; i < 100; ++i) {
     Vec3 e = a.node().eulerAngles();
     a.node().setEulerAngles({e.x, e.y, 20.0f});  // lean, as the AI rider does each frame
@@ -161,6 +163,9 @@ TEST_F(NavTest, TurningKeepsTheRollGameCodeGave) {
   }
   EXPECT_NEAR(a.node().eulerAngles().z, 20.0f, 0.5f);
   EXPECT_GT(a.node().forward().z, 0.95f);
+  // Turned, not moved: the agent is not put down again and goes on at its speed.
+  EXPECT_GT(a.velocity().z, 3.4f);
+  EXPECT_NEAR(a.node().position().z - before, 7.0f, 0.2f);
 }
 
 TEST_F(NavTest, AgentsPassEachOtherOnANarrowTrack) {
