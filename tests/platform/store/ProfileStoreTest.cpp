@@ -178,7 +178,9 @@ TEST_P(ProfilePermissions, AProfileWithoutPermissionIsLeftAloneAndNotSaved) {
   EXPECT_THAT(captured.errors[0], HasSubstr(file));
   EXPECT_THAT(captured.errors[0], HasSubstr("will not be saved"));
   EXPECT_EQ(store->size(), GetParam().loaded ? 400u : 0u);
-  if (GetParam().loaded) EXPECT_EQ(store->getString("Rider3Suit"), std::string(120, 'd'));
+  if (GetParam().loaded) {
+    EXPECT_EQ(store->getString("Rider3Suit"), std::string(120, 'd'));
+  }
   store->setInt("Player_Cash", 3);
   commitOrFail(*store);  // in memory: the game goes on
   store.reset();
