@@ -6,8 +6,10 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "content/bike/PlayerBikeAssembly.h"
+#include "content/data/DataDirectory.h"
 #include "content/data/GameData.h"
 #include "content/parts/Palette.h"
 #include "content/track/TrackBuilder.h"
@@ -44,6 +46,7 @@ Ref<BikeControl> rideAutopiloted(Scene& scene, const GameData& data, const Built
 void BM_TrackFrame(benchmark::State& state) {
   const bool withBike = state.range(0) != 0;
   Constants::Current_Mode = 2;
+  DataDirectory::setBuiltInDefault(std::filesystem::path(__FILE__).parent_path() / "../data");
   Engine engine;
   HeadlessDriver driver(engine, 0.02f);
   Scene& scene = engine.scenes().activeScene();
