@@ -51,6 +51,7 @@ class SurfacePass {
     uint32_t firstIndex, indexCount;
     Mat4 model;
     const Material* material;
+    int order;
     float distance;
     bool inShadowMap;
   };
