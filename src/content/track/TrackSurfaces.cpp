@@ -26,7 +26,10 @@ void pieces(TrackContext& t, const char* name, const std::vector<std::shared_ptr
     char piece[48];
     std::snprintf(piece, sizeof piece, "%s_%02zu", name, i);
     SceneObject& o = parts::solidMesh(t.scene, piece, holder, meshes[i], material, Constants::GroundTag);
-    o.getComponent<MeshRenderer>()->drawOrder = drawOrder;
+    MeshRenderer& drawn = *o.getComponent<MeshRenderer>();
+    drawn.drawOrder = drawOrder;
+    // The ground only receives shadows: its gentle slopes cast none worth the map's time.
+    drawn.castShadows = false;
     if (!walkable) continue;
     o.addComponent<NavMeshSource>(meshes[i]);
     t.out.walkableMeshes.push_back(meshes[i]);
