@@ -187,6 +187,10 @@ void SurfacePass::drawItems(const std::vector<Item>& items, const CameraView& vi
                    reinterpret_cast<void*>(static_cast<uintptr_t>(item.firstIndex) * 4));
     ++resources.stats.drawCalls;
     resources.stats.triangles += item.indexCount / 3;
+    if (++drawsSinceFlush_ >= kDrawsPerFlush) {
+      glFlush();
+      drawsSinceFlush_ = 0;
+    }
   }
   glFrontFace(GL_CW);
 }
@@ -213,6 +217,8 @@ void SurfacePass::draw(const CameraView& view, const FrameLighting& lighting,
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
   glBindVertexArray(0);
+  glFlush();  // this view's surfaces go to the rasteriser while the next view is set up
+  drawsSinceFlush_ = 0;
 }
 
 void SurfacePass::drawCasters(const std::vector<const RenderWorld*>& worlds,
