@@ -32,9 +32,12 @@ constexpr float kChaseFieldOfView = 62.0f;
 constexpr float kHazeStart = 220.0f;
 constexpr float kHazeEnd = 560.0f;
 constexpr float kChaseFarClip = kHazeEnd;
-// The rear view sits inside the bike's tail: its near plane clears the rear wheel.
+// The rear view sits inside the bike's tail: its near plane clears the rear wheel. Its
+// view is narrow enough for the road behind to start beyond that plane (a wider one would
+// look under the road close behind).
 constexpr float kRearNearClip = 1.3f;
 constexpr float kRearFarClip = 160.0f;
+constexpr float kRearFieldOfView = 36.0f;
 // The map picture lies this far below the map camera.
 constexpr float kMiniMapDepth = 20.0f;
 
@@ -98,6 +101,7 @@ void buildRearView(Scene& scene, LevelCameras& made) {
   SceneObject& rear = scene.createObject("BackCamera");
   Camera& camera = addCamera(rear, 4.0f);
   camera.viewport = {0.375f, 0.82f, 0.25f, 0.16f};
+  camera.fieldOfView = kRearFieldOfView;
   camera.nearClipPlane = kRearNearClip;
   camera.farClipPlane = kRearFarClip;
   camera.fog = false;

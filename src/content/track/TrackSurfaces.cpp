@@ -7,20 +7,29 @@
 #include "content/track/TrackContext.h"
 #include "platform/core/Scene.h"
 #include "platform/nav/NavMeshSource.h"
+#include "platform/render/MeshRenderer.h"
 #include "state/Constants.h"
 
 namespace dg {
 
 namespace {
 
+// The terrain is drawn after the road and what stands on it, which hide much of it.
+constexpr int kRoadFirst = 0;
+constexpr int kTerrainAfter = 1;
+
 // Solid pieces under one holder object, named holder name + number.
 void pieces(TrackContext& t, const char* name, const std::vector<std::shared_ptr<const Mesh>>& meshes,
-            const MaterialPtr& material, bool walkable) {
+            const MaterialPtr& material, bool walkable, int drawOrder) {
   Node& holder = parts::child(t.scene, name, t.root).node();
   for (size_t i = 0; i < meshes.size(); ++i) {
     char piece[48];
     std::snprintf(piece, sizeof piece, "%s_%02zu", name, i);
     SceneObject& o = parts::solidMesh(t.scene, piece, holder, meshes[i], material, Constants::GroundTag);
+    MeshRenderer& drawn = *o.getComponent<MeshRenderer>();
+    drawn.drawOrder = drawOrder;
+    // The ground only receives shadows: its gentle slopes cast none worth the map's time.
+    drawn.castShadows = false;
     if (!walkable) continue;
     o.addComponent<NavMeshSource>(meshes[i]);
     t.out.walkableMeshes.push_back(meshes[i]);
@@ -34,9 +43,10 @@ void TrackSurfaces::build(TrackContext& t) {
   t.out.roadMaterial = makeMaterial(prefix + "Road", Color::white(), t.out.textures.greenRoad);
   t.out.groundMaterial = makeMaterial(prefix + "Ground", Color::white(), t.out.textures.greenGround);
   const RoadMesh::Result road = RoadMesh::build(t.road, t.data.shoulderWidth);
-  pieces(t, "Road", road.surfaces, t.out.roadMaterial, true);
-  pieces(t, "Shoulders", road.shoulders, t.out.groundMaterial, true);
-  pieces(t, "Terrain", t.ground.meshes(RoadMesh::kGroundTexture, kTerrainChunks), t.out.groundMaterial, false);
+  pieces(t, "Road", road.surfaces, t.out.roadMaterial, true, kRoadFirst);
+  pieces(t, "Shoulders", road.shoulders, t.out.groundMaterial, true, kRoadFirst);
+  pieces(t, "Terrain", t.ground.meshes(RoadMesh::kGroundTexture, kTerrainChunks), t.out.groundMaterial, false,
+         kTerrainAfter);
 }
 
 }  // namespace dg

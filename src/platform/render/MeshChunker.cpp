@@ -84,6 +84,16 @@ std::vector<uint32_t> coarsen(const Mesh& mesh, const std::vector<uint32_t>& tri
   return out;
 }
 
+// Whether every triangle faces up (ground seen from above), so merging its vertices keeps
+// its look from afar.
+bool facesUp(const Mesh& mesh, const std::vector<uint32_t>& tris) {
+  for (size_t t = 0; t + 2 < tris.size(); t += 3) {
+    const Vec3& a = mesh.positions[tris[t]];
+    if (cross(mesh.positions[tris[t + 1]] - a, mesh.positions[tris[t + 2]] - a).y <= 0.0f) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 ChunkedIndices MeshChunker::chunk(const Mesh& mesh) {
@@ -109,10 +119,14 @@ ChunkedIndices MeshChunker::chunk(const Mesh& mesh) {
     const Vec3 size = chunk.bounds.size();
     chunk.triangleSize = std::sqrt(std::max(size.x * size.z, 1e-6f) / (static_cast<float>(cell.size()) / 6.0f));
     out.indices.insert(out.indices.end(), cell.begin(), cell.end());
-    const std::vector<uint32_t> coarse = coarsen(mesh, cell, chunk.bounds);
-    chunk.coarseFirst = static_cast<uint32_t>(out.indices.size());
-    chunk.coarseCount = static_cast<uint32_t>(coarse.size());
-    out.indices.insert(out.indices.end(), coarse.begin(), coarse.end());
+    chunk.coarseFirst = chunk.firstIndex;
+    chunk.coarseCount = chunk.indexCount;
+    if (facesUp(mesh, cell)) {
+      const std::vector<uint32_t> coarse = coarsen(mesh, cell, chunk.bounds);
+      chunk.coarseFirst = static_cast<uint32_t>(out.indices.size());
+      chunk.coarseCount = static_cast<uint32_t>(coarse.size());
+      out.indices.insert(out.indices.end(), coarse.begin(), coarse.end());
+    }
     out.chunks.push_back(chunk);
   }
   return out;

@@ -19,6 +19,9 @@ class MeshRenderer : public Component {
   std::shared_ptr<const Mesh> mesh;
   MaterialPtr material;
   bool castShadows = true;
+  // Opaque surfaces are drawn by order, then nearest first. Ground that others lie on (the
+  // terrain under the road) goes later, so the pixels they cover are not shaded twice.
+  int drawOrder = 0;
 
   void onEnable() override;
   void onDisable() override;

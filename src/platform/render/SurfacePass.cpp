@@ -85,7 +85,7 @@ void SurfacePass::collect(const std::vector<const RenderWorld*>& worlds, const C
       const Shading shading = r->material->shading;
       if (shading == Shading::Sky) {
         for (const MeshChunk& c : mesh->chunks) {
-          sky_.push_back({mesh, c.firstIndex, c.indexCount, model, r->material.get(), 0, false});
+          sky_.push_back({mesh, c.firstIndex, c.indexCount, model, r->material.get(), 0, 0, false});
         }
         continue;
       }
@@ -103,7 +103,7 @@ void SurfacePass::collect(const std::vector<const RenderWorld*>& worlds, const C
         }
         const bool coarse = chunk.triangleSize * scale * view.pixelsPerMetre(d) < kCoarseBelowPixels;
         const Item item{mesh, coarse ? chunk.coarseFirst : chunk.firstIndex,
-                        coarse ? chunk.coarseCount : chunk.indexCount, model, r->material.get(), d,
+                        coarse ? chunk.coarseCount : chunk.indexCount, model, r->material.get(), r->drawOrder, d,
                         shadow.enabled && shadowArea.mayContain(box)};
         (shading == Shading::Transparent ? transparent_ : opaque_).push_back(item);
       }
@@ -111,6 +111,7 @@ void SurfacePass::collect(const std::vector<const RenderWorld*>& worlds, const C
   }
   std::sort(opaque_.begin(), opaque_.end(), [](const Item& a, const Item& b) {
     if (a.material->shading != b.material->shading) return a.material->shading < b.material->shading;
+    if (a.order != b.order) return a.order < b.order;
     return a.distance < b.distance;
   });
   std::sort(transparent_.begin(), transparent_.end(),
@@ -186,6 +187,10 @@ void SurfacePass::drawItems(const std::vector<Item>& items, const CameraView& vi
                    reinterpret_cast<void*>(static_cast<uintptr_t>(item.firstIndex) * 4));
     ++resources.stats.drawCalls;
     resources.stats.triangles += item.indexCount / 3;
+    if (++drawsSinceFlush_ >= kDrawsPerFlush) {
+      glFlush();
+      drawsSinceFlush_ = 0;
+    }
   }
   glFrontFace(GL_CW);
 }
@@ -212,6 +217,8 @@ void SurfacePass::draw(const CameraView& view, const FrameLighting& lighting,
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
   glBindVertexArray(0);
+  glFlush();  // this view's surfaces go to the rasteriser while the next view is set up
+  drawsSinceFlush_ = 0;
 }
 
 void SurfacePass::drawCasters(const std::vector<const RenderWorld*>& worlds,

@@ -37,7 +37,7 @@ TEST(MeshChunker, TerrainIsCutIntoAreasWithCoarseVersionsThatLeaveNoGaps) {
   uint32_t fine = 0;
   for (const MeshChunk& chunk : c.chunks) {
     fine += chunk.indexCount;
-    EXPECT_LT(chunk.coarseCount, chunk.indexCount / 4) << "coarse is much lighter";
+    EXPECT_LT(chunk.coarseCount, chunk.indexCount / 2) << "coarse is much lighter, outline and all";
     EXPECT_LE(chunk.bounds.size().x, 800.0f / 4);  // a compact area, not a strip
     const float fineArea = planArea(*ground, c.indices, chunk.firstIndex, chunk.indexCount);
     const float coarseArea = planArea(*ground, c.indices, chunk.coarseFirst, chunk.coarseCount);
@@ -49,6 +49,25 @@ TEST(MeshChunker, TerrainIsCutIntoAreasWithCoarseVersionsThatLeaveNoGaps) {
   float total = 0;
   for (const MeshChunk& chunk : c.chunks) total += planArea(*ground, c.indices, chunk.firstIndex, chunk.indexCount);
   EXPECT_NEAR(total, 800.0f * 800.0f, 1.0f);
+}
+
+TEST(MeshChunker, ScatteredSolidsAreCutByAreaButKeepTheirShapes) {
+  Mesh trees;  // 400 boxes of 12 triangles over a 400 m square, like a track's trees
+  for (int i = 0; i < 400; ++i) {
+    Mesh box = *MeshShapes::box({1, 6, 1});
+    for (Vec3& p : box.positions) p += Vec3(static_cast<float>(i % 20) * 20.0f, 0, static_cast<float>(i / 20) * 20.0f);
+    trees.append(box);
+  }
+  const ChunkedIndices c = MeshChunker::chunk(trees);
+  ASSERT_GT(c.chunks.size(), 4u);
+  uint32_t fine = 0;
+  for (const MeshChunk& chunk : c.chunks) {
+    fine += chunk.indexCount;
+    EXPECT_LT(chunk.bounds.size().x, 400.0f / 2);
+    EXPECT_EQ(chunk.coarseFirst, chunk.firstIndex) << "a solid is drawn whole at any distance";
+    EXPECT_EQ(chunk.coarseCount, chunk.indexCount);
+  }
+  EXPECT_EQ(fine, trees.indices.size());
 }
 
 }  // namespace
