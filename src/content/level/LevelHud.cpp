@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/hud/CountdownDisplay.h"
+#include "content/hud/HudSprites.h"
 #include "content/hud/RideResultPanel.h"
 #include "content/hud/RidingPanel.h"
 #include "content/hud/RidingScreen.h"
@@ -51,18 +52,20 @@ AnimatorControllerPtr lifeIconController() {
 }
 
 SceneObject& buildLivesPanel(UiBuilder& ui, Node& canvas) {
-  SceneObject& panel = ui.element(canvas, "HurdleHealthPanel", Place::at({0.5f, 1}, {0, -230}, {360, 100}));
+  // Under the standings box, out of the way of the riding view.
+  Image& panel = ui.panel(canvas, "HurdleHealthPanel", Place::at({0, 1}, {36, -356}, {300, 84}), {0, 0, 0, 0.45f});
+  panel.raycastTarget = false;
   SceneObject& lives = ui.element(panel.node(), "Lives", Place::fill());
   const AnimatorControllerPtr controller = lifeIconController();
   for (int i = 0; i < kLives; ++i) {
-    const Place place = Place::centred({90, 90}, {-110.0f + 110.0f * static_cast<float>(i), 0});
-    Image& icon = ui.panel(lives.node(), "Life" + std::to_string(i), place, {0.9f, 0.15f, 0.15f, 1});
+    const Place place = Place::centred({60, 60}, {-90.0f + 90.0f * static_cast<float>(i), 0});
+    Image& icon = ui.image(lives.node(), "Life" + std::to_string(i), place, HudSprites::disc(), {0.9f, 0.15f, 0.15f, 1});
     icon.raycastTarget = false;
     icon.object().addComponent<Animator>().controller = controller;
     icon.object().addComponent<HealthPointDisabler>();
   }
-  panel.setActive(false);
-  return panel;
+  panel.object().setActive(false);
+  return panel.object();
 }
 
 Node& buildCrashPictures(UiBuilder& ui, Node& canvas) {
