@@ -40,13 +40,14 @@ constexpr const char* kUpsertSql =
     "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value";
 constexpr const char* kDeleteSql = "DELETE FROM profile_values WHERE key = ?1";
 
-// Trouble that says nothing about the file itself; every other failure while checking a file
-// means the file cannot serve as a profile.
+// The file could not be opened because this user may not: it may well be sound.
 bool permissionDenied(sqlite3* db) {
   const int cause = sqlite3_system_errno(db);
   return cause == EACCES || cause == EPERM;
 }
 
+// Trouble that says nothing about the file itself; every other failure while checking a file
+// means the file cannot serve as a profile.
 bool saysNothingAboutTheFile(int code) {
   switch (code & 0xff) {
     case SQLITE_BUSY:
@@ -156,7 +157,7 @@ bool SqliteBackend::connect(const Options& options, OpenResult& result) {
   const int rc = sqlite3_open_v2(path_.c_str(), &db_, flags, nullptr);
   if (rc == SQLITE_CANTOPEN && permissionDenied(db_)) {
     fail(result, rc);
-    result.status = OpenStatus::Unavailable;  // the file may be sound: this user may not open it
+    result.status = OpenStatus::Unavailable;
     return false;
   }
   if (rc != SQLITE_OK) return fail(result, rc);
