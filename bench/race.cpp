@@ -8,17 +8,9 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
-#include <filesystem>
-#include <memory>
 #include <string>
 
-#include "content/BootScene.h"
-#include "content/SceneRegistry.h"
-#include "content/data/DataDirectory.h"
-#include "launch/HeadlessRide.h"
-#include "platform/core/Engine.h"
-#include "platform/core/HeadlessDriver.h"
-#include "state/Constants.h"
+#include "BenchRace.h"
 
 namespace {
 
@@ -31,29 +23,23 @@ double peakMegabytes() {
 }
 
 void BM_HeadlessRace(benchmark::State& state) {
-  dg::DataDirectory::setBuiltInDefault(std::filesystem::path(__FILE__).parent_path() / "../data");
   double raceSeconds = 0.0;
   for (auto _ : state) {
     state.PauseTiming();
-    dg::Constants::restoreStartValues();
-    auto engine = std::make_unique<dg::Engine>(dg::EngineConfig{1, true});
-    dg::registerGameScenes(engine->scenes());
-    engine->scenes().loadScene(std::string(dg::kBootSceneName));
-    dg::HeadlessDriver(*engine).step(2);
-    dg::HeadlessRide ride(*engine);
-    if (!ride.load(2, kRaceLevel) || !ride.runToGo()) {
-      state.SkipWithError("the race level did not start");
+    dg::bench::BenchRace race;
+    if (const std::string error = race.start(kRaceLevel, false); !error.empty()) {
+      state.SkipWithError(error.c_str());
       break;
     }
     state.ResumeTiming();
-    const dg::RideReport report = ride.run();
+    const dg::RideReport report = race.run();
     state.PauseTiming();
     if (report.ended != "ai-finished") {
       state.SkipWithError(("the race ended with " + report.ended).c_str());
       break;
     }
     raceSeconds += report.raceSeconds;
-    engine.reset();
+    race.end();
     state.ResumeTiming();
   }
   state.counters["sim_per_wall"] = benchmark::Counter(raceSeconds, benchmark::Counter::kIsRate);

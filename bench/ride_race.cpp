@@ -8,48 +8,26 @@
 //   place         the player's place.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <memory>
 #include <string>
 
-#include "content/BootScene.h"
-#include "content/SceneRegistry.h"
-#include "content/data/DataDirectory.h"
-#include "launch/HeadlessRide.h"
-#include "platform/core/Engine.h"
-#include "platform/core/HeadlessDriver.h"
-#include "platform/core/Scene.h"
-#include "riding/autopilot/AutopilotRide.h"
-#include "state/Constants.h"
+#include "BenchRace.h"
 
 namespace {
 
 constexpr int kRaceLevel = 14;
 
 void BM_HeadlessRaceWithAutopilot(benchmark::State& state) {
-  dg::DataDirectory::setBuiltInDefault(std::filesystem::path(__FILE__).parent_path() / "../data");
   double raceSeconds = 0.0;
   int place = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    dg::Constants::restoreStartValues();
-    auto engine = std::make_unique<dg::Engine>(dg::EngineConfig{1, true});
-    dg::registerGameScenes(engine->scenes());
-    engine->scenes().loadScene(std::string(dg::kBootSceneName));
-    dg::HeadlessDriver(*engine).step(2);
-    dg::HeadlessRide ride(*engine);
-    ride.playerRides = true;
-    if (!ride.load(2, kRaceLevel)) {
-      state.SkipWithError("the race level did not load");
-      break;
-    }
-    engine->scenes().activeScene().createObject("Autopilot").addComponent<dg::AutopilotRide>();
-    if (!ride.runToGo()) {
-      state.SkipWithError("the race did not start");
+    dg::bench::BenchRace race;
+    if (const std::string error = race.start(kRaceLevel, true); !error.empty()) {
+      state.SkipWithError(error.c_str());
       break;
     }
     state.ResumeTiming();
-    const dg::RideReport report = ride.run();
+    const dg::RideReport report = race.run();
     state.PauseTiming();
     if (report.ended != "player-finished") {
       state.SkipWithError(("the race ended with " + report.ended).c_str());
@@ -57,7 +35,7 @@ void BM_HeadlessRaceWithAutopilot(benchmark::State& state) {
     }
     raceSeconds += report.raceSeconds;
     place = report.playerPlace.value_or(0);
-    engine.reset();
+    race.end();
     state.ResumeTiming();
   }
   state.counters["sim_per_wall"] = benchmark::Counter(raceSeconds, benchmark::Counter::kIsRate);

@@ -1,0 +1,53 @@
+#pragma once
+// One race of the game's level scene for the race benchmarks: a fresh engine started on the
+// boot scene and the game data of this checkout, a race level loaded and, when the player
+// rides, the autopilot on the player's bike; then run to GO. Benchmarks time only run().
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "content/BootScene.h"
+#include "content/SceneRegistry.h"
+#include "content/data/DataDirectory.h"
+#include "launch/HeadlessRide.h"
+#include "platform/core/Engine.h"
+#include "platform/core/HeadlessDriver.h"
+#include "platform/core/Scene.h"
+#include "riding/autopilot/AutopilotRide.h"
+#include "state/Constants.h"
+
+namespace dg::bench {
+
+class BenchRace {
+ public:
+  // Empty when the race stands at GO; otherwise what went wrong.
+  std::string start(int level, bool playerRides) {
+    DataDirectory::setBuiltInDefault(std::filesystem::path(__FILE__).parent_path() / "../data");
+    Constants::restoreStartValues();
+    engine_ = std::make_unique<Engine>(EngineConfig{1, true});
+    registerGameScenes(engine_->scenes());
+    engine_->scenes().loadScene(std::string(kBootSceneName));
+    HeadlessDriver(*engine_).step(2);
+    ride_ = std::make_unique<HeadlessRide>(*engine_);
+    ride_->playerRides = playerRides;
+    if (!ride_->load(2, level)) return "the race level did not load";
+    if (playerRides) engine_->scenes().activeScene().createObject("Autopilot").addComponent<AutopilotRide>();
+    if (!ride_->runToGo()) return "the race did not start";
+    return {};
+  }
+
+  RideReport run() { return ride_->run(); }
+
+  // The ride goes before the engine it runs on.
+  void end() {
+    ride_.reset();
+    engine_.reset();
+  }
+
+ private:
+  std::unique_ptr<Engine> engine_;
+  std::unique_ptr<HeadlessRide> ride_;
+};
+
+}  // namespace dg::bench
