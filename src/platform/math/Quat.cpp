@@ -101,23 +101,6 @@ Vec3 Quat::eulerAngles() const {
   return {wrapAngle(pitch), wrapAngle(std::atan2(-m20, m00)), 0.0f};
 }
 
-Quat Quat::operator*(const Quat& o) const {
-  return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y + y * o.w + z * o.x - x * o.z,
-          w * o.z + z * o.w + x * o.y - y * o.x, w * o.w - x * o.x - y * o.y - z * o.z};
-}
-
-Vec3 Quat::operator*(const Vec3& v) const {
-  const Vec3 u{x, y, z};
-  const Vec3 t = cross(u, v) * 2.0f;
-  return v + t * w + cross(u, t);
-}
-
-Quat Quat::normalized() const {
-  const float m = std::sqrt(x * x + y * y + z * z + w * w);
-  if (m < 1e-12f) return identity();
-  return {x / m, y / m, z / m, w / m};
-}
-
 float angle(const Quat& a, const Quat& b) {
   const float d = std::fabs(dot(a, b));
   return d > 0.999999f ? 0.0f : 2.0f * std::acos(math::clamp(d, 0.0f, 1.0f)) * math::kRadToDeg;

@@ -7,6 +7,8 @@
 // each angle in [0, 360). Game rules compare such read-back angles ("roll strictly between
 // 90 and 270"), so every conversion in the game goes through this one pair of functions.
 
+#include <cmath>
+
 #include "platform/math/Vec3.h"
 
 namespace dg {
@@ -29,12 +31,24 @@ struct Quat {
   // Each angle in [0, 360).
   Vec3 eulerAngles() const;
 
-  Quat operator*(const Quat& o) const;
-  Vec3 operator*(const Vec3& v) const;
+  // Defined here: node and physics code multiply rotations thousands of times a frame.
+  Quat operator*(const Quat& o) const {
+    return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y + y * o.w + z * o.x - x * o.z,
+            w * o.z + z * o.w + x * o.y - y * o.x, w * o.w - x * o.x - y * o.y - z * o.z};
+  }
+  Vec3 operator*(const Vec3& v) const {
+    const Vec3 u{x, y, z};
+    const Vec3 t = cross(u, v) * 2.0f;
+    return v + t * w + cross(u, t);
+  }
   constexpr bool operator==(const Quat& o) const = default;
 
   Quat inverse() const { return {-x, -y, -z, w}; }
-  Quat normalized() const;
+  Quat normalized() const {
+    const float m = std::sqrt(x * x + y * y + z * z + w * w);
+    if (m < 1e-12f) return identity();
+    return {x / m, y / m, z / m, w / m};
+  }
 };
 
 inline float dot(const Quat& a, const Quat& b) {
