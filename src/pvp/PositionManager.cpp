@@ -66,17 +66,17 @@ void PositionManager::update() {
   writeClock();
 }
 
-int PositionManager::computePlace() const {
+int PositionManager::computePlace() {
   const BikePosManager& player = *BikePosManager_PlayerREFs;
-  std::vector<Progress> opponents;
+  opponents_.clear();
   for (int k = 0; k + 1 < Max_Bikes; ++k) {
     const AIMovementScript& rider = *AIMovementScripts_REF.at(static_cast<size_t>(k));
-    opponents.push_back({rider.Current_Laps, rider.WP_Index, rider.node().position()});
+    opponents_.push_back({rider.Current_Laps, rider.WP_Index, rider.node().position()});
   }
   const Progress me{player.Current_Lap, player.CurrentWayPointIndex, player.node().position()};
   const Vec3 next =
-      opponents.empty() ? Vec3{} : Waypoints.at(static_cast<size_t>(me.index))->position();
-  return opponents.empty() ? Max_Bikes : PlaceAmong(me, opponents, next);
+      opponents_.empty() ? Vec3{} : Waypoints.at(static_cast<size_t>(me.index))->position();
+  return opponents_.empty() ? Max_Bikes : PlaceAmong(me, opponents_, next);
 }
 
 int PositionManager::PlaceAmong(const Progress& player, const std::vector<Progress>& opponents,
@@ -94,16 +94,25 @@ int PositionManager::PlaceAmong(const Progress& player, const std::vector<Progre
   return place;
 }
 
+// The labels are written every frame but change a few times a race, so they are only
+// formatted again when a value changed or a label no longer shows what was written.
 void PositionManager::writeStandingLabels() {
   const BikePosManager& player = *BikePosManager_PlayerREFs;
-  PositionDisplayer_Text->text =
-      std::to_string(player.Current_Pos) + "/" + std::to_string(Max_Bikes);
-  LapDispalyer_Text->text = LapNumberText(player.Current_Lap) + "/" + LapNumberText(Max_laps);
+  const ShownStanding now{player.Current_Pos, Max_Bikes, player.Current_Lap, Max_laps};
+  if (now == shownStanding_ && PositionDisplayer_Text->text == shownPlace_ &&
+      LapDispalyer_Text->text == shownLap_) {
+    return;
+  }
+  shownStanding_ = now;
+  shownPlace_ = std::to_string(player.Current_Pos) + "/" + std::to_string(Max_Bikes);
+  shownLap_ = LapNumberText(player.Current_Lap) + "/" + LapNumberText(Max_laps);
+  PositionDisplayer_Text->text = shownPlace_;
+  LapDispalyer_Text->text = shownLap_;
 }
 
 void PositionManager::writeClock() {
   timeSpan = ClockSpan(GameTime);
-  TimeDisplayer_Text->text = ClockText(GameTime);
+  TimeDisplayer_Text->text = ClockText(timeSpan);
 }
 
 RaceClockSpan PositionManager::ClockSpan(float seconds) {
@@ -117,9 +126,19 @@ RaceClockSpan PositionManager::ClockSpan(float seconds) {
 }
 
 std::string PositionManager::ClockText(float seconds) {
-  const RaceClockSpan span = ClockSpan(seconds);
-  char text[16];
-  std::snprintf(text, sizeof text, "%02d:%02d:%02d", span.Hours, span.Minutes, span.Seconds);
+  return ClockText(ClockSpan(seconds));
+}
+
+// Every part of the span has two digits (hours wrap at 24).
+std::string PositionManager::ClockText(const RaceClockSpan& span) {
+  std::string text = "00:00:00";
+  auto put = [&text](size_t at, int value) {
+    text[at] = static_cast<char>('0' + value / 10 % 10);
+    text[at + 1] = static_cast<char>('0' + value % 10);
+  };
+  put(0, span.Hours);
+  put(3, span.Minutes);
+  put(6, span.Seconds);
   return text;
 }
 

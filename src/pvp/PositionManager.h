@@ -67,6 +67,7 @@ class PositionManager : public Behaviour {
   // The elapsed seconds taken as minutes of a time span, as the riding screen shows them.
   static RaceClockSpan ClockSpan(float seconds);
   static std::string ClockText(float seconds);
+  static std::string ClockText(const RaceClockSpan& span);
   // Laps as a plain decimal number: 1 shows as "1", a half lap as "0.5".
   static std::string LapNumberText(float laps);
 
@@ -75,10 +76,24 @@ class PositionManager : public Behaviour {
   void update() override;
 
  private:
+  // What the place and lap labels were last written from.
+  struct ShownStanding {
+    int place = 0;
+    int riders = 0;
+    float lap = 0.0f;
+    float laps = 0.0f;
+    bool operator==(const ShownStanding&) const = default;
+  };
+
   bool showsStandings() const;
-  int computePlace() const;
+  int computePlace();
   void writeStandingLabels();
   void writeClock();
+
+  std::vector<Progress> opponents_;  // kept to spare an allocation every frame
+  ShownStanding shownStanding_;
+  std::string shownPlace_;
+  std::string shownLap_;
 };
 
 }  // namespace dg

@@ -80,6 +80,13 @@ TEST_F(Standings, ShowPlaceLapClockAndTheWrongWayWarningWhileTheRaceRuns) {
   player->WrongDirection = false;
   step();
   EXPECT_FALSE(standings->WrongDirection_IMGOBJ->activeSelf());
+
+  // Later changes still reach labels written many frames before.
+  player->CurrentWayPointIndex = 4;
+  player->Current_Lap = 2.0f;
+  step();
+  EXPECT_EQ(standings->PositionDisplayer_Text->text, "1/3");
+  EXPECT_EQ(standings->LapDispalyer_Text->text, "2/2");
 }
 
 TEST_F(Standings, TheFinishFreezesTimeAndPlace) {

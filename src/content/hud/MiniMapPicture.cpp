@@ -158,19 +158,27 @@ void MiniMapPicture::show(SceneObject* root) {
   if (root) root->setActive(true);
 }
 
-// Each marker over its bike (the player's highest, so it is never hidden), turned with it.
+// Each marker over its bike (the player's highest, so it is never hidden); the player's arrow
+// turns with the bike, the riders' discs need no turning. The root is only ever lifted, so a
+// marker's local position is its ground position with its lift.
 void MiniMapPicture::follow(Picture& picture, float height) {
   const GameManager& manager = *GameManager::Instance;
-  picture.root->node().setPosition({0.0f, height, 0.0f});
-  auto place = [&](Node& marker, const Node& bike, float lift) {
+  Node& root = picture.root->node();
+  const Vec3 lifted{0.0f, height, 0.0f};
+  if (root.localPosition() != lifted) root.setLocalPosition(lifted);
+  auto place = [](Node& marker, const Node& bike, float lift) {
     const Vec3 at = bike.position();
-    marker.setPositionAndRotation({at.x, height + lift, at.z}, Quat::euler(0.0f, bike.eulerAngles().y, 0.0f));
+    marker.setLocalPosition({at.x, lift, at.z});
   };
   const int index = manager.Player_Bike_Index;
   const bool hasPlayer = index >= 0 && index < static_cast<int>(manager.Player_Bikes_OBJ.size());
   const Node* bike = hasPlayer ? manager.Player_Bikes_OBJ[static_cast<size_t>(index)].PlayerBike_Transform.get() : nullptr;
   picture.player->object().setActive(bike != nullptr);
-  if (bike) place(*picture.player, *bike, 1.0f);
+  if (bike) {
+    place(*picture.player, *bike, 1.0f);
+    const Vec3 ahead = bike->forward();
+    picture.player->setLocalRotation(Quat::angleAxis(std::atan2(ahead.x, ahead.z) * math::kRadToDeg, Vec3::up()));
+  }
   for (size_t k = 0; k < picture.riders.size() && k < manager.Ai_Bikes_OBJ.size(); ++k) {
     const AIBIKES_CLASS& rider = manager.Ai_Bikes_OBJ[k];
     const bool riding = rider.AI_Bike && rider.AI_Bike->activeInHierarchy() && rider.AIBike_Transform;

@@ -115,6 +115,11 @@ TEST_F(RidingScreen, TheMiniMapDrawsItsOwnPictureOfTheRouteWithTheRiders) {
   const Vec3 marker = object("PlayerMarker").node().position();
   EXPECT_NEAR(marker.x, bike.x, 0.01f);
   EXPECT_NEAR(marker.z, bike.z, 0.01f);
+  const Node& bikeNode = *manager.Player_Bikes_OBJ[static_cast<size_t>(manager.Player_Bike_Index)].PlayerBike_Transform;
+  const Vec3 heading = Vec3(bikeNode.forward().x, 0.0f, bikeNode.forward().z).normalized();
+  const Vec3 arrow = object("PlayerMarker").node().forward();
+  EXPECT_NEAR(arrow.y, 0.0f, 1e-4f) << "the arrow lies flat";
+  EXPECT_GT(dot(arrow, heading), 0.9999f) << "the arrow points where the bike heads";
   int riders = 0;
   for (Node* child : map.shownPicture()->node().children()) {
     if (child->object().name() == "RiderMarker" && child->object().activeSelf()) ++riders;
