@@ -4,14 +4,15 @@
 
 namespace dg {
 
+// A zero angle is left out rather than multiplied in as the identity: most calls turn about
+// one axis (a spinning wheel, a yaw), and each angle left out spares a sine and a cosine.
 Quat Quat::euler(float pitch, float yaw, float roll) {
-  const float hx = pitch * math::kDegToRad * 0.5f;
-  const float hy = yaw * math::kDegToRad * 0.5f;
-  const float hz = roll * math::kDegToRad * 0.5f;
-  const Quat qx{std::sin(hx), 0, 0, std::cos(hx)};
-  const Quat qy{0, std::sin(hy), 0, std::cos(hy)};
-  const Quat qz{0, 0, std::sin(hz), std::cos(hz)};
-  return qy * qx * qz;
+  auto half = [](float degrees) { return degrees * math::kDegToRad * 0.5f; };
+  Quat q = identity();
+  if (yaw != 0.0f) q = {0, std::sin(half(yaw)), 0, std::cos(half(yaw))};
+  if (pitch != 0.0f) q = q * Quat{std::sin(half(pitch)), 0, 0, std::cos(half(pitch))};
+  if (roll != 0.0f) q = q * Quat{0, 0, std::sin(half(roll)), std::cos(half(roll))};
+  return q;
 }
 
 Quat Quat::angleAxis(float degrees, const Vec3& axis) {

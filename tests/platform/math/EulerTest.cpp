@@ -42,6 +42,11 @@ TEST(Euler, AxesFollowTheConvention) {
   // Roll is applied first, then pitch, then yaw.
   const Quat composed = Quat::euler(0, 90, 0) * Quat::euler(30, 0, 0) * Quat::euler(0, 0, 40);
   EXPECT_LT(angle(composed, Quat::euler(30, 90, 40)), 0.01f);
+  // With an angle at zero the other two still compose in that order.
+  const Quat yawThenRoll = Quat::angleAxis(90, Vec3::up()) * Quat::angleAxis(40, Vec3::forward());
+  EXPECT_LT(angle(yawThenRoll, Quat::euler(0, 90, 40)), 0.01f);
+  const Quat pitchThenRoll = Quat::angleAxis(30, Vec3::right()) * Quat::angleAxis(40, Vec3::forward());
+  EXPECT_LT(angle(pitchThenRoll, Quat::euler(30, 0, 40)), 0.01f);
 }
 
 TEST(Euler, LookRotationFacesTheTarget) {
