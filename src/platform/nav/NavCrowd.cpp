@@ -18,6 +18,8 @@ constexpr float kArrivalMargin = 0.1f;
 // Shortest crowd step (s). Steering, avoidance and moving along the mesh are most of the
 // navigation's cost; at riding speeds a step of 0.8 m still turns and avoids as well.
 constexpr double kCrowdStep = 0.04;
+// Steps between two shortcut checks of an agent's path: each casts a ray along the mesh.
+constexpr long kStepsPerShortcut = 3;
 // Frame times are summed in double; a frame that ends this close to the step's end is in it.
 constexpr double kTimeEpsilon = 1e-6;
 // How far from the mesh (m) an agent or target may be and still be snapped onto it.
@@ -66,6 +68,7 @@ bool NavCrowd::add(NavMeshAgent& agent) {
   agent.crowdIndex_ = crowd_->addAgent(nearest, &params);
   // Until the next step the agent holds where it was put.
   agent.stepFrom_ = vec(nearest);
+  agent.stepEndRemaining_ = distance(vec(nearest), agent.destination_);
   return agent.crowdIndex_ >= 0;
 }
 
@@ -120,7 +123,7 @@ void NavCrowd::pushSettings(NavMeshAgent& agent) {
   params.height = agent.height_;
   // Measured from where the last step left the agent; a path still pending has no length
   // yet and is not braked for.
-  const float remaining = agent.hasPath_ && !pending(agent) ? remainingDistance(agent) : 1e9f;
+  const float remaining = agent.hasPath_ && !pending(agent) ? agent.stepEndRemaining_ : 1e9f;
   float speed = std::max(agent.speed_, 0.0f);
   if (agent.stopped_ || !agent.hasPath_ || remaining <= agent.stoppingDistance_) speed = 0.0f;
   if (agent.autoBraking_) {
@@ -133,10 +136,23 @@ void NavCrowd::pushSettings(NavMeshAgent& agent) {
   params.maxAcceleration = agent.acceleration_;
   params.collisionQueryRange = agent.radius_ * 12.0f;
   params.obstacleAvoidanceType = 0;
-  const unsigned char avoid = DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
-  params.updateFlags =
-      agent.avoidance_ ? (params.updateFlags | avoid) : (params.updateFlags & ~avoid);
+  params.updateFlags = updateFlags(agent);
   crowd_->updateAgentParameters(agent.crowdIndex_, &params);
+}
+
+// What the crowd works out for the agent in this step. Avoidance steers around the agents the
+// last step found within the query range; with none there the agent goes where its path
+// leads, and this step's neighbour query finds any that come near for the next. The shortcut
+// check (is a corner further on already in sight?) runs on one step in kStepsPerShortcut,
+// spread over the agents.
+unsigned char NavCrowd::updateFlags(const NavMeshAgent& agent) const {
+  unsigned char flags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_TOPO;
+  if (agent.avoidance_) {
+    flags |= DT_CROWD_SEPARATION;
+    if (crowd_->getAgent(agent.crowdIndex_)->nneis > 0) flags |= DT_CROWD_OBSTACLE_AVOIDANCE;
+  }
+  if ((steps_ + agent.crowdIndex_) % kStepsPerShortcut == 0) flags |= DT_CROWD_OPTIMIZE_VIS;
+  return flags;
 }
 
 void NavCrowd::update(float dt, const std::vector<NavMeshAgent*>& agents) {
@@ -170,6 +186,10 @@ void NavCrowd::step(const std::vector<NavMeshAgent*>& agents) {
   stepStart_ = stepEnd_;
   stepEnd_ += length;
   crowd_->update(static_cast<float>(length), nullptr);
+  ++steps_;
+  for (NavMeshAgent* a : agents) {
+    if (a->crowdIndex_ >= 0) a->stepEndRemaining_ = remainingDistance(*a);
+  }
 }
 
 // The node changed since the agent wrote it; only a new position counts, so a node game code
@@ -219,17 +239,17 @@ void NavCrowd::writeNode(NavMeshAgent& agent, float along, float dt) {
   const dtCrowdAgent* ag = crowd_->getAgent(agent.crowdIndex_);
   const Vec3 stepEnd = vec(ag->npos);
   const Vec3 onMesh = agent.stepFrom_ + (stepEnd - agent.stepFrom_) * along;
-  agent.remaining_ = remainingDistance(agent) + distance(onMesh, stepEnd);
+  agent.remaining_ = agent.stepEndRemaining_ + distance(onMesh, stepEnd);
   Node& n = agent.node();
   Vec3 position = n.position();
   Quat rotation = n.rotation();
   if (agent.updatePosition_) position = onMesh + Vec3{0, agent.baseOffset_, 0};
   const Vec3 flat{ag->vel[0], 0.0f, ag->vel[2]};
   if (agent.updateRotation_ && flat.sqrMagnitude() > 0.01f) {
+    // The heading still to turn, from the node's forward to the velocity seen from above.
     const Vec3 f = rotation * Vec3::forward();
-    const float current = std::atan2(f.x, f.z) * math::kRadToDeg;
-    const float wanted = std::atan2(flat.x, flat.z) * math::kRadToDeg;
-    const float turn = std::clamp(math::deltaAngle(current, wanted), -agent.angularSpeed_ * dt,
+    const float toGo = std::atan2(f.z * flat.x - f.x * flat.z, f.x * flat.x + f.z * flat.z);
+    const float turn = std::clamp(toGo * math::kRadToDeg, -agent.angularSpeed_ * dt,
                                   agent.angularSpeed_ * dt);
     // About the world up axis, so any pitch or roll the game gives the node stays.
     rotation = Quat::angleAxis(turn, Vec3::up()) * rotation;

@@ -43,6 +43,7 @@ class NavCrowd {
   void putBackWhereGameCodeMovedIt(NavMeshAgent& agent);
   void step(const std::vector<NavMeshAgent*>& agents);
   void pushSettings(NavMeshAgent& agent);
+  unsigned char updateFlags(const NavMeshAgent& agent) const;
   float remainingDistance(const NavMeshAgent& agent) const;
   void writeNode(NavMeshAgent& agent, float along, float dt);
 
@@ -53,6 +54,7 @@ class NavCrowd {
   double nodeTime_ = 0.0;
   double stepStart_ = 0.0;
   double stepEnd_ = 0.0;
+  long steps_ = 0;
 };
 
 }  // namespace dg

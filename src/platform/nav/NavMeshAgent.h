@@ -103,7 +103,10 @@ class NavMeshAgent : public Component {
   uint64_t writtenStamp_ = 0;
   Vec3 writtenPosition_;
   float remaining_ = 0.0f;
-  Vec3 stepFrom_;  // the crowd agent's position at the start of the crowd's present step
+  // The crowd agent's position at the start of the crowd's present step, and the length of
+  // its path from where the step ends.
+  Vec3 stepFrom_;
+  float stepEndRemaining_ = 0.0f;
 };
 
 }  // namespace dg
