@@ -15,6 +15,13 @@ namespace {
 constexpr int kMaxAgents = 128;
 constexpr int kMaxCorners = 64;
 constexpr float kArrivalMargin = 0.1f;
+// Shortest crowd step (s). Steering, avoidance and moving along the mesh are most of the
+// navigation's cost; at riding speeds a step of 0.8 m still turns and avoids as well.
+constexpr double kCrowdStep = 0.04;
+// Steps between two shortcut checks of an agent's path: each casts a ray along the mesh.
+constexpr long kStepsPerShortcut = 3;
+// Frame times are summed in double; a frame that ends this close to the step's end is in it.
+constexpr double kTimeEpsilon = 1e-6;
 // How far from the mesh (m) an agent or target may be and still be snapped onto it.
 constexpr float kSnapExtents[3] = {4.0f, 8.0f, 4.0f};
 
@@ -59,6 +66,9 @@ bool NavCrowd::add(NavMeshAgent& agent) {
   params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
                        DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
   agent.crowdIndex_ = crowd_->addAgent(nearest, &params);
+  // Until the next step the agent holds where it was put.
+  agent.stepFrom_ = vec(nearest);
+  agent.stepEndRemaining_ = distance(vec(nearest), agent.destination_);
   return agent.crowdIndex_ >= 0;
 }
 
@@ -107,10 +117,13 @@ Vec3 NavCrowd::position(const NavMeshAgent& agent) const {
 // Copies the component's settings in. An agent within its stopping distance, stopped by game
 // code or without a path gets no speed and brakes at its acceleration; with auto-braking the
 // speed is also held to what still lets it stop in the distance left.
-void NavCrowd::pushSettings(NavMeshAgent& agent, float remaining) {
+void NavCrowd::pushSettings(NavMeshAgent& agent) {
   dtCrowdAgentParams params = crowd_->getAgent(agent.crowdIndex_)->params;
   params.radius = agent.radius_;
   params.height = agent.height_;
+  // Measured from where the last step left the agent; a path still pending has no length
+  // yet and is not braked for.
+  const float remaining = agent.hasPath_ && !pending(agent) ? agent.stepEndRemaining_ : 1e9f;
   float speed = std::max(agent.speed_, 0.0f);
   if (agent.stopped_ || !agent.hasPath_ || remaining <= agent.stoppingDistance_) speed = 0.0f;
   if (agent.autoBraking_) {
@@ -123,30 +136,59 @@ void NavCrowd::pushSettings(NavMeshAgent& agent, float remaining) {
   params.maxAcceleration = agent.acceleration_;
   params.collisionQueryRange = agent.radius_ * 12.0f;
   params.obstacleAvoidanceType = 0;
-  const unsigned char avoid = DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
-  params.updateFlags =
-      agent.avoidance_ ? (params.updateFlags | avoid) : (params.updateFlags & ~avoid);
+  params.updateFlags = updateFlags(agent);
   crowd_->updateAgentParameters(agent.crowdIndex_, &params);
+}
+
+// What the crowd works out for the agent in this step. Avoidance steers around the agents the
+// last step found within the query range; with none there the agent goes where its path
+// leads, and this step's neighbour query finds any that come near for the next. The shortcut
+// check (is a corner further on already in sight?) runs on one step in kStepsPerShortcut,
+// spread over the agents.
+unsigned char NavCrowd::updateFlags(const NavMeshAgent& agent) const {
+  unsigned char flags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_TOPO;
+  if (agent.avoidance_) {
+    flags |= DT_CROWD_SEPARATION;
+    if (crowd_->getAgent(agent.crowdIndex_)->nneis > 0) flags |= DT_CROWD_OBSTACLE_AVOIDANCE;
+  }
+  if ((steps_ + agent.crowdIndex_) % kStepsPerShortcut == 0) flags |= DT_CROWD_OPTIMIZE_VIS;
+  return flags;
 }
 
 void NavCrowd::update(float dt, const std::vector<NavMeshAgent*>& agents) {
   for (NavMeshAgent* a : agents) {
-    if (a->crowdIndex_ < 0) continue;
-    if (movedByGameCode(*a)) {
-      // Start again from there, still heading for the destination.
-      remove(*a);
-      if (!add(*a)) continue;
-      if (a->hasPath_) requestTarget(*a, a->destination_);
-    }
-    // The distance measured after the last update still holds: the agent has not moved since,
-    // and a new target would be pending.
-    pushSettings(*a, a->hasPath_ && !pending(*a) ? a->remaining_ : 1e9f);
+    if (a->crowdIndex_ >= 0 && movedByGameCode(*a)) putBackWhereGameCodeMovedIt(*a);
   }
-  crowd_->update(dt, nullptr);
+  nodeTime_ += dt;
+  if (nodeTime_ > stepEnd_ + kTimeEpsilon) step(agents);
+  const double length = stepEnd_ - stepStart_;
+  const float along =
+      length > 0.0 ? static_cast<float>(std::min((nodeTime_ - stepStart_) / length, 1.0)) : 1.0f;
+  for (NavMeshAgent* a : agents) {
+    if (a->crowdIndex_ >= 0) writeNode(*a, along, dt);
+  }
+}
+
+// Starts again from there, still heading for the destination.
+void NavCrowd::putBackWhereGameCodeMovedIt(NavMeshAgent& agent) {
+  remove(agent);
+  if (add(agent) && agent.hasPath_) requestTarget(agent, agent.destination_);
+}
+
+// Moves the crowd on to the end of this frame, or one shortest step when that is further.
+void NavCrowd::step(const std::vector<NavMeshAgent*>& agents) {
   for (NavMeshAgent* a : agents) {
     if (a->crowdIndex_ < 0) continue;
-    a->remaining_ = remainingDistance(*a);
-    writeNode(*a, dt);
+    a->stepFrom_ = position(*a);
+    pushSettings(*a);
+  }
+  const double length = std::max(nodeTime_ - stepEnd_, kCrowdStep);
+  stepStart_ = stepEnd_;
+  stepEnd_ += length;
+  crowd_->update(static_cast<float>(length), nullptr);
+  ++steps_;
+  for (NavMeshAgent* a : agents) {
+    if (a->crowdIndex_ >= 0) a->stepEndRemaining_ = remainingDistance(*a);
   }
 }
 
@@ -190,18 +232,24 @@ float NavCrowd::remainingDistance(const NavMeshAgent& agent) const {
   return length + distance(from, vec(corridor.getTarget()));
 }
 
-void NavCrowd::writeNode(NavMeshAgent& agent, float dt) {
+// Puts the node `along` the way through the crowd's step (0 at its start, 1 at its end). The
+// remaining distance is the path left at the step's end plus the piece of the step still
+// ahead of the node.
+void NavCrowd::writeNode(NavMeshAgent& agent, float along, float dt) {
   const dtCrowdAgent* ag = crowd_->getAgent(agent.crowdIndex_);
+  const Vec3 stepEnd = vec(ag->npos);
+  const Vec3 onMesh = agent.stepFrom_ + (stepEnd - agent.stepFrom_) * along;
+  agent.remaining_ = agent.stepEndRemaining_ + distance(onMesh, stepEnd);
   Node& n = agent.node();
   Vec3 position = n.position();
   Quat rotation = n.rotation();
-  if (agent.updatePosition_) position = vec(ag->npos) + Vec3{0, agent.baseOffset_, 0};
+  if (agent.updatePosition_) position = onMesh + Vec3{0, agent.baseOffset_, 0};
   const Vec3 flat{ag->vel[0], 0.0f, ag->vel[2]};
   if (agent.updateRotation_ && flat.sqrMagnitude() > 0.01f) {
+    // The heading still to turn, from the node's forward to the velocity seen from above.
     const Vec3 f = rotation * Vec3::forward();
-    const float current = std::atan2(f.x, f.z) * math::kRadToDeg;
-    const float wanted = std::atan2(flat.x, flat.z) * math::kRadToDeg;
-    const float turn = std::clamp(math::deltaAngle(current, wanted), -agent.angularSpeed_ * dt,
+    const float toGo = std::atan2(f.z * flat.x - f.x * flat.z, f.x * flat.x + f.z * flat.z);
+    const float turn = std::clamp(toGo * math::kRadToDeg, -agent.angularSpeed_ * dt,
                                   agent.angularSpeed_ * dt);
     // About the world up axis, so any pitch or roll the game gives the node stays.
     rotation = Quat::angleAxis(turn, Vec3::up()) * rotation;

@@ -1,7 +1,11 @@
 #pragma once
 // Internal to the navigation folder: the agents of one navigation mesh, moved together by a
-// DetourCrowd (paths, steering, avoidance). Agents keep their settings on their component;
-// the crowd copies them in every frame and writes the results back to the nodes.
+// DetourCrowd (paths, steering, avoidance). Agents keep their settings on their component.
+// The crowd is stepped at most 25 times a second, ahead of the frames: a step takes the
+// settings of the frame that starts it and moves every agent to where it is at the step's
+// end, and each frame writes the nodes where they are at the frame's time, on the straight
+// line between the step's start and end. At 50 frames per second that is one step every
+// other frame; at 25 or fewer, one step per frame as long as the frame.
 
 #include <memory>
 #include <vector>
@@ -36,12 +40,21 @@ class NavCrowd {
 
  private:
   static bool movedByGameCode(NavMeshAgent& agent);
-  void pushSettings(NavMeshAgent& agent, float remaining);
+  void putBackWhereGameCodeMovedIt(NavMeshAgent& agent);
+  void step(const std::vector<NavMeshAgent*>& agents);
+  void pushSettings(NavMeshAgent& agent);
+  unsigned char updateFlags(const NavMeshAgent& agent) const;
   float remainingDistance(const NavMeshAgent& agent) const;
-  void writeNode(NavMeshAgent& agent, float dt);
+  void writeNode(NavMeshAgent& agent, float along, float dt);
 
   std::unique_ptr<dtCrowd, void (*)(dtCrowd*)> crowd_;
   const dtNavMeshQuery& query_;
+  // Seconds since the crowd was made: of the nodes as last written, and of the crowd's
+  // agents at the start and the end of its last step.
+  double nodeTime_ = 0.0;
+  double stepStart_ = 0.0;
+  double stepEnd_ = 0.0;
+  long steps_ = 0;
 };
 
 }  // namespace dg

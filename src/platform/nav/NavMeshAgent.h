@@ -19,6 +19,9 @@
 // - A node moved by game code (its world position changed since the agent wrote it) puts
 //   the agent there (snapped to the mesh), keeping its destination. Turning it (a lean) does
 //   not: the agent goes on at its velocity.
+// - Paths and steering are worked out at most 25 times a second, a little ahead of the
+//   node: the node still moves every frame, and a new speed, destination or stop takes hold
+//   at the next step, within 40 ms.
 
 #include <cstdint>
 
@@ -100,6 +103,10 @@ class NavMeshAgent : public Component {
   uint64_t writtenStamp_ = 0;
   Vec3 writtenPosition_;
   float remaining_ = 0.0f;
+  // The crowd agent's position at the start of the crowd's present step, and the length of
+  // its path from where the step ends.
+  Vec3 stepFrom_;
+  float stepEndRemaining_ = 0.0f;
 };
 
 }  // namespace dg

@@ -140,13 +140,39 @@ TEST_F(NavTest, MeshIsBuiltWhenASourceIsActivatedLater) {
 
 TEST_F(NavTest, NodeMovedByGameCodePutsTheAgentThere) {
   walkable(floorMesh(-20, -5, 20, 5));
-  NavMeshAgent& a = agent("Rider", {-15, 0, 0});
-  a.setDestination({15, 0, 0});
-  runFor(0.5f);
-  a.node().setPosition({10, 0, 0});  // placed on the start grid
+  // Moved on a frame that starts a crowd step and on one in the middle of a step.
+  for (const int frames : {25, 26}) {
+    SCOPED_TRACE(frames);
+    NavMeshAgent& a = agent("Rider", {-15, 0, 0});
+    a.setDestination({15, 0, 0});
+    step(frames);
+    a.node().setPosition({10, 0, 0});  // placed on the start grid
+    step(1);
+    EXPECT_GT(a.node().position().x, 9.9f);
+    EXPECT_LT(a.remainingDistance(), 5.5f);
+    a.object().destroy();
+    step(1);
+  }
+}
+
+TEST_F(NavTest, NodeMovesTheSameDistanceEveryFrameAtAnyFrameRate) {
+  walkable(floorMesh(-5, -5, 60, 5));
+  NavMeshAgent& a = agent("Rider", {0, 0, 0});
   step(1);
-  EXPECT_GT(a.node().position().x, 9.9f);
-  EXPECT_LT(a.remainingDistance(), 5.5f);
+  for (const float fps : {100.0f, 60.0f, 50.0f, 30.0f, 20.0f}) {
+    SCOPED_TRACE(fps);
+    driver().setFrameSeconds(1.0f / fps);
+    ASSERT_TRUE(a.warp({0, 0, 0}));
+    a.setDestination({55, 0, 0});
+    runFor(1.0f);  // up to its top speed of 3.5 m/s
+    const float expected = 3.5f / fps;
+    for (int i = 0; i < 20; ++i) {
+      const float x = a.node().position().x;
+      step(1);
+      EXPECT_NEAR(a.node().position().x - x, expected, 0.03f * expected) << "frame " << i;
+      EXPECT_NEAR(a.remainingDistance(), 55.0f - a.node().position().x, 0.05f);
+    }
+  }
 }
 
 TEST_F(NavTest, TurningKeepsTheRollGameCodeGaveAndALeanKeepsTheSpeed) {
