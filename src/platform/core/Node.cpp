@@ -162,6 +162,15 @@ const Mat4& Node::localToWorld() const {
   return world_;
 }
 
+void Node::addWatcher(NodeWatcher& watcher) {
+  if (std::find(watchers_.begin(), watchers_.end(), &watcher) == watchers_.end())
+    watchers_.push_back(&watcher);
+}
+
+void Node::removeWatcher(NodeWatcher& watcher) {
+  std::erase(watchers_, &watcher);
+}
+
 void Node::markDirty() { invalidateWorld(nextStamp()); }
 
 void Node::invalidateWorld(uint64_t stamp) {
@@ -170,6 +179,7 @@ void Node::invalidateWorld(uint64_t stamp) {
   worldStamp_ = stamp;
   worldDirty_ = true;
   rotationDirty_ = true;
+  for (NodeWatcher* w : watchers_) w->worldChanged(*this);
   for (Node* c : children_) c->invalidateWorld(stamp);
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // The placement of a scene object: local position, rotation and scale relative to a parent
 // node, and the ordered list of children. World values are computed from the parent chain
-// and cached until something above changes.
+// and cached until something above changes. Systems that mirror world poses either compare
+// worldStamp() with the value they saw or watch the nodes they mirror (NodeWatcher), so their
+// work follows what moved instead of how much they mirror.
 
 #include <cstdint>
 #include <memory>
@@ -14,10 +16,23 @@
 
 namespace dg {
 
+class Node;
 class SceneObject;
 struct Lifeline;
 
 enum class Space { Self, World };
+
+// Told whenever the world pose of a node it watches may have changed: the node's own values,
+// an ancestor's, or its parent. It is called from inside the change, so it only takes note
+// (it must neither read nor change nodes). A watcher stops watching before it or the node
+// goes away.
+class NodeWatcher {
+ public:
+  virtual void worldChanged(Node& node) = 0;
+
+ protected:
+  ~NodeWatcher() = default;
+};
 
 class Node {
  public:
@@ -86,6 +101,10 @@ class Node {
   // ancestor's). Systems that mirror poses (physics) compare it with the value they saw.
   uint64_t worldStamp() const { return worldStamp_; }
 
+  // A watcher is told once per change, however many times it was added.
+  void addWatcher(NodeWatcher& watcher);
+  void removeWatcher(NodeWatcher& watcher);
+
  private:
   friend class Scene;
 
@@ -97,6 +116,7 @@ class Node {
   SceneObject* object_;
   Node* parent_ = nullptr;
   std::vector<Node*> children_;
+  std::vector<NodeWatcher*> watchers_;
 
   Vec3 localPosition_;
   Quat localRotation_;

@@ -272,6 +272,12 @@ void PhysicsWorld::colliderChanged(Collider& collider) {
   dirty_ = true;
 }
 
+void PhysicsWorld::colliderMoved(Collider& collider) {
+  if (collider.moveQueued_) return;
+  collider.moveQueued_ = true;
+  moved_.push_back(&collider);
+}
+
 void PhysicsWorld::addWheel(WheelCollider& wheel) {
   wheel.world_ = this;
   wheels_.push_back(&wheel);
@@ -309,8 +315,13 @@ void PhysicsWorld::flushChanges() {
 
 void PhysicsWorld::detachCollider(Collider& c) {
   if (c.object_) {
+    c.node().removeWatcher(c);
     bullet_->world.removeCollisionObject(c.object_.get());
     c.object_.reset();
+  }
+  if (c.moveQueued_) {
+    eraseOne(moved_, &c);
+    c.moveQueued_ = false;
   }
   if (c.body_ && c.childIndex_ >= 0) {
     c.body_->removeChild(c);
@@ -326,7 +337,6 @@ void PhysicsWorld::rebuildCollider(Collider& c, Rigidbody* body) {
   c.builtScale_ = c.nodeScale();
   c.shape_ = c.makeShape(c.builtScale_);
   c.needsRebuild_ = false;
-  c.seenStamp_ = c.node().worldStamp();
   if (!c.shape_) return;
   if (body && !c.trigger_) {
     bodyChanged(*body);
@@ -350,6 +360,7 @@ void PhysicsWorld::rebuildCollider(Collider& c, Rigidbody* body) {
       c.trigger_ ? (body ? physics::kBodyTrigger : physics::kStaticTrigger) : physics::kStatic;
   bullet_->world.addCollisionObject(object.get(), group, physics::maskOf(group));
   c.object_ = std::move(object);
+  c.node().addWatcher(c);
 }
 
 void PhysicsWorld::rebuildBody(Rigidbody& body) {
@@ -368,13 +379,11 @@ void PhysicsWorld::rebuildBody(Rigidbody& body) {
   body.inWorld_ = true;
 }
 
-// Colliders with their own collision object (static ones and triggers) follow their nodes.
+// Colliders with their own collision object (static ones and triggers) follow their nodes:
+// those whose node moved since the last look, as their node watch queued them.
 void PhysicsWorld::followNodes() {
-  for (Collider* c : colliders_) {
-    if (!c->object_) continue;
-    const uint64_t stamp = c->node().worldStamp();
-    if (stamp == c->seenStamp_) continue;
-    c->seenStamp_ = stamp;
+  for (Collider* c : moved_) {
+    c->moveQueued_ = false;
     if (!(c->nodeScale() == c->builtScale_)) {
       colliderChanged(*c);
       continue;
@@ -382,6 +391,7 @@ void PhysicsWorld::followNodes() {
     c->object_->setWorldTransform(c->worldTransform());
     bullet_->world.updateSingleAabb(c->object_.get());
   }
+  moved_.clear();
 }
 
 // The step.

@@ -67,6 +67,7 @@ class PhysicsWorld : public SceneSystem {
   void addCollider(Collider& collider);
   void removeCollider(Collider& collider);
   void colliderChanged(Collider& collider);
+  void colliderMoved(Collider& collider);
   void addWheel(WheelCollider& wheel);
   void removeWheel(WheelCollider& wheel);
 
@@ -87,6 +88,7 @@ class PhysicsWorld : public SceneSystem {
   std::vector<Rigidbody*> bodies_;
   std::vector<Collider*> colliders_;
   std::vector<Collider*> byId_;  // index = collider id; null once unregistered
+  std::vector<Collider*> moved_;  // colliders with their own object whose node moved
   std::vector<WheelCollider*> wheels_;
   Vec3 gravity_{0.0f, -9.81f, 0.0f};
   long long stepCount_ = 0;

@@ -58,6 +58,32 @@ TEST_F(NodeTest, WorldStampGrowsWhenAnAncestorMoves) {
   EXPECT_GT(b.worldStamp(), before);
 }
 
+// Counts the changes of the world pose it is told of.
+struct CountingWatcher : NodeWatcher {
+  void worldChanged(Node& node) override { seen.push_back(&node); }
+  std::vector<Node*> seen;
+};
+
+TEST_F(NodeTest, WatchersAreToldOfEveryChangeOfTheWorldPoseOnce) {
+  Node& top = scene().createObject("Top").node();
+  Node& middle = scene().createObject("Middle", &top).node();
+  Node& watched = scene().createObject("Watched", &middle).node();
+  Node& elsewhere = scene().createObject("Elsewhere").node();
+  CountingWatcher watcher;
+  watched.addWatcher(watcher);
+  watched.addWatcher(watcher);  // still told once per change
+  watched.setLocalPosition({1, 0, 0});
+  top.setEulerAngles({0, 30, 0});
+  middle.setLocalScale({2, 2, 2});
+  watched.setParent(&elsewhere);
+  elsewhere.setPosition({0, 5, 0});
+  EXPECT_EQ(watcher.seen, std::vector<Node*>(5, &watched));
+  middle.setLocalPosition({3, 0, 0});  // no longer above it
+  watched.removeWatcher(watcher);
+  watched.setLocalPosition({2, 0, 0});
+  EXPECT_EQ(watcher.seen.size(), 5u);
+}
+
 // World rotations and world matrices are brought up to date separately; whichever is asked
 // first, after changes at any level, both must agree with the chain's product.
 TEST_F(NodeTest, WorldValuesAreRightWhicheverIsAskedFirst) {
