@@ -165,22 +165,37 @@ const Mat4& Node::localToWorld() const {
 void Node::addWatcher(NodeWatcher& watcher) {
   if (std::find(watchers_.begin(), watchers_.end(), &watcher) == watchers_.end())
     watchers_.push_back(&watcher);
+  markStampsSeen();
 }
 
 void Node::removeWatcher(NodeWatcher& watcher) {
   std::erase(watchers_, &watcher);
 }
 
-void Node::markDirty() { invalidateWorld(nextStamp()); }
+void Node::markDirty() {
+  if (invalidateWorld(nextStamp()) && parent_) parent_->markStampsSeen();
+}
 
-void Node::invalidateWorld(uint64_t stamp) {
-  // Every change walks the whole subtree: it keeps worldStamp() a plain read, which systems
-  // ask of every collider and agent each step.
+// Stamps the subtree and marks its world values out of date. A subtree already marked so,
+// whose stamps nobody has read since and which holds no watched node, is passed over: its
+// stamps already differ from every value read, and nobody needs telling. That keeps a burst
+// of changes (a skeleton posed bone by bone, a bike moved by several systems) from walking
+// the same subtrees again and again. Returns whether the subtree holds a watched node.
+bool Node::invalidateWorld(uint64_t stamp) {
+  if (worldDirty_ && rotationDirty_ && !stampsSeen_) return false;
   worldStamp_ = stamp;
   worldDirty_ = true;
   rotationDirty_ = true;
+  bool watched = !watchers_.empty();
   for (NodeWatcher* w : watchers_) w->worldChanged(*this);
-  for (Node* c : children_) c->invalidateWorld(stamp);
+  for (Node* c : children_) watched |= c->invalidateWorld(stamp);
+  stampsSeen_ = watched;
+  return watched;
+}
+
+// Marks this node and those above it, so the next change above walks down to it again.
+void Node::markStampsSeen() const {
+  for (const Node* n = this; n && !n->stampsSeen_; n = n->parent_) n->stampsSeen_ = true;
 }
 
 void Node::refreshWorld() const {

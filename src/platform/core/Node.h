@@ -97,9 +97,13 @@ class Node {
   const Mat4& localToWorld() const;
   Mat4 worldToLocal() const { return localToWorld().affineInverse(); }
 
-  // Grows whenever the world pose of this node may have changed (its own values or an
-  // ancestor's). Systems that mirror poses (physics) compare it with the value they saw.
-  uint64_t worldStamp() const { return worldStamp_; }
+  // Differs from every value read before whenever the world pose of this node may have
+  // changed since (its own values or an ancestor's), and only grows. Systems that mirror
+  // poses (physics) compare it with the value they saw.
+  uint64_t worldStamp() const {
+    if (!stampsSeen_) markStampsSeen();
+    return worldStamp_;
+  }
 
   // A watcher is told once per change, however many times it was added.
   void addWatcher(NodeWatcher& watcher);
@@ -109,24 +113,28 @@ class Node {
   friend class Scene;
 
   void markDirty();
-  void invalidateWorld(uint64_t stamp);
+  bool invalidateWorld(uint64_t stamp);
+  void markStampsSeen() const;
   void refreshWorld() const;
   void refreshRotation() const;
 
   SceneObject* object_;
   Node* parent_ = nullptr;
+  // What a change walks through, kept together.
   std::vector<Node*> children_;
+  uint64_t worldStamp_ = 0;
+  // The world matrix and the world rotation are brought up to date separately: many callers
+  // want only the rotation, which costs a quaternion product per level instead of a matrix.
+  mutable bool worldDirty_ = true;
+  mutable bool rotationDirty_ = true;
+  // Whether the stamp of this node or of one below was read, or one below is watched, since
+  // this node was last stamped (a new node counts as read: its stamp 0 is taken as known).
+  mutable bool stampsSeen_ = true;
   std::vector<NodeWatcher*> watchers_;
 
   Vec3 localPosition_;
   Quat localRotation_;
   Vec3 localScale_ = Vec3::one();
-  uint64_t worldStamp_ = 0;
-
-  // The world matrix and the world rotation are brought up to date separately: many callers
-  // want only the rotation, which costs a quaternion product per level instead of a matrix.
-  mutable bool worldDirty_ = true;
-  mutable bool rotationDirty_ = true;
   mutable Mat4 world_;
   mutable Quat worldRotation_;
 };
