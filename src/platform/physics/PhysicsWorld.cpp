@@ -11,6 +11,7 @@
 #include "platform/physics/ContactTracker.h"
 #include "platform/physics/PhysicsGroups.h"
 #include "platform/physics/PhysicsQuery.h"
+#include "platform/physics/RayMemo.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/TriggerBoxes.h"
 #include "platform/physics/WheelCollider.h"
@@ -29,6 +30,12 @@ btScalar averageFriction(const btCollisionObject* a, const btCollisionObject* b)
 }
 btScalar largerBounciness(const btCollisionObject* a, const btCollisionObject* b) {
   return std::max(a->getRestitution(), b->getRestitution());
+}
+
+// Unique across worlds, so a memo never matches a world it was not made in.
+uint64_t nextStaticsVersion() {
+  static uint64_t counter = 0;
+  return ++counter;
 }
 
 template <class T>
@@ -177,7 +184,9 @@ Collision PhysicsWorld::Contacts::collisionFor(Collider& self, Collider& other, 
 }
 
 PhysicsWorld::PhysicsWorld()
-    : bullet_(std::make_unique<Bullet>()), contacts_(std::make_unique<Contacts>(*this)) {
+    : bullet_(std::make_unique<Bullet>()),
+      contacts_(std::make_unique<Contacts>(*this)),
+      staticsVersion_(nextStaticsVersion()) {
   gCalculateCombinedFrictionCallback = averageFriction;
   gCalculateCombinedRestitutionCallback = largerBounciness;
   bullet_->world.setGravity(toBt(gravity_));
@@ -315,6 +324,7 @@ void PhysicsWorld::flushChanges() {
 
 void PhysicsWorld::detachCollider(Collider& c) {
   if (c.object_) {
+    staticSolidChanged(c);
     c.node().removeWatcher(c);
     bullet_->world.removeCollisionObject(c.object_.get());
     c.object_.reset();
@@ -361,6 +371,12 @@ void PhysicsWorld::rebuildCollider(Collider& c, Rigidbody* body) {
   bullet_->world.addCollisionObject(object.get(), group, physics::maskOf(group));
   c.object_ = std::move(object);
   c.node().addWatcher(c);
+  staticSolidChanged(c);
+}
+
+// Only solids count: no remembered ray looks at triggers.
+void PhysicsWorld::staticSolidChanged(const Collider& collider) {
+  if (!collider.trigger_) staticsVersion_ = nextStaticsVersion();
 }
 
 void PhysicsWorld::rebuildBody(Rigidbody& body) {
@@ -390,6 +406,7 @@ void PhysicsWorld::followNodes() {
     }
     c->object_->setWorldTransform(c->worldTransform());
     bullet_->world.updateSingleAabb(c->object_.get());
+    staticSolidChanged(*c);
   }
   moved_.clear();
 }
@@ -489,6 +506,46 @@ PhysicsQuery PhysicsWorld::query(const QueryOptions& options) {
 bool PhysicsWorld::raycast(const Vec3& origin, const Vec3& direction, RaycastHit& hit,
                            float maxDistance, const QueryOptions& options) {
   return query(options).closest(origin, direction, maxDistance, hit);
+}
+
+bool PhysicsWorld::raycast(RayMemo& memo, const Vec3& origin, const Vec3& direction,
+                           RaycastHit& hit, float maxDistance, const QueryOptions& options) {
+  flushChanges();
+  // With triggers and layers out of play, only static solids and bodies can change the answer.
+  const bool memorable = !options.hitTriggers && options.layerMask == ~0u;
+  const Vec3 end = origin + direction.normalized() * maxDistance;
+  if (!memorable || bodyNear(origin, end, options.ignoreBody)) {
+    memo.staticsVersion = 0;
+    return query(options).closest(origin, direction, maxDistance, hit);
+  }
+  const bool repeat = memo.staticsVersion == staticsVersion_ && memo.origin == origin &&
+                      memo.direction == direction && memo.maxDistance == maxDistance &&
+                      memo.ignoreBody == options.ignoreBody;
+  if (!repeat) {
+    memo = RayMemo{origin, direction, maxDistance, options.ignoreBody, staticsVersion_};
+    memo.found = query(options).closest(origin, direction, maxDistance, memo.hit);
+  }
+  if (memo.found) hit = memo.hit;
+  return memo.found;
+}
+
+// Whether a body other than the ignored one reaches into the box around the segment. Its
+// bounds are taken where it stands now, as the ray test would meet it.
+bool PhysicsWorld::bodyNear(const Vec3& from, const Vec3& to, const Rigidbody* ignored) const {
+  const btVector3 slack(0.01f, 0.01f, 0.01f);
+  btVector3 lo = toBt(from), hi = toBt(from);
+  lo.setMin(toBt(to));
+  hi.setMax(toBt(to));
+  lo -= slack;
+  hi += slack;
+  for (const Rigidbody* b : bodies_) {
+    if (b == ignored || !b->inWorld_) continue;
+    const btRigidBody& rb = *b->body_;
+    btVector3 bodyLo, bodyHi;
+    rb.getCollisionShape()->getAabb(rb.getWorldTransform(), bodyLo, bodyHi);
+    if (TestAabbAgainstAabb2(lo, hi, bodyLo, bodyHi)) return true;
+  }
+  return false;
 }
 
 std::vector<RaycastHit> PhysicsWorld::raycastAll(const Vec3& origin, const Vec3& direction,

@@ -28,6 +28,7 @@ class Collider;
 class Rigidbody;
 class WheelCollider;
 class PhysicsQuery;
+struct RayMemo;
 
 class PhysicsWorld : public SceneSystem {
  public:
@@ -81,6 +82,12 @@ class PhysicsWorld : public SceneSystem {
   void addTriggerTouches();
   Collider* colliderById(uint32_t id) const;
   PhysicsQuery query(const QueryOptions& options);
+  // raycast() for a caller that casts the same ray again and again: answered from the memo
+  // while the ray, its filters and every static solid are unchanged and no body is near it.
+  bool raycast(RayMemo& memo, const Vec3& origin, const Vec3& direction, RaycastHit& hit,
+               float maxDistance, const QueryOptions& options);
+  bool bodyNear(const Vec3& from, const Vec3& to, const Rigidbody* ignored) const;
+  void staticSolidChanged(const Collider& collider);
   bool resolveHit(const void* object, int childIndex, Collider*& collider) const;
 
   std::unique_ptr<Bullet> bullet_;
@@ -92,6 +99,7 @@ class PhysicsWorld : public SceneSystem {
   std::vector<WheelCollider*> wheels_;
   Vec3 gravity_{0.0f, -9.81f, 0.0f};
   long long stepCount_ = 0;
+  uint64_t staticsVersion_;  // changes with every static solid added, moved or removed
   bool dirty_ = false;
 };
 
