@@ -173,22 +173,20 @@ void Node::removeWatcher(NodeWatcher& watcher) {
 }
 
 void Node::markDirty() {
-  if (invalidateWorld(nextStamp()) && parent_) parent_->markStampsSeen();
+  if (walkNeeded() && invalidateWorld(nextStamp()) && parent_) parent_->markStampsSeen();
 }
 
-// Stamps the subtree and marks its world values out of date. A subtree already marked so,
-// whose stamps nobody has read since and which holds no watched node, is passed over: its
-// stamps already differ from every value read, and nobody needs telling. That keeps a burst
-// of changes (a skeleton posed bone by bone, a bike moved by several systems) from walking
-// the same subtrees again and again. Returns whether the subtree holds a watched node.
+// Stamps the subtree and marks its world values out of date. Returns whether the subtree
+// holds a watched node.
 bool Node::invalidateWorld(uint64_t stamp) {
-  if (worldDirty_ && rotationDirty_ && !stampsSeen_) return false;
   worldStamp_ = stamp;
   worldDirty_ = true;
   rotationDirty_ = true;
   bool watched = !watchers_.empty();
   for (NodeWatcher* w : watchers_) w->worldChanged(*this);
-  for (Node* c : children_) watched |= c->invalidateWorld(stamp);
+  for (Node* c : children_) {
+    if (c->walkNeeded()) watched |= c->invalidateWorld(stamp);
+  }
   stampsSeen_ = watched;
   return watched;
 }

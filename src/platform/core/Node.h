@@ -113,6 +113,11 @@ class Node {
   friend class Scene;
 
   void markDirty();
+  // A subtree already out of date, whose stamps nobody has read since and which holds no
+  // watched node, needs no walk: its stamps already differ from every value read, and nobody
+  // needs telling. That keeps a burst of changes (a skeleton posed bone by bone, a bike moved
+  // by several systems) from walking the same subtrees again and again.
+  bool walkNeeded() const { return !(worldDirty_ && rotationDirty_) || stampsSeen_; }
   bool invalidateWorld(uint64_t stamp);
   void markStampsSeen() const;
   void refreshWorld() const;
