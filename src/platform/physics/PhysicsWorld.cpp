@@ -529,21 +529,17 @@ bool PhysicsWorld::raycast(RayMemo& memo, const Vec3& origin, const Vec3& direct
   return memo.found;
 }
 
-// Whether a body other than the ignored one reaches into the box around the segment. Its
-// bounds are taken where it stands now, as the ray test would meet it.
+// Whether a body other than the ignored one could meet the segment: whether its volume in
+// the broadphase tree, the first thing a ray test checks, reaches into the segment's box.
 bool PhysicsWorld::bodyNear(const Vec3& from, const Vec3& to, const Rigidbody* ignored) const {
-  const btVector3 slack(0.01f, 0.01f, 0.01f);
   btVector3 lo = toBt(from), hi = toBt(from);
   lo.setMin(toBt(to));
   hi.setMax(toBt(to));
-  lo -= slack;
-  hi += slack;
   for (const Rigidbody* b : bodies_) {
     if (b == ignored || !b->inWorld_) continue;
-    const btRigidBody& rb = *b->body_;
-    btVector3 bodyLo, bodyHi;
-    rb.getCollisionShape()->getAabb(rb.getWorldTransform(), bodyLo, bodyHi);
-    if (TestAabbAgainstAabb2(lo, hi, bodyLo, bodyHi)) return true;
+    const auto* proxy = static_cast<const btDbvtProxy*>(b->body_->getBroadphaseHandle());
+    const btDbvtVolume& volume = proxy->leaf->volume;
+    if (TestAabbAgainstAabb2(lo, hi, volume.Mins(), volume.Maxs())) return true;
   }
   return false;
 }
