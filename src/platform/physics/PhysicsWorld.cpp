@@ -6,6 +6,7 @@
 
 #include "platform/core/Scene.h"
 #include "platform/physics/BulletMath.h"
+#include "platform/physics/BulletWorld.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/ContactTracker.h"
@@ -86,7 +87,7 @@ struct PhysicsWorld::Bullet {
   Dispatcher dispatcher{&config};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
-  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+  BulletWorld world{&dispatcher, &broadphase, &solver, &config};
 };
 
 // Contact bookkeeping. Details of a solid touch are stored as seen from collider `self`.

@@ -1,0 +1,37 @@
+#pragma once
+// Internal to the physics folder, included only by its .cpp files: Bullet's discrete dynamics
+// world with the loops it runs over every object each step narrowed to the objects that move.
+//
+// Static shapes (most of a level) never move and never wake, so working out bounds and saving
+// kinematic velocities only ever does something for bodies and the triggers riding on them.
+// Those are visited in the order of the world's own object list, so pairs, contacts and the
+// solver see them exactly as before.
+
+#include <BulletDynamics/Dynamics/btDiscreteDynamicsWorld.h>
+
+#include <vector>
+
+namespace dg {
+
+class BulletWorld : public btDiscreteDynamicsWorld {
+ public:
+  using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+  void addCollisionObject(btCollisionObject* object, int group, int mask) override;
+  void removeCollisionObject(btCollisionObject* object) override;
+  void addRigidBody(btRigidBody* body) override;
+  void addRigidBody(btRigidBody* body, int group, int mask) override;
+  void removeRigidBody(btRigidBody* body) override;
+  void updateAabbs() override;
+
+ protected:
+  void saveKinematicState(btScalar timeStep) override;
+
+ private:
+  const std::vector<btCollisionObject*>& movingObjects();
+
+  std::vector<btCollisionObject*> moving_;  // the objects that are not static, in list order
+  bool movingStale_ = true;
+};
+
+}  // namespace dg
