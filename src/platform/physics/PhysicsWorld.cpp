@@ -523,7 +523,11 @@ bool PhysicsWorld::raycast(RayMemo& memo, const Vec3& origin, const Vec3& direct
                       memo.direction == direction && memo.maxDistance == maxDistance &&
                       memo.ignoreBody == options.ignoreBody;
   if (!repeat) {
-    memo = RayMemo{origin, direction, maxDistance, options.ignoreBody, staticsVersion_};
+    memo.origin = origin;
+    memo.direction = direction;
+    memo.maxDistance = maxDistance;
+    memo.ignoreBody = options.ignoreBody;
+    memo.staticsVersion = staticsVersion_;
     memo.found = query(options).closest(origin, direction, maxDistance, memo.hit);
   }
   if (memo.found) hit = memo.hit;
