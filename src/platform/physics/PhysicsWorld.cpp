@@ -14,7 +14,7 @@
 #include "platform/physics/PhysicsQuery.h"
 #include "platform/physics/RayMemo.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/physics/TriggerBoxes.h"
+#include "platform/physics/TriggerDispatcher.h"
 #include "platform/physics/WheelCollider.h"
 
 namespace dg {
@@ -46,45 +46,9 @@ void eraseOne(std::vector<T*>& list, T* item) {
 }
 }  // namespace
 
-namespace {
-// A trigger and a box-built shape in it, found by the near callback below.
-struct TriggerTouch {
-  const btCollisionObject* a;
-  int childA;
-  const btCollisionObject* b;
-  int childB;
-};
-
-// Keeps the trigger touches it finds itself instead of building contact manifolds for them.
-struct Dispatcher : btCollisionDispatcher {
-  using btCollisionDispatcher::btCollisionDispatcher;
-  std::vector<TriggerTouch> triggerTouches;
-  std::vector<std::pair<int, int>> children;
-};
-
-void nearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
-                  const btDispatcherInfo& info) {
-  const auto* a = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
-  const auto* b = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
-  if (!TriggerBoxes::handles(*a, *b)) {
-    btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
-    return;
-  }
-  if (!a->checkCollideWith(b) || !b->checkCollideWith(a)) return;
-  auto& own = static_cast<Dispatcher&>(dispatcher);
-  own.children.clear();
-  TriggerBoxes::overlapping(*a, *b, own.children);
-  for (const auto& [childA, childB] : own.children) {
-    own.triggerTouches.push_back({a, childA, b, childB});
-  }
-}
-}  // namespace
-
 struct PhysicsWorld::Bullet {
-  Bullet() { dispatcher.setNearCallback(nearCallback); }
-
   btDefaultCollisionConfiguration config;
-  Dispatcher dispatcher{&config};
+  TriggerDispatcher dispatcher{&config};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
   BulletWorld world{&dispatcher, &broadphase, &solver, &config};
@@ -421,7 +385,7 @@ void PhysicsWorld::fixedStep(float dt) {
   for (WheelCollider* w : wheels_) w->findGround(dt);
   for (WheelCollider* w : wheels_) w->applySuspension();
   for (WheelCollider* w : wheels_) w->applyTyre(dt);
-  bullet_->dispatcher.triggerTouches.clear();
+  bullet_->dispatcher.clearTriggerTouches();
   bullet_->world.stepSimulation(dt, 0);
   for (Rigidbody* b : bodies_) b->afterStep();
   followNodes();
@@ -483,7 +447,7 @@ void PhysicsWorld::reportContacts() {
 }
 
 void PhysicsWorld::addTriggerTouches() {
-  for (const TriggerTouch& t : bullet_->dispatcher.triggerTouches) {
+  for (const TriggerDispatcher::Touch& t : bullet_->dispatcher.triggerTouches()) {
     Collider *ca, *cb;
     if (!resolveHit(t.a, t.childA, ca) || !resolveHit(t.b, t.childB, cb)) continue;
     if (ca->body_ && ca->body_ == cb->body_) continue;
