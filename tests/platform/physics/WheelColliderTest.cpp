@@ -241,7 +241,9 @@ TEST_F(WheelColliderTest, AWheelAtRestSeesEveryChangeUnderIt) {
     step(2);
     ASSERT_TRUE(body->isSleeping()) << "the ray must stay the same";
     EXPECT_EQ(front->isGrounded(), c.frontGround != nullptr);
-    if (c.frontGround) EXPECT_EQ(groundName(*front), c.frontGround);
+    if (c.frontGround) {
+      EXPECT_EQ(groundName(*front), c.frontGround);
+    }
     for (const char* name : {"Plank", "Crate", "Bike", "Ground"}) {
       if (SceneObject* o = scene().find(name)) o->destroy();
     }
