@@ -24,12 +24,13 @@ class BulletWorld : public btDiscreteDynamicsWorld {
   void removeRigidBody(btRigidBody* body) override;
   void updateAabbs() override;
 
+  // The objects that are not static (bodies and the triggers riding on them), in list order.
+  const std::vector<btCollisionObject*>& movingObjects();
+
  protected:
   void saveKinematicState(btScalar timeStep) override;
 
  private:
-  const std::vector<btCollisionObject*>& movingObjects();
-
   std::vector<btCollisionObject*> moving_;  // the objects that are not static, in list order
   bool movingStale_ = true;
 };

@@ -7,8 +7,10 @@
 
 #include "platform/core/SceneObject.h"
 #include "platform/physics/BulletMath.h"
+#include "platform/physics/BulletWorld.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsGroups.h"
+#include "platform/physics/RayMemo.h"
 #include "platform/physics/Rigidbody.h"
 
 namespace dg {
@@ -136,6 +138,46 @@ bool PhysicsQuery::closest(const Vec3& origin, const Vec3& direction, float maxD
   if (hits.empty()) return false;
   hit = hits.front();
   return true;
+}
+
+bool PhysicsQuery::closest(RayMemo& memo, uint64_t staticsVersion, const Vec3& origin,
+                           const Vec3& direction, float maxDistance, RaycastHit& hit) const {
+  const bool memorable = !options_.hitTriggers && options_.layerMask == ~0u;
+  if (!memorable || movingObjectNear(origin, direction, maxDistance)) {
+    memo.staticsVersion = 0;
+    return closest(origin, direction, maxDistance, hit);
+  }
+  const bool repeat = memo.staticsVersion == staticsVersion && memo.origin == origin &&
+                      memo.direction == direction && memo.maxDistance == maxDistance &&
+                      memo.ignoreBody == options_.ignoreBody;
+  if (!repeat) {
+    memo.origin = origin;
+    memo.direction = direction;
+    memo.maxDistance = maxDistance;
+    memo.ignoreBody = options_.ignoreBody;
+    memo.staticsVersion = staticsVersion;
+    memo.found = closest(origin, direction, maxDistance, memo.hit);
+  }
+  if (memo.found) hit = memo.hit;
+  return memo.found;
+}
+
+// Whether something that moves and passes the filters could meet the ray: whether its volume
+// in the broadphase tree, the first thing a ray test looks at, reaches into the ray's box.
+bool PhysicsQuery::movingObjectNear(const Vec3& origin, const Vec3& direction,
+                                    float maxDistance) const {
+  const Vec3 end = origin + direction.normalized() * std::min(maxDistance, kLongestRay);
+  btVector3 lo = toBt(origin), hi = toBt(origin);
+  lo.setMin(toBt(end));
+  hi.setMax(toBt(end));
+  for (const btCollisionObject* o : world_.movingObjects()) {
+    // The world's broadphase is a dynamic tree: its proxies know their leaves.
+    const auto* proxy = static_cast<const btDbvtProxy*>(o->getBroadphaseHandle());
+    if (!admits(o, proxy->m_collisionFilterGroup)) continue;
+    const btDbvtVolume& volume = proxy->leaf->volume;
+    if (TestAabbAgainstAabb2(lo, hi, volume.Mins(), volume.Maxs())) return true;
+  }
+  return false;
 }
 
 std::vector<RaycastHit> PhysicsQuery::all(const Vec3& origin, const Vec3& direction,

@@ -12,7 +12,6 @@
 #include "platform/physics/ContactTracker.h"
 #include "platform/physics/PhysicsGroups.h"
 #include "platform/physics/PhysicsQuery.h"
-#include "platform/physics/RayMemo.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/TriggerDispatcher.h"
 #include "platform/physics/WheelCollider.h"
@@ -475,42 +474,7 @@ bool PhysicsWorld::raycast(const Vec3& origin, const Vec3& direction, RaycastHit
 
 bool PhysicsWorld::raycast(RayMemo& memo, const Vec3& origin, const Vec3& direction,
                            RaycastHit& hit, float maxDistance, const QueryOptions& options) {
-  flushChanges();
-  // With triggers and layers out of play, only static solids and bodies can change the answer.
-  const bool memorable = !options.hitTriggers && options.layerMask == ~0u;
-  const Vec3 end = origin + direction.normalized() * maxDistance;
-  if (!memorable || bodyNear(origin, end, options.ignoreBody)) {
-    memo.staticsVersion = 0;
-    return query(options).closest(origin, direction, maxDistance, hit);
-  }
-  const bool repeat = memo.staticsVersion == staticsVersion_ && memo.origin == origin &&
-                      memo.direction == direction && memo.maxDistance == maxDistance &&
-                      memo.ignoreBody == options.ignoreBody;
-  if (!repeat) {
-    memo.origin = origin;
-    memo.direction = direction;
-    memo.maxDistance = maxDistance;
-    memo.ignoreBody = options.ignoreBody;
-    memo.staticsVersion = staticsVersion_;
-    memo.found = query(options).closest(origin, direction, maxDistance, memo.hit);
-  }
-  if (memo.found) hit = memo.hit;
-  return memo.found;
-}
-
-// Whether a body other than the ignored one could meet the segment: whether its volume in
-// the broadphase tree, the first thing a ray test checks, reaches into the segment's box.
-bool PhysicsWorld::bodyNear(const Vec3& from, const Vec3& to, const Rigidbody* ignored) const {
-  btVector3 lo = toBt(from), hi = toBt(from);
-  lo.setMin(toBt(to));
-  hi.setMax(toBt(to));
-  for (const Rigidbody* b : bodies_) {
-    if (b == ignored || !b->inWorld_) continue;
-    const auto* proxy = static_cast<const btDbvtProxy*>(b->body_->getBroadphaseHandle());
-    const btDbvtVolume& volume = proxy->leaf->volume;
-    if (TestAabbAgainstAabb2(lo, hi, volume.Mins(), volume.Maxs())) return true;
-  }
-  return false;
+  return query(options).closest(memo, staticsVersion_, origin, direction, maxDistance, hit);
 }
 
 std::vector<RaycastHit> PhysicsWorld::raycastAll(const Vec3& origin, const Vec3& direction,

@@ -86,7 +86,6 @@ class PhysicsWorld : public SceneSystem {
   // while the ray, its filters and every static solid are unchanged and no body is near it.
   bool raycast(RayMemo& memo, const Vec3& origin, const Vec3& direction, RaycastHit& hit,
                float maxDistance, const QueryOptions& options);
-  bool bodyNear(const Vec3& from, const Vec3& to, const Rigidbody* ignored) const;
   void staticSolidChanged(const Collider& collider);
   bool resolveHit(const void* object, int childIndex, Collider*& collider) const;
 
