@@ -338,9 +338,11 @@ void PhysicsWorld::rebuildCollider(Collider& c, Rigidbody* body) {
   staticSolidChanged(c);
 }
 
-// Only solids count: no remembered ray looks at triggers.
+// Only solids count: no remembered ray looks at triggers. The collider's own object tells
+// what was built (isTrigger may just have been switched).
 void PhysicsWorld::staticSolidChanged(const Collider& collider) {
-  if (!collider.trigger_) staticsVersion_ = nextStaticsVersion();
+  const int flags = collider.object_->getCollisionFlags();
+  if (!(flags & btCollisionObject::CF_NO_CONTACT_RESPONSE)) staticsVersion_ = nextStaticsVersion();
 }
 
 void PhysicsWorld::rebuildBody(Rigidbody& body) {
@@ -474,7 +476,8 @@ bool PhysicsWorld::raycast(const Vec3& origin, const Vec3& direction, RaycastHit
 
 bool PhysicsWorld::raycast(RayMemo& memo, const Vec3& origin, const Vec3& direction,
                            RaycastHit& hit, float maxDistance, const QueryOptions& options) {
-  return query(options).closest(memo, staticsVersion_, origin, direction, maxDistance, hit);
+  const PhysicsQuery q = query(options);  // first brings the world, and its version, up to date
+  return q.closest(memo, staticsVersion_, origin, direction, maxDistance, hit);
 }
 
 std::vector<RaycastHit> PhysicsWorld::raycastAll(const Vec3& origin, const Vec3& direction,

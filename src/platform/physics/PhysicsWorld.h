@@ -86,7 +86,7 @@ class PhysicsWorld : public SceneSystem {
   // while the ray, its filters and every static solid are unchanged and no body is near it.
   bool raycast(RayMemo& memo, const Vec3& origin, const Vec3& direction, RaycastHit& hit,
                float maxDistance, const QueryOptions& options);
-  void staticSolidChanged(const Collider& collider);
+  void staticSolidChanged(const Collider& collider);  // of a collider with its own object
   bool resolveHit(const void* object, int childIndex, Collider*& collider) const;
 
   std::unique_ptr<Bullet> bullet_;

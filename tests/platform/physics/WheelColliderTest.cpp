@@ -219,6 +219,8 @@ TEST_F(WheelColliderTest, AWheelAtRestSeesEveryChangeUnderIt) {
       {"the ground switched off",
        [this] { ground_->getComponent<BoxCollider>()->setEnabled(false); },
        nullptr},
+      {"the ground made a trigger",
+       [this] { ground_->getComponent<BoxCollider>()->setTrigger(true); }, nullptr},
       {"a kinematic crate slid under the front wheel",
        [this] {
          SceneObject& crate = scene().createObject("Crate");
