@@ -16,16 +16,6 @@ void BulletWorld::removeCollisionObject(btCollisionObject* object) {
   movingStale_ = true;
 }
 
-void BulletWorld::addRigidBody(btRigidBody* body) {
-  btDiscreteDynamicsWorld::addRigidBody(body);
-  movingStale_ = true;
-}
-
-void BulletWorld::addRigidBody(btRigidBody* body, int group, int mask) {
-  btDiscreteDynamicsWorld::addRigidBody(body, group, mask);
-  movingStale_ = true;
-}
-
 void BulletWorld::removeRigidBody(btRigidBody* body) {
   btDiscreteDynamicsWorld::removeRigidBody(body);
   movingStale_ = true;

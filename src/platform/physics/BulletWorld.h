@@ -17,10 +17,10 @@ class BulletWorld : public btDiscreteDynamicsWorld {
  public:
   using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
 
+  // Every object enters through addCollisionObject (bodies too) and leaves through one of
+  // the two removals, so these three keep the list of moving objects current.
   void addCollisionObject(btCollisionObject* object, int group, int mask) override;
   void removeCollisionObject(btCollisionObject* object) override;
-  void addRigidBody(btRigidBody* body) override;
-  void addRigidBody(btRigidBody* body, int group, int mask) override;
   void removeRigidBody(btRigidBody* body) override;
   void updateAabbs() override;
 
