@@ -97,9 +97,9 @@ class Node {
   const Mat4& localToWorld() const;
   Mat4 worldToLocal() const { return localToWorld().affineInverse(); }
 
-  // Differs from every value read before whenever the world pose of this node may have
-  // changed since (its own values or an ancestor's), and only grows. Systems that mirror
-  // poses (physics) compare it with the value they saw.
+  // Grows whenever the world pose of this node may have changed (its own values or an
+  // ancestor's): read after a change, it is larger than any value read before it. Systems
+  // that mirror poses (physics) compare it with the value they saw.
   uint64_t worldStamp() const {
     if (!stampsSeen_) markStampsSeen();
     return worldStamp_;
@@ -132,8 +132,9 @@ class Node {
   // want only the rotation, which costs a quaternion product per level instead of a matrix.
   mutable bool worldDirty_ = true;
   mutable bool rotationDirty_ = true;
-  // Whether the stamp of this node or of one below was read, or one below is watched, since
-  // this node was last stamped (a new node counts as read: its stamp 0 is taken as known).
+  // Whether, since this node was last stamped, the stamp of this node or of one below was
+  // read, or this node or one below is watched (a new node counts as read: its stamp 0 is
+  // taken as known).
   mutable bool stampsSeen_ = true;
   std::vector<NodeWatcher*> watchers_;
 
