@@ -140,23 +140,24 @@ bool PhysicsQuery::closest(const Vec3& origin, const Vec3& direction, float maxD
   return true;
 }
 
+// The ray is compared first, so a moving caller pays next to nothing. An answer that hit
+// nothing or a static collider is what the static solids alone give (nothing closer was
+// among them), so it holds while they are unchanged and nothing that moves comes near.
 bool PhysicsQuery::closest(RayMemo& memo, uint64_t staticsVersion, const Vec3& origin,
                            const Vec3& direction, float maxDistance, RaycastHit& hit) const {
   const bool memorable = !options_.hitTriggers && options_.layerMask == ~0u;
-  if (!memorable || movingObjectNear(origin, direction, maxDistance)) {
-    memo.staticsVersion = 0;
-    return closest(origin, direction, maxDistance, hit);
-  }
+  if (!memorable) return closest(origin, direction, maxDistance, hit);
   const bool repeat = memo.staticsVersion == staticsVersion && memo.origin == origin &&
                       memo.direction == direction && memo.maxDistance == maxDistance &&
                       memo.ignoreBody == options_.ignoreBody;
-  if (!repeat) {
+  if (!repeat || movingObjectNear(origin, direction, maxDistance)) {
     memo.origin = origin;
     memo.direction = direction;
     memo.maxDistance = maxDistance;
     memo.ignoreBody = options_.ignoreBody;
-    memo.staticsVersion = staticsVersion;
     memo.found = closest(origin, direction, maxDistance, memo.hit);
+    const bool staticsOnly = !memo.found || !memo.hit.rigidbody;
+    memo.staticsVersion = staticsOnly ? staticsVersion : 0;
   }
   if (memo.found) hit = memo.hit;
   return memo.found;

@@ -26,9 +26,9 @@ class PhysicsQuery {
 
   bool closest(const Vec3& origin, const Vec3& direction, float maxDistance, RaycastHit& hit) const;
   // closest() for a ray its caller casts again and again: answered from the memo while the
-  // ray, the filters and the world's static solids (staticsVersion) are as they were and
-  // nothing that moves comes near the ray. Only queries without triggers or layer filters
-  // are remembered: for them nothing else can change the answer.
+  // ray, the filters and the world's static solids (staticsVersion) are as they were, the
+  // answer was not a body and nothing that moves is near the ray. Only queries without
+  // triggers or layer filters are remembered: for them nothing else can change the answer.
   bool closest(RayMemo& memo, uint64_t staticsVersion, const Vec3& origin, const Vec3& direction,
                float maxDistance, RaycastHit& hit) const;
   std::vector<RaycastHit> all(const Vec3& origin, const Vec3& direction, float maxDistance) const;

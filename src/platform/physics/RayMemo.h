@@ -1,7 +1,7 @@
 #pragma once
 // Internal to the physics folder: the last answer of a ray cast its owner keeps asking (the
-// ground under a wheel), with what the answer depended on. The world answers a repeat of the
-// same ray from it while no static solid has changed and no body has come near the ray.
+// ground under a wheel), with what the answer depended on. A query answers a repeat of the
+// same ray from it while no static solid has changed and nothing that moves is near the ray.
 
 #include <cstdint>
 
@@ -15,7 +15,9 @@ struct RayMemo {
   Vec3 direction;
   float maxDistance = 0.0f;
   const Rigidbody* ignoreBody = nullptr;
-  uint64_t staticsVersion = 0;  // of the world when asked; 0 while nothing is remembered
+  // Of the world when asked; 0 while the answer may not be reused (nothing asked yet, or a
+  // body was hit).
+  uint64_t staticsVersion = 0;
   bool found = false;
   RaycastHit hit;
 };

@@ -232,6 +232,17 @@ TEST_F(WheelColliderTest, AWheelAtRestSeesEveryChangeUnderIt) {
          crate.node().setPosition({0, 0.15f, 0.7f});
        },
        "Crate"},
+      {"a kinematic crate under the front wheel taken away",
+       [this] {
+         SceneObject& crate = scene().createObject("Crate");
+         crate.node().setPosition({0, 0.15f, 0.7f});
+         crate.addComponent<BoxCollider>(Vec3{0.3f, 0.1f, 0.3f});
+         crate.addComponent<Rigidbody>().setKinematic(true);
+         step(2);
+         ASSERT_EQ(front->isGrounded() ? groundName(*front) : "", "Crate");
+         crate.destroy();
+       },
+       "Ground"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.change);
