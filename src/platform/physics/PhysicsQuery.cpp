@@ -32,9 +32,11 @@ const Rigidbody* ownerBody(const btCollisionObject* o) {
   return nullptr;
 }
 
+// Keeps every hit in `all` when given, else only the nearest in `nearest`.
 struct RayCollector : btCollisionWorld::RayResultCallback {
-  RayCollector(const PhysicsQuery& q, const btVector3& a, const btVector3& b, bool all)
-      : query(q), from(a), to(b), keepAll(all) {
+  RayCollector(const PhysicsQuery& q, const btVector3& a, const btVector3& b,
+               std::vector<RaycastHit>* every, RaycastHit* closest)
+      : query(q), from(a), to(b), all(every), nearest(closest) {
     m_collisionFilterMask = q.groupMask();
     // Bullet's default ray test against convex shapes is off by centimetres on large boxes.
     m_flags = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
@@ -61,11 +63,11 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
     h.distance = r.m_hitFraction * (to - from).length();
     const bool ownObject = r.m_collisionObject->getUserIndex() == physics::kOwnerCollider;
     h.triangleIndex = ownObject && r.m_localShapeInfo ? index : -1;
-    if (keepAll) {
-      hits.push_back(h);
+    if (all) {
+      all->push_back(h);
       return m_closestHitFraction;
     }
-    hits.assign(1, h);
+    *nearest = h;
     m_closestHitFraction = r.m_hitFraction;
     m_collisionObject = r.m_collisionObject;
     return r.m_hitFraction;
@@ -73,8 +75,8 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
 
   const PhysicsQuery& query;
   btVector3 from, to;
-  bool keepAll;
-  std::vector<RaycastHit> hits;
+  std::vector<RaycastHit>* all;
+  RaycastHit* nearest;
 };
 
 struct OverlapCollector : btCollisionWorld::ContactResultCallback {
@@ -121,23 +123,20 @@ Collider* PhysicsQuery::accept(const btCollisionObject* object, int index) const
   return c;
 }
 
-std::vector<RaycastHit> PhysicsQuery::cast(const Vec3& origin, const Vec3& direction,
-                                           float maxDistance, bool keepAll) const {
+bool PhysicsQuery::cast(const Vec3& origin, const Vec3& direction, float maxDistance,
+                        std::vector<RaycastHit>* all, RaycastHit* nearest) const {
   const Vec3 dir = direction.normalized();
   const float length = std::min(maxDistance, kLongestRay);
-  if (dir.sqrMagnitude() == 0.0f || !(length > 0.0f)) return {};
+  if (dir.sqrMagnitude() == 0.0f || !(length > 0.0f)) return false;
   const btVector3 from = toBt(origin), to = toBt(origin + dir * length);
-  RayCollector collector(*this, from, to, keepAll);
+  RayCollector collector(*this, from, to, all, nearest);
   world_.rayTest(from, to, collector);
-  return std::move(collector.hits);
+  return collector.m_collisionObject != nullptr;
 }
 
 bool PhysicsQuery::closest(const Vec3& origin, const Vec3& direction, float maxDistance,
                            RaycastHit& hit) const {
-  std::vector<RaycastHit> hits = cast(origin, direction, maxDistance, false);
-  if (hits.empty()) return false;
-  hit = hits.front();
-  return true;
+  return cast(origin, direction, maxDistance, nullptr, &hit);
 }
 
 // The ray is compared first, so a moving caller pays next to nothing. An answer that hit
@@ -183,7 +182,8 @@ bool PhysicsQuery::movingObjectNear(const Vec3& origin, const Vec3& direction,
 
 std::vector<RaycastHit> PhysicsQuery::all(const Vec3& origin, const Vec3& direction,
                                           float maxDistance) const {
-  std::vector<RaycastHit> hits = cast(origin, direction, maxDistance, true);
+  std::vector<RaycastHit> hits;
+  cast(origin, direction, maxDistance, &hits, nullptr);
   std::sort(hits.begin(), hits.end(),
             [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
   return hits;

@@ -41,8 +41,9 @@ class PhysicsQuery {
   int groupMask() const;
 
  private:
-  std::vector<RaycastHit> cast(const Vec3& origin, const Vec3& direction, float maxDistance,
-                               bool keepAll) const;
+  // Every hit into `all` when given, else the nearest into `nearest`; whether that was found.
+  bool cast(const Vec3& origin, const Vec3& direction, float maxDistance,
+            std::vector<RaycastHit>* all, RaycastHit* nearest) const;
   bool movingObjectNear(const Vec3& origin, const Vec3& direction, float maxDistance) const;
 
   BulletWorld& world_;
