@@ -93,7 +93,7 @@ class PhysicsWorld : public SceneSystem {
   std::unique_ptr<Contacts> contacts_;
   std::vector<Rigidbody*> bodies_;
   std::vector<Collider*> colliders_;
-  std::vector<Collider*> byId_;  // index = collider id; null once unregistered
+  std::vector<Collider*> byId_;   // index = collider id; null once unregistered
   std::vector<Collider*> moved_;  // colliders with their own object whose node moved
   std::vector<WheelCollider*> wheels_;
   Vec3 gravity_{0.0f, -9.81f, 0.0f};

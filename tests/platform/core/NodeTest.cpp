@@ -107,7 +107,8 @@ TEST_F(NodeTest, StampsAndWatchersFollowEveryChangeHoweverChangesAndReadsInterle
   std::array<size_t, kNodes> toldExpected{};
   std::array<uint64_t, kNodes> lastRead{};
   std::array<bool, kNodes> movedSinceRead{};
-  for (int i = 0; i < kNodes; ++i) lastRead[static_cast<size_t>(i)] = nodes[static_cast<size_t>(i)]->worldStamp();
+  for (int i = 0; i < kNodes; ++i)
+    lastRead[static_cast<size_t>(i)] = nodes[static_cast<size_t>(i)]->worldStamp();
   const auto changed = [&](const Node& top) {
     for (int i = 0; i < kNodes; ++i) {
       const Node& n = *nodes[static_cast<size_t>(i)];
@@ -140,7 +141,8 @@ TEST_F(NodeTest, StampsAndWatchersFollowEveryChangeHoweverChangesAndReadsInterle
         break;
       case 2: {
         Node* parent = pick(4) == 0 ? nullptr : nodes[static_cast<size_t>(pick(kNodes))];
-        const bool refused = parent == n.parent() || parent == &n || (parent && parent->isChildOf(n));
+        const bool refused =
+            parent == n.parent() || parent == &n || (parent && parent->isChildOf(n));
         n.setParent(parent, pick(2) == 0);
         if (!refused) changed(n);
         break;
@@ -169,8 +171,10 @@ TEST_F(NodeTest, StampsAndWatchersFollowEveryChangeHoweverChangesAndReadsInterle
         break;
       }
       default:
-        if (watched[i]) n.removeWatcher(watchers[i]);
-        else n.addWatcher(watchers[i]);
+        if (watched[i])
+          n.removeWatcher(watchers[i]);
+        else
+          n.addWatcher(watchers[i]);
         watched[i] = !watched[i];
         break;
     }

@@ -215,10 +215,12 @@ TEST_F(WheelColliderTest, AWheelAtRestSeesEveryChangeUnderIt) {
        },
        "Plank"},
       {"the ground lowered away",
-       [this] { ground_->node().setPosition({0, -5, 0}); }, nullptr},
-      {"the ground switched off",
-       [this] { ground_->getComponent<BoxCollider>()->setEnabled(false); },
+       [this] {
+         ground_->node().setPosition({0, -5, 0});
+       },
        nullptr},
+      {"the ground switched off",
+       [this] { ground_->getComponent<BoxCollider>()->setEnabled(false); }, nullptr},
       {"the ground made a trigger",
        [this] { ground_->getComponent<BoxCollider>()->setTrigger(true); }, nullptr},
       {"a kinematic crate slid under the front wheel",
