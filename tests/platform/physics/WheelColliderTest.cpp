@@ -202,6 +202,15 @@ TEST_F(WheelColliderTest, AWheelAtRestSeesEveryChangeUnderIt) {
   bike->destroy();
   ground_->destroy();
   step(1);
+  // A kinematic crate low enough to pass under the bike's body, settled there for two steps.
+  const auto crateAt = [this](float z) -> SceneObject& {
+    SceneObject& crate = scene().createObject("Crate");
+    crate.node().setPosition({0, 0.15f, z});
+    crate.addComponent<BoxCollider>(Vec3{0.3f, 0.1f, 0.3f});
+    crate.addComponent<Rigidbody>().setKinematic(true);
+    step(2);
+    return crate;
+  };
   struct Case {
     const char* change;
     std::function<void()> make;
@@ -224,24 +233,16 @@ TEST_F(WheelColliderTest, AWheelAtRestSeesEveryChangeUnderIt) {
       {"the ground made a trigger",
        [this] { ground_->getComponent<BoxCollider>()->setTrigger(true); }, nullptr},
       {"a kinematic crate slid under the front wheel",
-       [this] {
-         SceneObject& crate = scene().createObject("Crate");
-         crate.node().setPosition({0, 0.15f, 5});
-         crate.addComponent<BoxCollider>(Vec3{0.3f, 0.1f, 0.3f});
-         crate.addComponent<Rigidbody>().setKinematic(true);
-         step(2);
-         ASSERT_EQ(front->isGrounded() ? groundName(*front) : "", "Ground");
+       [&] {
+         SceneObject& crate = crateAt(5.0f);
+         ASSERT_EQ(groundName(*front), "Ground");
          crate.node().setPosition({0, 0.15f, 0.7f});
        },
        "Crate"},
       {"a kinematic crate under the front wheel taken away",
-       [this] {
-         SceneObject& crate = scene().createObject("Crate");
-         crate.node().setPosition({0, 0.15f, 0.7f});
-         crate.addComponent<BoxCollider>(Vec3{0.3f, 0.1f, 0.3f});
-         crate.addComponent<Rigidbody>().setKinematic(true);
-         step(2);
-         ASSERT_EQ(front->isGrounded() ? groundName(*front) : "", "Crate");
+       [&] {
+         SceneObject& crate = crateAt(0.7f);
+         ASSERT_EQ(groundName(*front), "Crate");
          crate.destroy();
        },
        "Ground"},
