@@ -162,15 +162,38 @@ const Mat4& Node::localToWorld() const {
   return world_;
 }
 
-void Node::markDirty() { invalidateWorld(nextStamp()); }
+void Node::addWatcher(NodeWatcher& watcher) {
+  if (std::find(watchers_.begin(), watchers_.end(), &watcher) == watchers_.end())
+    watchers_.push_back(&watcher);
+  markStampsSeen();
+}
 
-void Node::invalidateWorld(uint64_t stamp) {
-  // Every change walks the whole subtree: it keeps worldStamp() a plain read, which systems
-  // ask of every collider and agent each step.
+void Node::removeWatcher(NodeWatcher& watcher) {
+  std::erase(watchers_, &watcher);
+}
+
+void Node::markDirty() {
+  if (walkNeeded() && invalidateWorld(nextStamp()) && parent_) parent_->markStampsSeen();
+}
+
+// Stamps the subtree and marks its world values out of date. Returns whether the subtree
+// holds a watched node.
+bool Node::invalidateWorld(uint64_t stamp) {
   worldStamp_ = stamp;
   worldDirty_ = true;
   rotationDirty_ = true;
-  for (Node* c : children_) c->invalidateWorld(stamp);
+  bool watched = !watchers_.empty();
+  for (NodeWatcher* w : watchers_) w->worldChanged(*this);
+  for (Node* c : children_) {
+    if (c->walkNeeded()) watched |= c->invalidateWorld(stamp);
+  }
+  stampsSeen_ = watched;
+  return watched;
+}
+
+// Marks this node and those above it, so the next change above walks down to it again.
+void Node::markStampsSeen() const {
+  for (const Node* n = this; n && !n->stampsSeen_; n = n->parent_) n->stampsSeen_ = true;
 }
 
 void Node::refreshWorld() const {

@@ -1,7 +1,9 @@
 #pragma once
 // The placement of a scene object: local position, rotation and scale relative to a parent
 // node, and the ordered list of children. World values are computed from the parent chain
-// and cached until something above changes.
+// and cached until something above changes. Systems that mirror world poses either compare
+// worldStamp() with the value they saw or watch the nodes they mirror (NodeWatcher), so their
+// work follows what moved instead of how much they mirror.
 
 #include <cstdint>
 #include <memory>
@@ -14,10 +16,23 @@
 
 namespace dg {
 
+class Node;
 class SceneObject;
 struct Lifeline;
 
 enum class Space { Self, World };
+
+// Told whenever the world pose of a node it watches may have changed: the node's own values,
+// an ancestor's, or its parent. It is called from inside the change, so it only takes note
+// (it must neither read nor change nodes). A watcher stops watching before it or the node
+// goes away.
+class NodeWatcher {
+ public:
+  virtual void worldChanged(Node& node) = 0;
+
+ protected:
+  ~NodeWatcher() = default;
+};
 
 class Node {
  public:
@@ -83,30 +98,49 @@ class Node {
   Mat4 worldToLocal() const { return localToWorld().affineInverse(); }
 
   // Grows whenever the world pose of this node may have changed (its own values or an
-  // ancestor's). Systems that mirror poses (physics) compare it with the value they saw.
-  uint64_t worldStamp() const { return worldStamp_; }
+  // ancestor's): read after a change, it is larger than any value read before it. Systems
+  // that mirror poses (physics) compare it with the value they saw.
+  uint64_t worldStamp() const {
+    if (!stampsSeen_) markStampsSeen();
+    return worldStamp_;
+  }
+
+  // A watcher is told once per change, however many times it was added.
+  void addWatcher(NodeWatcher& watcher);
+  void removeWatcher(NodeWatcher& watcher);
 
  private:
   friend class Scene;
 
   void markDirty();
-  void invalidateWorld(uint64_t stamp);
+  // A subtree already out of date, whose stamps nobody has read since and which holds no
+  // watched node, needs no walk: its stamps already differ from every value read, and nobody
+  // needs telling. That keeps a burst of changes (a skeleton posed bone by bone, a bike moved
+  // by several systems) from walking the same subtrees again and again.
+  bool walkNeeded() const { return !(worldDirty_ && rotationDirty_) || stampsSeen_; }
+  bool invalidateWorld(uint64_t stamp);
+  void markStampsSeen() const;
   void refreshWorld() const;
   void refreshRotation() const;
 
   SceneObject* object_;
   Node* parent_ = nullptr;
+  // What a change walks through, kept together.
   std::vector<Node*> children_;
-
-  Vec3 localPosition_;
-  Quat localRotation_;
-  Vec3 localScale_ = Vec3::one();
   uint64_t worldStamp_ = 0;
-
   // The world matrix and the world rotation are brought up to date separately: many callers
   // want only the rotation, which costs a quaternion product per level instead of a matrix.
   mutable bool worldDirty_ = true;
   mutable bool rotationDirty_ = true;
+  // Whether, since this node was last stamped, the stamp of this node or of one below was
+  // read, or this node or one below is watched (a new node counts as read: its stamp 0 is
+  // taken as known).
+  mutable bool stampsSeen_ = true;
+  std::vector<NodeWatcher*> watchers_;
+
+  Vec3 localPosition_;
+  Quat localRotation_;
+  Vec3 localScale_ = Vec3::one();
   mutable Mat4 world_;
   mutable Quat worldRotation_;
 };

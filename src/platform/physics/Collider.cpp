@@ -57,6 +57,10 @@ btTransform Collider::worldTransform() const {
   return bullet::toBt(node().transformPoint(localCenter()), node().rotation());
 }
 
+void Collider::worldChanged(Node&) {
+  if (world_) world_->colliderMoved(*this);
+}
+
 Vec3 Collider::nodeScale() const {
   const Vec3 s = node().lossyScale();
   return {std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)};

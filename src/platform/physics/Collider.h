@@ -38,7 +38,7 @@ namespace dg {
 class PhysicsWorld;
 class Rigidbody;
 
-class Collider : public Component {
+class Collider : public Component, private NodeWatcher {
  public:
   ~Collider() override;
 
@@ -80,6 +80,9 @@ class Collider : public Component {
   // Pose of the shape in the world: the node's rotation at its transformed centre.
   btTransform worldTransform() const;
   Vec3 nodeScale() const;
+  // A collider with its own collision object watches its node and queues itself with the
+  // world when it moves.
+  void worldChanged(Node& node) override;
 
   PhysicsWorld* world_ = nullptr;
   Rigidbody* body_ = nullptr;
@@ -93,7 +96,7 @@ class Collider : public Component {
   std::unique_ptr<btCollisionShape> shape_;
   std::unique_ptr<btCollisionObject> object_;
   Vec3 builtScale_;
-  uint64_t seenStamp_ = 0;
+  bool moveQueued_ = false;
   int childIndex_ = -1;  // index in the body's compound shape
 };
 

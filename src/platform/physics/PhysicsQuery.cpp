@@ -7,8 +7,10 @@
 
 #include "platform/core/SceneObject.h"
 #include "platform/physics/BulletMath.h"
+#include "platform/physics/BulletWorld.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsGroups.h"
+#include "platform/physics/RayMemo.h"
 #include "platform/physics/Rigidbody.h"
 
 namespace dg {
@@ -30,9 +32,11 @@ const Rigidbody* ownerBody(const btCollisionObject* o) {
   return nullptr;
 }
 
+// Keeps every hit in `all` when given, else only the nearest in `nearest`.
 struct RayCollector : btCollisionWorld::RayResultCallback {
-  RayCollector(const PhysicsQuery& q, const btVector3& a, const btVector3& b, bool all)
-      : query(q), from(a), to(b), keepAll(all) {
+  RayCollector(const PhysicsQuery& q, const btVector3& a, const btVector3& b,
+               std::vector<RaycastHit>* every, RaycastHit* closest)
+      : query(q), from(a), to(b), all(every), nearest(closest) {
     m_collisionFilterMask = q.groupMask();
     // Bullet's default ray test against convex shapes is off by centimetres on large boxes.
     m_flags = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
@@ -59,11 +63,11 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
     h.distance = r.m_hitFraction * (to - from).length();
     const bool ownObject = r.m_collisionObject->getUserIndex() == physics::kOwnerCollider;
     h.triangleIndex = ownObject && r.m_localShapeInfo ? index : -1;
-    if (keepAll) {
-      hits.push_back(h);
+    if (all) {
+      all->push_back(h);
       return m_closestHitFraction;
     }
-    hits.assign(1, h);
+    *nearest = h;
     m_closestHitFraction = r.m_hitFraction;
     m_collisionObject = r.m_collisionObject;
     return r.m_hitFraction;
@@ -71,8 +75,8 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
 
   const PhysicsQuery& query;
   btVector3 from, to;
-  bool keepAll;
-  std::vector<RaycastHit> hits;
+  std::vector<RaycastHit>* all;
+  RaycastHit* nearest;
 };
 
 struct OverlapCollector : btCollisionWorld::ContactResultCallback {
@@ -119,28 +123,67 @@ Collider* PhysicsQuery::accept(const btCollisionObject* object, int index) const
   return c;
 }
 
-std::vector<RaycastHit> PhysicsQuery::cast(const Vec3& origin, const Vec3& direction,
-                                           float maxDistance, bool keepAll) const {
+bool PhysicsQuery::cast(const Vec3& origin, const Vec3& direction, float maxDistance,
+                        std::vector<RaycastHit>* all, RaycastHit* nearest) const {
   const Vec3 dir = direction.normalized();
   const float length = std::min(maxDistance, kLongestRay);
-  if (dir.sqrMagnitude() == 0.0f || !(length > 0.0f)) return {};
+  if (dir.sqrMagnitude() == 0.0f || !(length > 0.0f)) return false;
   const btVector3 from = toBt(origin), to = toBt(origin + dir * length);
-  RayCollector collector(*this, from, to, keepAll);
+  RayCollector collector(*this, from, to, all, nearest);
   world_.rayTest(from, to, collector);
-  return std::move(collector.hits);
+  return collector.m_collisionObject != nullptr;
 }
 
 bool PhysicsQuery::closest(const Vec3& origin, const Vec3& direction, float maxDistance,
                            RaycastHit& hit) const {
-  std::vector<RaycastHit> hits = cast(origin, direction, maxDistance, false);
-  if (hits.empty()) return false;
-  hit = hits.front();
-  return true;
+  return cast(origin, direction, maxDistance, nullptr, &hit);
+}
+
+// The ray is compared first, so a moving caller pays next to nothing. An answer that hit
+// nothing or a static collider is what the static solids alone give (nothing closer was
+// among them), so it holds while they are unchanged and nothing that moves comes near.
+bool PhysicsQuery::closest(RayMemo& memo, uint64_t staticsVersion, const Vec3& origin,
+                           const Vec3& direction, float maxDistance, RaycastHit& hit) const {
+  const bool memorable = !options_.hitTriggers && options_.layerMask == ~0u;
+  if (!memorable) return closest(origin, direction, maxDistance, hit);
+  const bool repeat = memo.staticsVersion == staticsVersion && memo.origin == origin &&
+                      memo.direction == direction && memo.maxDistance == maxDistance &&
+                      memo.ignoreBody == options_.ignoreBody;
+  if (!repeat || movingObjectNear(origin, direction, maxDistance)) {
+    memo.origin = origin;
+    memo.direction = direction;
+    memo.maxDistance = maxDistance;
+    memo.ignoreBody = options_.ignoreBody;
+    memo.found = closest(origin, direction, maxDistance, memo.hit);
+    const bool staticsOnly = !memo.found || !memo.hit.rigidbody;
+    memo.staticsVersion = staticsOnly ? staticsVersion : 0;
+  }
+  if (memo.found) hit = memo.hit;
+  return memo.found;
+}
+
+// Whether something that moves and passes the filters could meet the ray: whether its volume
+// in the broadphase tree, the first thing a ray test looks at, reaches into the ray's box.
+bool PhysicsQuery::movingObjectNear(const Vec3& origin, const Vec3& direction,
+                                    float maxDistance) const {
+  const Vec3 end = origin + direction.normalized() * std::min(maxDistance, kLongestRay);
+  btVector3 lo = toBt(origin), hi = toBt(origin);
+  lo.setMin(toBt(end));
+  hi.setMax(toBt(end));
+  for (const btCollisionObject* o : world_.movingObjects()) {
+    // The world's broadphase is a dynamic tree: its proxies know their leaves.
+    const auto* proxy = static_cast<const btDbvtProxy*>(o->getBroadphaseHandle());
+    if (!admits(o, proxy->m_collisionFilterGroup)) continue;
+    const btDbvtVolume& volume = proxy->leaf->volume;
+    if (TestAabbAgainstAabb2(lo, hi, volume.Mins(), volume.Maxs())) return true;
+  }
+  return false;
 }
 
 std::vector<RaycastHit> PhysicsQuery::all(const Vec3& origin, const Vec3& direction,
                                           float maxDistance) const {
-  std::vector<RaycastHit> hits = cast(origin, direction, maxDistance, true);
+  std::vector<RaycastHit> hits;
+  cast(origin, direction, maxDistance, &hits, nullptr);
   std::sort(hits.begin(), hits.end(),
             [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
   return hits;

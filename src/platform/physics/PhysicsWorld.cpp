@@ -6,13 +6,14 @@
 
 #include "platform/core/Scene.h"
 #include "platform/physics/BulletMath.h"
+#include "platform/physics/BulletWorld.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/ContactTracker.h"
 #include "platform/physics/PhysicsGroups.h"
 #include "platform/physics/PhysicsQuery.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/physics/TriggerBoxes.h"
+#include "platform/physics/TriggerDispatcher.h"
 #include "platform/physics/WheelCollider.h"
 
 namespace dg {
@@ -31,6 +32,12 @@ btScalar largerBounciness(const btCollisionObject* a, const btCollisionObject* b
   return std::max(a->getRestitution(), b->getRestitution());
 }
 
+// Unique across worlds, so a memo never matches a world it was not made in.
+uint64_t nextStaticsVersion() {
+  static uint64_t counter = 0;
+  return ++counter;
+}
+
 template <class T>
 void eraseOne(std::vector<T*>& list, T* item) {
   auto it = std::find(list.begin(), list.end(), item);
@@ -38,48 +45,12 @@ void eraseOne(std::vector<T*>& list, T* item) {
 }
 }  // namespace
 
-namespace {
-// A trigger and a box-built shape in it, found by the near callback below.
-struct TriggerTouch {
-  const btCollisionObject* a;
-  int childA;
-  const btCollisionObject* b;
-  int childB;
-};
-
-// Keeps the trigger touches it finds itself instead of building contact manifolds for them.
-struct Dispatcher : btCollisionDispatcher {
-  using btCollisionDispatcher::btCollisionDispatcher;
-  std::vector<TriggerTouch> triggerTouches;
-  std::vector<std::pair<int, int>> children;
-};
-
-void nearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
-                  const btDispatcherInfo& info) {
-  const auto* a = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
-  const auto* b = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
-  if (!TriggerBoxes::handles(*a, *b)) {
-    btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
-    return;
-  }
-  if (!a->checkCollideWith(b) || !b->checkCollideWith(a)) return;
-  auto& own = static_cast<Dispatcher&>(dispatcher);
-  own.children.clear();
-  TriggerBoxes::overlapping(*a, *b, own.children);
-  for (const auto& [childA, childB] : own.children) {
-    own.triggerTouches.push_back({a, childA, b, childB});
-  }
-}
-}  // namespace
-
 struct PhysicsWorld::Bullet {
-  Bullet() { dispatcher.setNearCallback(nearCallback); }
-
   btDefaultCollisionConfiguration config;
-  Dispatcher dispatcher{&config};
+  TriggerDispatcher dispatcher{&config};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
-  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+  BulletWorld world{&dispatcher, &broadphase, &solver, &config};
 };
 
 // Contact bookkeeping. Details of a solid touch are stored as seen from collider `self`.
@@ -177,7 +148,9 @@ Collision PhysicsWorld::Contacts::collisionFor(Collider& self, Collider& other, 
 }
 
 PhysicsWorld::PhysicsWorld()
-    : bullet_(std::make_unique<Bullet>()), contacts_(std::make_unique<Contacts>(*this)) {
+    : bullet_(std::make_unique<Bullet>()),
+      contacts_(std::make_unique<Contacts>(*this)),
+      staticsVersion_(nextStaticsVersion()) {
   gCalculateCombinedFrictionCallback = averageFriction;
   gCalculateCombinedRestitutionCallback = largerBounciness;
   bullet_->world.setGravity(toBt(gravity_));
@@ -272,6 +245,12 @@ void PhysicsWorld::colliderChanged(Collider& collider) {
   dirty_ = true;
 }
 
+void PhysicsWorld::colliderMoved(Collider& collider) {
+  if (collider.moveQueued_) return;
+  collider.moveQueued_ = true;
+  moved_.push_back(&collider);
+}
+
 void PhysicsWorld::addWheel(WheelCollider& wheel) {
   wheel.world_ = this;
   wheels_.push_back(&wheel);
@@ -309,8 +288,14 @@ void PhysicsWorld::flushChanges() {
 
 void PhysicsWorld::detachCollider(Collider& c) {
   if (c.object_) {
+    staticSolidChanged(c);
+    c.node().removeWatcher(c);
     bullet_->world.removeCollisionObject(c.object_.get());
     c.object_.reset();
+  }
+  if (c.moveQueued_) {
+    eraseOne(moved_, &c);
+    c.moveQueued_ = false;
   }
   if (c.body_ && c.childIndex_ >= 0) {
     c.body_->removeChild(c);
@@ -326,7 +311,6 @@ void PhysicsWorld::rebuildCollider(Collider& c, Rigidbody* body) {
   c.builtScale_ = c.nodeScale();
   c.shape_ = c.makeShape(c.builtScale_);
   c.needsRebuild_ = false;
-  c.seenStamp_ = c.node().worldStamp();
   if (!c.shape_) return;
   if (body && !c.trigger_) {
     bodyChanged(*body);
@@ -350,6 +334,15 @@ void PhysicsWorld::rebuildCollider(Collider& c, Rigidbody* body) {
       c.trigger_ ? (body ? physics::kBodyTrigger : physics::kStaticTrigger) : physics::kStatic;
   bullet_->world.addCollisionObject(object.get(), group, physics::maskOf(group));
   c.object_ = std::move(object);
+  c.node().addWatcher(c);
+  staticSolidChanged(c);
+}
+
+// Only solids count: no remembered ray looks at triggers. The collider's own object tells
+// what was built (isTrigger may just have been switched).
+void PhysicsWorld::staticSolidChanged(const Collider& collider) {
+  const int flags = collider.object_->getCollisionFlags();
+  if (!(flags & btCollisionObject::CF_NO_CONTACT_RESPONSE)) staticsVersion_ = nextStaticsVersion();
 }
 
 void PhysicsWorld::rebuildBody(Rigidbody& body) {
@@ -368,20 +361,20 @@ void PhysicsWorld::rebuildBody(Rigidbody& body) {
   body.inWorld_ = true;
 }
 
-// Colliders with their own collision object (static ones and triggers) follow their nodes.
+// Colliders with their own collision object (static ones and triggers) follow their nodes:
+// those whose node moved since the last look, as their node watch queued them.
 void PhysicsWorld::followNodes() {
-  for (Collider* c : colliders_) {
-    if (!c->object_) continue;
-    const uint64_t stamp = c->node().worldStamp();
-    if (stamp == c->seenStamp_) continue;
-    c->seenStamp_ = stamp;
+  for (Collider* c : moved_) {
+    c->moveQueued_ = false;
     if (!(c->nodeScale() == c->builtScale_)) {
       colliderChanged(*c);
       continue;
     }
     c->object_->setWorldTransform(c->worldTransform());
     bullet_->world.updateSingleAabb(c->object_.get());
+    staticSolidChanged(*c);
   }
+  moved_.clear();
 }
 
 // The step.
@@ -393,7 +386,7 @@ void PhysicsWorld::fixedStep(float dt) {
   for (WheelCollider* w : wheels_) w->findGround(dt);
   for (WheelCollider* w : wheels_) w->applySuspension();
   for (WheelCollider* w : wheels_) w->applyTyre(dt);
-  bullet_->dispatcher.triggerTouches.clear();
+  bullet_->dispatcher.clearTriggerTouches();
   bullet_->world.stepSimulation(dt, 0);
   for (Rigidbody* b : bodies_) b->afterStep();
   followNodes();
@@ -455,7 +448,7 @@ void PhysicsWorld::reportContacts() {
 }
 
 void PhysicsWorld::addTriggerTouches() {
-  for (const TriggerTouch& t : bullet_->dispatcher.triggerTouches) {
+  for (const TriggerDispatcher::Touch& t : bullet_->dispatcher.triggerTouches()) {
     Collider *ca, *cb;
     if (!resolveHit(t.a, t.childA, ca) || !resolveHit(t.b, t.childB, cb)) continue;
     if (ca->body_ && ca->body_ == cb->body_) continue;
@@ -479,6 +472,12 @@ PhysicsQuery PhysicsWorld::query(const QueryOptions& options) {
 bool PhysicsWorld::raycast(const Vec3& origin, const Vec3& direction, RaycastHit& hit,
                            float maxDistance, const QueryOptions& options) {
   return query(options).closest(origin, direction, maxDistance, hit);
+}
+
+bool PhysicsWorld::raycast(RayMemo& memo, const Vec3& origin, const Vec3& direction,
+                           RaycastHit& hit, float maxDistance, const QueryOptions& options) {
+  const PhysicsQuery q = query(options);  // first brings the world, and its version, up to date
+  return q.closest(memo, staticsVersion_, origin, direction, maxDistance, hit);
 }
 
 std::vector<RaycastHit> PhysicsWorld::raycastAll(const Vec3& origin, const Vec3& direction,

@@ -28,6 +28,7 @@ class Collider;
 class Rigidbody;
 class WheelCollider;
 class PhysicsQuery;
+struct RayMemo;
 
 class PhysicsWorld : public SceneSystem {
  public:
@@ -67,6 +68,7 @@ class PhysicsWorld : public SceneSystem {
   void addCollider(Collider& collider);
   void removeCollider(Collider& collider);
   void colliderChanged(Collider& collider);
+  void colliderMoved(Collider& collider);
   void addWheel(WheelCollider& wheel);
   void removeWheel(WheelCollider& wheel);
 
@@ -80,16 +82,23 @@ class PhysicsWorld : public SceneSystem {
   void addTriggerTouches();
   Collider* colliderById(uint32_t id) const;
   PhysicsQuery query(const QueryOptions& options);
+  // raycast() for a caller that casts the same ray again and again: answered from the memo
+  // while the ray, its filters and every static solid are unchanged and no body is near it.
+  bool raycast(RayMemo& memo, const Vec3& origin, const Vec3& direction, RaycastHit& hit,
+               float maxDistance, const QueryOptions& options);
+  void staticSolidChanged(const Collider& collider);  // of a collider with its own object
   bool resolveHit(const void* object, int childIndex, Collider*& collider) const;
 
   std::unique_ptr<Bullet> bullet_;
   std::unique_ptr<Contacts> contacts_;
   std::vector<Rigidbody*> bodies_;
   std::vector<Collider*> colliders_;
-  std::vector<Collider*> byId_;  // index = collider id; null once unregistered
+  std::vector<Collider*> byId_;   // index = collider id; null once unregistered
+  std::vector<Collider*> moved_;  // colliders with their own object whose node moved
   std::vector<WheelCollider*> wheels_;
   Vec3 gravity_{0.0f, -9.81f, 0.0f};
   long long stepCount_ = 0;
+  uint64_t staticsVersion_;  // changes with every static solid added, moved or removed
   bool dirty_ = false;
 };
 

@@ -94,7 +94,8 @@ void WheelCollider::findGround(float dt) {
   const float reach = suspensionDistance_ + radius_;
   QueryOptions options;
   options.ignoreBody = body;
-  if (!body || !world_->raycast(n.transformPoint(center_), -n.up(), ground_, reach, options)) {
+  if (!body ||
+      !world_->raycast(groundMemo_, n.transformPoint(center_), -n.up(), ground_, reach, options)) {
     compression_ = 0.0f;
     spin_ += motorTorque_ * dt / spinInertia();
     slowSpin(dt, 0.0f);

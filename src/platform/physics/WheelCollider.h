@@ -36,6 +36,7 @@
 #include "platform/core/Component.h"
 #include "platform/math/Quat.h"
 #include "platform/math/Vec3.h"
+#include "platform/physics/RayMemo.h"
 #include "platform/physics/RaycastHit.h"
 #include "platform/physics/WheelFrictionCurve.h"
 
@@ -144,6 +145,7 @@ class WheelCollider : public Component {
   // Between the phases of a step.
   Rigidbody* driven_ = nullptr;  // the body taking this wheel's forces this step
   RaycastHit ground_;
+  RayMemo groundMemo_;       // the ray of a wheel at rest is the same step after step
   float suspension_ = 0.0f;  // impulse along the node's up axis
 };
 

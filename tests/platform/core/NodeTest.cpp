@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <random>
+
 #include "platform/core/Scene.h"
 #include "support/EngineFixture.h"
 
@@ -56,6 +59,128 @@ TEST_F(NodeTest, WorldStampGrowsWhenAnAncestorMoves) {
   const uint64_t before = b.worldStamp();
   a.setPosition({0, 1, 0});
   EXPECT_GT(b.worldStamp(), before);
+  // Whoever has not read a stamp yet takes it as 0.
+  Node& fresh = scene().createObject("Fresh").node();
+  fresh.setPosition({0, 2, 0});
+  EXPECT_GT(fresh.worldStamp(), 0u);
+}
+
+// Counts the changes of the world pose it is told of.
+struct CountingWatcher : NodeWatcher {
+  void worldChanged(Node& node) override { seen.push_back(&node); }
+  std::vector<Node*> seen;
+};
+
+TEST_F(NodeTest, WatchersAreToldOfEveryChangeOfTheWorldPoseOnce) {
+  Node& top = scene().createObject("Top").node();
+  Node& middle = scene().createObject("Middle", &top).node();
+  Node& watched = scene().createObject("Watched", &middle).node();
+  Node& elsewhere = scene().createObject("Elsewhere").node();
+  CountingWatcher watcher;
+  watched.addWatcher(watcher);
+  watched.addWatcher(watcher);  // still told once per change
+  watched.setLocalPosition({1, 0, 0});
+  top.setEulerAngles({0, 30, 0});
+  middle.setLocalScale({2, 2, 2});
+  watched.setParent(&elsewhere);
+  elsewhere.setPosition({0, 5, 0});
+  EXPECT_EQ(watcher.seen, std::vector<Node*>(5, &watched));
+  middle.setLocalPosition({3, 0, 0});  // no longer above it
+  watched.removeWatcher(watcher);
+  watched.setLocalPosition({2, 0, 0});
+  EXPECT_EQ(watcher.seen.size(), 5u);
+}
+
+// A change walks only as deep as it must: subtrees already out of date whose stamps nobody
+// read are passed over. Random changes, reads, re-parentings and watches over a small forest
+// check that every read stamp still tells whether the node moved since its last read, that
+// watchers hear of every change, and that world values stay right.
+TEST_F(NodeTest, StampsAndWatchersFollowEveryChangeHoweverChangesAndReadsInterleave) {
+  constexpr int kNodes = 7;
+  std::array<Node*, kNodes> nodes{};
+  for (int i = 0; i < kNodes; ++i) {
+    Node* parent = i == 0 || i == 4 ? nullptr : nodes[static_cast<size_t>(i < 4 ? i - 1 : 4)];
+    nodes[static_cast<size_t>(i)] = &scene().createObject("N" + std::to_string(i), parent).node();
+  }
+  std::array<CountingWatcher, kNodes> watchers;
+  std::array<bool, kNodes> watched{};
+  std::array<size_t, kNodes> toldExpected{};
+  std::array<uint64_t, kNodes> lastRead{};
+  std::array<bool, kNodes> movedSinceRead{};
+  for (int i = 0; i < kNodes; ++i)
+    lastRead[static_cast<size_t>(i)] = nodes[static_cast<size_t>(i)]->worldStamp();
+  const auto changed = [&](const Node& top) {
+    for (int i = 0; i < kNodes; ++i) {
+      const Node& n = *nodes[static_cast<size_t>(i)];
+      if (&n != &top && !n.isChildOf(top)) continue;
+      movedSinceRead[static_cast<size_t>(i)] = true;
+      toldExpected[static_cast<size_t>(i)] += watched[static_cast<size_t>(i)];
+    }
+  };
+  const auto expectedWorld = [](const Node& n) {
+    Mat4 m = Mat4::trs(n.localPosition(), n.localRotation(), n.localScale());
+    for (const Node* p = n.parent(); p; p = p->parent())
+      m = Mat4::trs(p->localPosition(), p->localRotation(), p->localScale()) * m;
+    return m;
+  };
+
+  std::mt19937 random(7);
+  const auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+  for (int op = 0; op < 4000; ++op) {
+    SCOPED_TRACE("operation " + std::to_string(op));
+    const auto i = static_cast<size_t>(pick(kNodes));
+    Node& n = *nodes[i];
+    switch (pick(6)) {
+      case 0:
+        n.setLocalPosition({static_cast<float>(pick(9)), static_cast<float>(pick(5)), 1.0f});
+        changed(n);
+        break;
+      case 1:
+        n.setLocalEulerAngles({0.0f, static_cast<float>(pick(360)), 0.0f});
+        changed(n);
+        break;
+      case 2: {
+        Node* parent = pick(4) == 0 ? nullptr : nodes[static_cast<size_t>(pick(kNodes))];
+        const bool refused =
+            parent == n.parent() || parent == &n || (parent && parent->isChildOf(n));
+        n.setParent(parent, pick(2) == 0);
+        if (!refused) changed(n);
+        break;
+      }
+      case 3: {
+        const uint64_t stamp = n.worldStamp();
+        EXPECT_EQ(stamp != lastRead[i], movedSinceRead[i]) << "node " << i;
+        EXPECT_GE(stamp, lastRead[i]);
+        lastRead[i] = stamp;
+        movedSinceRead[i] = false;
+        break;
+      }
+      case 4: {
+        // Asked one way or another, as each brings different caches up to date.
+        const Mat4 expected = expectedWorld(n);
+        switch (pick(3)) {
+          case 0:
+            expectNear(n.position(), expected.translationPart());
+            break;
+          case 1:
+            expectNear(n.forward(), expected.transformDirection(Vec3::forward()));
+            break;
+          default:
+            expectNear(n.localToWorld().translationPart(), expected.translationPart());
+        }
+        break;
+      }
+      default:
+        if (watched[i])
+          n.removeWatcher(watchers[i]);
+        else
+          n.addWatcher(watchers[i]);
+        watched[i] = !watched[i];
+        break;
+    }
+    for (size_t w = 0; w < kNodes; ++w)
+      ASSERT_EQ(watchers[w].seen.size(), toldExpected[w]) << "watcher of node " << w;
+  }
 }
 
 // World rotations and world matrices are brought up to date separately; whichever is asked

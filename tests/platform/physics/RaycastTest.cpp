@@ -119,5 +119,41 @@ TEST_F(RaycastTest, OverlapSphereFindsTouchingColliders) {
   EXPECT_EQ(&found[0]->object(), &a);
 }
 
+// Static colliders are found where their nodes were at the last step, whichever node above
+// them moved; one that goes away while its move is pending is simply gone.
+TEST_F(RaycastTest, StaticCollidersAreFoundWhereTheLastStepLeftTheirNodes) {
+  SceneObject& site = scene().createObject("Site");
+  SceneObject& post = scene().createObject("Post", &site.node());
+  post.node().setLocalPosition({0, 1, 10});
+  post.addComponent<BoxCollider>(Vec3::one());
+  SceneObject& sign = scene().createObject("Sign");
+  sign.node().setPosition({0, 1, 20});
+  BoxCollider& signBox = sign.addComponent<BoxCollider>(Vec3::one());
+  const auto nearestAhead = [&](float x) -> SceneObject* {
+    RaycastHit hit;
+    return world().raycast({x, 1, 0}, {0, 0, 1}, hit, 50.0f) ? hit.object : nullptr;
+  };
+  step(1);
+  EXPECT_EQ(nearestAhead(0), &post);
+
+  site.node().setPosition({5, 0, 0});
+  EXPECT_EQ(nearestAhead(0), &post) << "before the step it stands where it was";
+  step(1);
+  EXPECT_EQ(nearestAhead(0), &sign);
+  EXPECT_EQ(nearestAhead(5), &post);
+
+  sign.node().setPosition({5, 1, 5});
+  signBox.setEnabled(false);
+  step(1);
+  EXPECT_EQ(nearestAhead(5), &post);
+  signBox.setEnabled(true);
+  EXPECT_EQ(nearestAhead(5), &sign) << "enabled again, it is found where its node is";
+
+  post.node().setLocalPosition({0, 1, 2});
+  post.destroy();
+  step(2);
+  EXPECT_EQ(nearestAhead(5), &sign);
+}
+
 }  // namespace
 }  // namespace dg::testing

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "PhysicsFixture.h"
 #include "platform/physics/WheelCollider.h"
 
@@ -17,7 +20,8 @@ class WheelColliderTest : public PhysicsFixture {
   static constexpr float kTravel = 0.2f;
 
   void SetUp() override {
-    ground().setTag("street");
+    ground_ = &ground();
+    ground_->setTag("street");
     buildBike();
   }
 
@@ -46,9 +50,15 @@ class WheelColliderTest : public PhysicsFixture {
     return w;
   }
 
+  static std::string groundName(const WheelCollider& w) {
+    WheelHit hit;
+    return w.getGroundHit(hit) ? hit.collider->object().name() : "";
+  }
+
   float forwardSpeed() const { return dot(body->velocity(), bike->node().forward()); }
   float sidewaysSpeed() const { return dot(body->velocity(), bike->node().right()); }
 
+  SceneObject* ground_ = nullptr;
   SceneObject* bike = nullptr;
   Rigidbody* body = nullptr;
   WheelCollider* front = nullptr;
@@ -184,6 +194,77 @@ TEST_F(WheelColliderTest, DisabledWheelAppliesNothingAndReportsNoGround) {
   EXPECT_FALSE(rear->isGrounded());
   // The body now rests on its own collider, whose bottom is 0.2 m above the node.
   EXPECT_NEAR(bike->node().position().y, -0.2f, 0.03f);
+}
+
+// A resting wheel casts the same ray step after step, and the world may answer it from memory;
+// whatever appears in, moves out of or vanishes from the ray must still be seen at once.
+TEST_F(WheelColliderTest, AWheelAtRestSeesEveryChangeUnderIt) {
+  bike->destroy();
+  ground_->destroy();
+  step(1);
+  // A kinematic crate low enough to pass under the bike's body, settled there for two steps.
+  const auto crateAt = [this](float z) -> SceneObject& {
+    SceneObject& crate = scene().createObject("Crate");
+    crate.node().setPosition({0, 0.15f, z});
+    crate.addComponent<BoxCollider>(Vec3{0.3f, 0.1f, 0.3f});
+    crate.addComponent<Rigidbody>().setKinematic(true);
+    step(2);
+    return crate;
+  };
+  struct Case {
+    const char* change;
+    std::function<void()> make;
+    const char* frontGround;  // nullptr: none
+  } cases[] = {
+      {"a plank laid under the front wheel",
+       [this] {
+         SceneObject& plank = scene().createObject("Plank");
+         plank.node().setPosition({0, 0.05f, 0.7f});
+         plank.addComponent<BoxCollider>(Vec3{0.5f, 0.1f, 0.3f});
+       },
+       "Plank"},
+      {"the ground lowered away",
+       [this] {
+         ground_->node().setPosition({0, -5, 0});
+       },
+       nullptr},
+      {"the ground switched off",
+       [this] { ground_->getComponent<BoxCollider>()->setEnabled(false); }, nullptr},
+      {"the ground made a trigger",
+       [this] { ground_->getComponent<BoxCollider>()->setTrigger(true); }, nullptr},
+      {"a kinematic crate slid under the front wheel",
+       [&] {
+         SceneObject& crate = crateAt(5.0f);
+         ASSERT_EQ(groundName(*front), "Ground");
+         crate.node().setPosition({0, 0.15f, 0.7f});
+       },
+       "Crate"},
+      {"a kinematic crate under the front wheel taken away",
+       [&] {
+         SceneObject& crate = crateAt(0.7f);
+         ASSERT_EQ(groundName(*front), "Crate");
+         crate.destroy();
+       },
+       "Ground"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    ground_ = &ground();
+    buildBike();
+    runFor(4.0f);
+    ASSERT_TRUE(body->isSleeping());
+    c.make();
+    step(2);
+    ASSERT_TRUE(body->isSleeping()) << "the ray must stay the same";
+    EXPECT_EQ(front->isGrounded(), c.frontGround != nullptr);
+    if (c.frontGround) {
+      EXPECT_EQ(groundName(*front), c.frontGround);
+    }
+    for (const char* name : {"Plank", "Crate", "Bike", "Ground"}) {
+      if (SceneObject* o = scene().find(name)) o->destroy();
+    }
+    step(1);
+  }
 }
 
 }  // namespace
