@@ -101,7 +101,8 @@ class Node {
   // ancestor's): read after a change, it is larger than any value read before it. Systems
   // that mirror poses (physics) compare it with the value they last read from this node. A
   // change passes over descendants already out of date whose stamps nobody has read, so a
-  // descendant is stamped along with its ancestor only if its own stamp was read meanwhile.
+  // descendant takes its ancestor's new stamp only if its stamp or world values were read
+  // in between.
   uint64_t worldStamp() const {
     if (!stampsSeen_) markStampsSeen();
     return worldStamp_;
