@@ -99,7 +99,10 @@ class Node {
 
   // Grows whenever the world pose of this node may have changed (its own values or an
   // ancestor's): read after a change, it is larger than any value read before it. Systems
-  // that mirror poses (physics) compare it with the value they saw.
+  // that mirror poses (physics) compare it with the value they last read from this node. A
+  // change passes over descendants already out of date whose stamps nobody has read, so a
+  // descendant takes its ancestor's new stamp only if its stamp or world values were read
+  // in between.
   uint64_t worldStamp() const {
     if (!stampsSeen_) markStampsSeen();
     return worldStamp_;

@@ -184,7 +184,7 @@ void Rigidbody::setPosition(const Vec3& p) {
   const Quat q = rotation();
   placeBody(p, q, true);
   node().setPosition(p);
-  writtenStamp_ = node().worldStamp();
+  noteWritten();
   recordPose(true);
 }
 
@@ -192,7 +192,7 @@ void Rigidbody::setRotation(const Quat& r) {
   const Vec3 p = position();
   placeBody(p, r.normalized(), true);
   node().setRotation(r);
-  writtenStamp_ = node().worldStamp();
+  noteWritten();
   recordPose(true);
 }
 
@@ -291,6 +291,14 @@ Mat4 Rigidbody::drawnCorrection(float alpha) const {
 
 bool Rigidbody::nodeMovedByGame() const {
   return node().worldStamp() != writtenStamp_;
+}
+
+// Colliders on child nodes are compared with the written stamp at the next step (a move of
+// this node by game code gives them a new one too). Reading their stamps now is what makes
+// the next change of this node stamp them again: a node passes over stamps nobody has read.
+void Rigidbody::noteWritten() {
+  writtenStamp_ = node().worldStamp();
+  for (const Collider* c : shape_->children) c->node().worldStamp();
 }
 
 void Rigidbody::recordPose(bool teleported) {
@@ -488,7 +496,7 @@ void Rigidbody::afterStep() {
   movePositionPending_ = moveRotationPending_ = false;
   const bool follows = kinematic_ ? moveWasPending : body_->isActive();
   if (follows) n.setPositionAndRotation(position(), rotation());
-  writtenStamp_ = n.worldStamp();
+  noteWritten();
   previousPosition_ = currentPosition_;
   previousRotation_ = currentRotation_;
   recordPose(false);

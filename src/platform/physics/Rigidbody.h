@@ -171,6 +171,7 @@ class Rigidbody : public Component {
   Vec3 stepStartPointVelocity(const Vec3& worldPoint) const;
   void recordPose(bool teleported);
   bool nodeMovedByGame() const;
+  void noteWritten();
   void markDirty();
 
   PhysicsWorld* world_ = nullptr;

@@ -225,5 +225,26 @@ TEST_F(RigidbodyTest, ChildCollidersFormOneCompoundBody) {
   EXPECT_GT(rb.inertiaTensor().y, rb.inertiaTensor().x);
 }
 
+// Game code moving the body's node and then a child collider's node in the same frame: the
+// body goes where its node is and the collider where its own node is.
+TEST_F(RigidbodyTest, ChildColliderMovedRightAfterItsBodyIsFollowed) {
+  SceneObject& root = scene().createObject("Cart");
+  root.node().setPosition({0, 5, 0});
+  root.addComponent<BoxCollider>(Vec3::one());
+  SceneObject& arm = scene().createObject("Arm", &root.node());
+  arm.node().setLocalPosition({2, 0, 0});
+  arm.addComponent<SphereCollider>(0.5f);
+  root.addComponent<Rigidbody>().setUseGravity(false);  // awake, so each step writes its node
+  step(3);
+  root.node().setPosition({0, 5, 10});
+  arm.node().setLocalPosition({-2, 0, 0});
+  step(1);
+  RaycastHit hit;
+  ASSERT_TRUE(world().raycast({-2, 20, 10}, Vec3::down(), hit));
+  EXPECT_EQ(hit.object, &arm);
+  EXPECT_NEAR(hit.point.y, 5.5f, 1e-3f);
+  EXPECT_FALSE(world().raycast({2, 20, 10}, Vec3::down(), hit));
+}
+
 }  // namespace
 }  // namespace dg::testing
