@@ -32,7 +32,8 @@ class BenchRace {
     ride_ = std::make_unique<HeadlessRide>(*engine_);
     ride_->playerRides = playerRides;
     if (!ride_->load(2, level)) return "the race level did not load";
-    if (playerRides) engine_->scenes().activeScene().createObject("Autopilot").addComponent<AutopilotRide>();
+    if (playerRides)
+      engine_->scenes().activeScene().createObject("Autopilot").addComponent<AutopilotRide>();
     if (!ride_->runToGo()) return "the race did not start";
     return {};
   }

@@ -34,9 +34,9 @@ void BM_FrameWithBehaviours(benchmark::State& state) {
   driver.step(2);
   for (auto _ : state) driver.step();
   // Seconds per behaviour-frame, shown in the benchmark's time unit.
-  state.counters["per_behaviour"] = benchmark::Counter(
-      static_cast<double>(count) * static_cast<double>(state.iterations()),
-      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["per_behaviour"] =
+      benchmark::Counter(static_cast<double>(count) * static_cast<double>(state.iterations()),
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_FrameWithBehaviours)->Arg(1000)->Unit(benchmark::kMicrosecond);
 

@@ -34,7 +34,8 @@ using namespace dg;
 constexpr int kEffectsLayer = 8;
 
 float terrainHeight(float x, float z) {
-  return 4.0f * std::sin(x * 0.013f) * std::cos(z * 0.011f) + 1.5f * std::sin(x * 0.05f + z * 0.03f);
+  return 4.0f * std::sin(x * 0.013f) * std::cos(z * 0.011f) +
+         1.5f * std::sin(x * 0.05f + z * 0.03f);
 }
 
 // Rides round an oval at its own speed, following the ground.
@@ -76,11 +77,16 @@ Rider& addBike(Scene& scene, int index) {
   part(scene, bike.node(), MeshShapes::box({0.25f, 0.35f, 1.1f}), {0, 0.75f, 0}, livery);
   part(scene, bike.node(), MeshShapes::box({0.3f, 0.2f, 0.45f}), {0, 0.95f, 0.25f}, livery);
   part(scene, bike.node(), MeshShapes::box({0.08f, 0.7f, 0.08f}), {0, 0.7f, 0.6f}, Color::gray());
-  part(scene, bike.node(), MeshShapes::box({0.6f, 0.05f, 0.05f}), {0, 1.08f, 0.55f}, Color::black());
-  part(scene, bike.node(), MeshShapes::box({0.35f, 0.6f, 0.25f}), {0, 1.35f, -0.05f}, livery * 0.8f);
-  part(scene, bike.node(), MeshShapes::box({0.25f, 0.25f, 0.25f}), {0, 1.8f, 0.05f}, Color::white());
-  part(scene, bike.node(), MeshShapes::box({0.12f, 0.5f, 0.12f}), {0.22f, 0.85f, -0.05f}, Color::black());
-  part(scene, bike.node(), MeshShapes::box({0.12f, 0.5f, 0.12f}), {-0.22f, 0.85f, -0.05f}, Color::black());
+  part(scene, bike.node(), MeshShapes::box({0.6f, 0.05f, 0.05f}), {0, 1.08f, 0.55f},
+       Color::black());
+  part(scene, bike.node(), MeshShapes::box({0.35f, 0.6f, 0.25f}), {0, 1.35f, -0.05f},
+       livery * 0.8f);
+  part(scene, bike.node(), MeshShapes::box({0.25f, 0.25f, 0.25f}), {0, 1.8f, 0.05f},
+       Color::white());
+  part(scene, bike.node(), MeshShapes::box({0.12f, 0.5f, 0.12f}), {0.22f, 0.85f, -0.05f},
+       Color::black());
+  part(scene, bike.node(), MeshShapes::box({0.12f, 0.5f, 0.12f}), {-0.22f, 0.85f, -0.05f},
+       Color::black());
   SceneObject& dust = scene.createObject("Dust", &bike.node());
   dust.setLayer(kEffectsLayer);
   dust.node().setLocalPosition({0, 0.2f, -0.9f});
@@ -101,21 +107,28 @@ void buildTerrain(Scene& scene) {
   mesh->colors.resize(mesh->positions.size());
   for (size_t i = 0; i < mesh->positions.size(); ++i) {
     const float h = mesh->positions[i].y;
-    mesh->colors[i] = lerp(Color::rgb8(200, 170, 120), Color::rgb8(120, 150, 80), (h + 5.0f) / 10.0f);
+    mesh->colors[i] =
+        lerp(Color::rgb8(200, 170, 120), Color::rgb8(120, 150, 80), (h + 5.0f) / 10.0f);
   }
   ++mesh->revision;
-  scene.createObject("Terrain").addComponent<MeshRenderer>(mesh, makeMaterial("Ground", Color::white()))
+  scene.createObject("Terrain")
+      .addComponent<MeshRenderer>(mesh, makeMaterial("Ground", Color::white()))
       .castShadows = false;
 }
 
 void buildHud(Scene& scene) {
   UiBuilder ui(scene);
   SceneObject& hud = ui.canvas("Hud");
-  ui.label(hud.node(), "POS 3/10", Place::at({0, 1}, {40, -30}, {400, 80}), 56, Color::white(), TextAnchor::UpperLeft, true);
-  ui.label(hud.node(), "LAP 2/3", Place::at({0, 1}, {40, -110}, {400, 80}), 44, Color::white(), TextAnchor::UpperLeft);
-  ui.label(hud.node(), "01:23:45", Place::at({0.5f, 1}, {0, -30}, {400, 80}), 56, Color::white(), TextAnchor::UpperCenter, true);
-  ui.label(hud.node(), "87 KM/H", Place::at({1, 1}, {-40, -30}, {400, 80}), 56, Color::white(), TextAnchor::UpperRight, true);
-  Image& nitro = ui.panel(hud.node(), "Nitro", Place::at({1, 1}, {-40, -120}, {360, 30}), {0.2f, 0.7f, 1, 0.9f});
+  ui.label(hud.node(), "POS 3/10", Place::at({0, 1}, {40, -30}, {400, 80}), 56, Color::white(),
+           TextAnchor::UpperLeft, true);
+  ui.label(hud.node(), "LAP 2/3", Place::at({0, 1}, {40, -110}, {400, 80}), 44, Color::white(),
+           TextAnchor::UpperLeft);
+  ui.label(hud.node(), "01:23:45", Place::at({0.5f, 1}, {0, -30}, {400, 80}), 56, Color::white(),
+           TextAnchor::UpperCenter, true);
+  ui.label(hud.node(), "87 KM/H", Place::at({1, 1}, {-40, -30}, {400, 80}), 56, Color::white(),
+           TextAnchor::UpperRight, true);
+  Image& nitro = ui.panel(hud.node(), "Nitro", Place::at({1, 1}, {-40, -120}, {360, 30}),
+                          {0.2f, 0.7f, 1, 0.9f});
   nitro.type = ImageType::Filled;
   nitro.setFillAmount(0.6f);
   ui.button(hud.node(), "<", Place::at({0, 0}, {40, 40}, {200, 200}));
@@ -181,7 +194,8 @@ void BM_RaceFrame(benchmark::State& state) {
   // whole frames, not ones merely queued.
   for (auto _ : state) runner.runFrames(1, 1.0f / 60.0f);
   const RenderStats& stats = runner.renderer().stats();
-  state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["fps"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
   state.counters["draws"] = stats.drawCalls;
   state.counters["triangles"] = static_cast<double>(stats.triangles);
   state.counters["culled_chunks"] = stats.culledChunks;

@@ -1,7 +1,7 @@
 #pragma once
 // The game's command line: what to run (window, headless summary, a headless ride, a
-// screenshot, a frame-rate measurement) and the settings for it. parseCommandLine never exits or prints; it returns the
-// options or the reason the arguments are wrong.
+// screenshot, a frame-rate measurement) and the settings for it. parseCommandLine never exits or
+// prints; it returns the options or the reason the arguments are wrong.
 
 #include <cstdint>
 #include <optional>

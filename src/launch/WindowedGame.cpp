@@ -42,19 +42,12 @@ double percentile(std::vector<double> sorted, double fraction) {
 }  // namespace
 
 std::string frameRateJson(const FrameRateReport& r) {
-  const nlohmann::json line = {{"frames", r.frames},
-                               {"width", r.width},
-                               {"height", r.height},
-                               {"fps", r.framesPerSecond},
-                               {"medianMs", r.medianMs},
-                               {"slowestTenthMs", r.slowestTenthMs},
-                               {"slowestMs", r.slowestMs},
-                               {"stepMs", r.stepMs},
-                               {"presentMs", r.presentMs},
-                               {"drawMs", r.drawMs},
-                               {"cameras", r.cameras},
-                               {"triangles", r.triangles},
-                               {"drawCalls", r.drawCalls}};
+  const nlohmann::json line = {
+      {"frames", r.frames},       {"width", r.width},       {"height", r.height},
+      {"fps", r.framesPerSecond}, {"medianMs", r.medianMs}, {"slowestTenthMs", r.slowestTenthMs},
+      {"slowestMs", r.slowestMs}, {"stepMs", r.stepMs},     {"presentMs", r.presentMs},
+      {"drawMs", r.drawMs},       {"cameras", r.cameras},   {"triangles", r.triangles},
+      {"drawCalls", r.drawCalls}};
   return line.dump();
 }
 

@@ -37,11 +37,15 @@ void PlayerPrefsManager_Script::grantStartingProfile() {
   SetBikeTireUnlock(0, 0);
 }
 
-int PlayerPrefsManager_Script::GetPlayerCash_Func() const { return store().getInt(C::PlayerCashKey, 0); }
+int PlayerPrefsManager_Script::GetPlayerCash_Func() const {
+  return store().getInt(C::PlayerCashKey, 0);
+}
 void PlayerPrefsManager_Script::SetPlayerCash_Func(int Cash_REV) {
   store().setInt(C::PlayerCashKey, GetPlayerCash_Func() + Cash_REV);
 }
-int PlayerPrefsManager_Script::GetPlayerGems_Func() const { return store().getInt(C::PlayerGemKey, 0); }
+int PlayerPrefsManager_Script::GetPlayerGems_Func() const {
+  return store().getInt(C::PlayerGemKey, 0);
+}
 void PlayerPrefsManager_Script::SetPlayerGems_Func(int Gem_REV) {
   store().setInt(C::PlayerGemKey, GetPlayerGems_Func() + Gem_REV);
 }
@@ -58,7 +62,9 @@ int PlayerPrefsManager_Script::GetBikeUnlocked_Func(int b) const {
 void PlayerPrefsManager_Script::SetBikeUnlocked_Func(int b) {
   store().setInt(profileKey(C::BikeKey, b, C::UnlockedKey), 1);
 }
-int PlayerPrefsManager_Script::GetCurrentBike_Func() const { return store().getInt(C::CurrentBikeKey, 0); }
+int PlayerPrefsManager_Script::GetCurrentBike_Func() const {
+  return store().getInt(C::CurrentBikeKey, 0);
+}
 void PlayerPrefsManager_Script::SetCurrentBike_Func(int Current_Bike) {
   store().setInt(C::CurrentBikeKey, Current_Bike);
 }
@@ -93,7 +99,9 @@ void PlayerPrefsManager_Script::SetBikeCurrentTire(int b, int t) {
   store().setInt(profileKey(C::BikeKey, b, C::CurrentTireKey), t);
 }
 
-int PlayerPrefsManager_Script::GetCurrentRider_Func() const { return store().getInt(C::CurrentRiderKey, 0); }
+int PlayerPrefsManager_Script::GetCurrentRider_Func() const {
+  return store().getInt(C::CurrentRiderKey, 0);
+}
 void PlayerPrefsManager_Script::SetCurrentRider_Func(int Current_Rider) {
   store().setInt(C::CurrentRiderKey, Current_Rider);
 }
@@ -159,9 +167,15 @@ void PlayerPrefsManager_Script::SetCurrentPVPLevel() {
 int PlayerPrefsManager_Script::GetFirstDayGame() const {
   return store().getInt(C::FirstDayKey, C::DefaultValueForFirstDay);
 }
-void PlayerPrefsManager_Script::SetFirstDayGame() { store().setInt(C::FirstDayKey, 1); }
-float PlayerPrefsManager_Script::GetMusic_Func() const { return store().getFloat(C::MusicValueKey, 1.0f); }
-float PlayerPrefsManager_Script::GetSound_Func() const { return store().getFloat(C::SoundValueKey, 1.0f); }
+void PlayerPrefsManager_Script::SetFirstDayGame() {
+  store().setInt(C::FirstDayKey, 1);
+}
+float PlayerPrefsManager_Script::GetMusic_Func() const {
+  return store().getFloat(C::MusicValueKey, 1.0f);
+}
+float PlayerPrefsManager_Script::GetSound_Func() const {
+  return store().getFloat(C::SoundValueKey, 1.0f);
+}
 void PlayerPrefsManager_Script::SetSound_Func(float Music_Value, float Sound_Value) {
   store().setFloat(C::MusicValueKey, Music_Value);
   store().setFloat(C::SoundValueKey, Sound_Value);

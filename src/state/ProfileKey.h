@@ -9,11 +9,17 @@
 namespace dg {
 
 namespace detail {
-inline void appendKeyPart(std::string& out, std::string_view piece) { out += piece; }
-inline void appendKeyPart(std::string& out, const char* piece) { out += piece; }
-inline void appendKeyPart(std::string& out, const std::string& piece) { out += piece; }
+inline void appendKeyPart(std::string& out, std::string_view piece) {
+  out += piece;
+}
+inline void appendKeyPart(std::string& out, const char* piece) {
+  out += piece;
+}
+inline void appendKeyPart(std::string& out, const std::string& piece) {
+  out += piece;
+}
 template <class T>
-  requires std::is_integral_v<T>
+requires std::is_integral_v<T>
 void appendKeyPart(std::string& out, T number) {
   out += std::to_string(number);
 }

@@ -24,7 +24,9 @@ namespace {
 
 class StuntArenaTest : public EngineFixture {
  protected:
-  void SetUp() override { arena_ = StuntArenaBuilder::build(scene(), gameData().stuntArena, Palette::create()); }
+  void SetUp() override {
+    arena_ = StuntArenaBuilder::build(scene(), gameData().stuntArena, Palette::create());
+  }
   BuiltStuntArena arena_;
 };
 
@@ -47,23 +49,27 @@ TEST_F(StuntArenaTest, EveryLayoutIsACourseOfCheckpointsInOrder) {
       EXPECT_TRUE(names.insert(gate.name()).second);
       // Riding from the previous point, the gate is crossed, not passed edge on.
       const Vec3 arrival = (gate.node().position() - from).normalized();
-      EXPECT_GT(std::fabs(dot(arrival, gate.node().forward())), 0.5f) << data.name << " " << gate.name();
+      EXPECT_GT(std::fabs(dot(arrival, gate.node().forward())), 0.5f)
+          << data.name << " " << gate.name();
       from = gate.node().position();
     }
     const Vec3 toFirst = (holder.child(0).position() - layout.start->position()).normalized();
     EXPECT_GT(dot(layout.start->forward(), toFirst), 0.7f) << data.name << " starts facing away";
     EXPECT_TRUE(layout.finish->getComponent<BoxCollider>()->isTrigger());
     EXPECT_EQ(layout.ramps.size(), data.ramps.size());
-    for (const Ref<SceneObject>& ramp : layout.ramps) EXPECT_TRUE(ramp->getComponent<MeshCollider>());
+    for (const Ref<SceneObject>& ramp : layout.ramps)
+      EXPECT_TRUE(ramp->getComponent<MeshCollider>());
   }
 }
 
 TEST_F(StuntArenaTest, ArenaStandsApartFromTheTracks) {
   const Vec3 centre = arena_.root->node().position();
-  const float arenaReach = std::max(gameData().stuntArena.size.x, gameData().stuntArena.size.y) * 0.5f;
+  const float arenaReach =
+      std::max(gameData().stuntArena.size.x, gameData().stuntArena.size.y) * 0.5f;
   for (const TrackData& t : gameData().tracks) {
     for (const TrackSpline::Knot& k : t.controlPoints) {
-      EXPECT_GT(distance(Vec3(k.position.x, 0, k.position.z), centre), arenaReach + t.terrain.margin + 500.0f);
+      EXPECT_GT(distance(Vec3(k.position.x, 0, k.position.z), centre),
+                arenaReach + t.terrain.margin + 500.0f);
     }
   }
 }
@@ -93,7 +99,8 @@ TEST(PodiumTest, ThreeStepsFacingTheirCamera) {
   const Node& eye = podium.camera->node();
   for (const Ref<Node>& stand : podium.riderStands) {
     EXPECT_GT(dot(eye.forward(), (stand->position() - eye.position()).normalized()), 0.9f);
-    EXPECT_LT(dot(stand->forward(), eye.forward()), -0.9f) << "a figure on its stand faces the camera";
+    EXPECT_LT(dot(stand->forward(), eye.forward()), -0.9f)
+        << "a figure on its stand faces the camera";
   }
   for (const Ref<Node>& spot : podium.bikeSpots) EXPECT_NEAR(spot->position().y, 0.0f, 1e-4f);
   EXPECT_GT(podium.fireworks->position().y, podium.riderStands[0]->position().y + 3.0f);
@@ -103,7 +110,8 @@ TEST(AIBikeTest, EveryAIBikeIsATaggedKinematicBodyWithWheels) {
   Engine engine;
   std::set<std::string> names;
   for (size_t i = 0; i < gameData().bikes.aiBikes.size(); ++i) {
-    const BuiltAIBike ai = AIBikeBuilder::build(engine.scenes().activeScene(), nullptr, gameData().bikes, static_cast<int>(i));
+    const BuiltAIBike ai = AIBikeBuilder::build(engine.scenes().activeScene(), nullptr,
+                                                gameData().bikes, static_cast<int>(i));
     EXPECT_EQ(ai.root->tag(), "AI");
     EXPECT_TRUE(ai.body->isKinematic());
     EXPECT_FALSE(ai.root->getComponent<BoxCollider>()->isTrigger());

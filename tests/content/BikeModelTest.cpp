@@ -31,7 +31,9 @@ class BikeModelTest : public GameFixture, public ::testing::WithParamInterface<i
     const BikeModelBuilder::Riders riders{gameData().riders, looks_};
     bike_ = BikeModelBuilder::build(scene(), nullptr, bikeData(), gameData().bikes, &riders);
   }
-  const BikeSpec& bikeData() const { return gameData().bikes.bikes[static_cast<size_t>(GetParam())]; }
+  const BikeSpec& bikeData() const {
+    return gameData().bikes.bikes[static_cast<size_t>(GetParam())];
+  }
 
   RiderLooks looks_;
   BuiltBike bike_;
@@ -67,16 +69,19 @@ TEST_P(BikeModelTest, WheelsStandOnTheGroundAWheelbaseApart) {
     EXPECT_GT(w->position().y, radius);
     EXPECT_LT(w->position().y, radius + bikeData().wheels.Distance);
   }
-  EXPECT_NEAR(distance(bike_.wheelFront->position(), bike_.wheelBack->position()), bikeData().look.wheelbase, 1e-3f);
+  EXPECT_NEAR(distance(bike_.wheelFront->position(), bike_.wheelBack->position()),
+              bikeData().look.wheelbase, 1e-3f);
   EXPECT_GT(bike_.wheelFront->position().z, bike_.wheelBack->position().z);
 }
 
 TEST_P(BikeModelTest, RidersHoldTheGripsAndStandOnThePegs) {
   for (const BuiltRider* rider : {&bike_.male, &bike_.female}) {
-    const Node* targets[4] = {bike_.leftHand.get(), bike_.rightHand.get(), bike_.leftFoot.get(), bike_.rightFoot.get()};
+    const Node* targets[4] = {bike_.leftHand.get(), bike_.rightHand.get(), bike_.leftFoot.get(),
+                              bike_.rightFoot.get()};
     for (int limb = 0; limb < 4; ++limb) {
       const Node& end = *rider->bones.limbs[static_cast<size_t>(limb)].end;
-      EXPECT_LT(distance(end.position(), targets[limb]->position()), 0.02f) << rider->root->name() << " limb " << limb;
+      EXPECT_LT(distance(end.position(), targets[limb]->position()), 0.02f)
+          << rider->root->name() << " limb " << limb;
     }
     EXPECT_EQ(rider->root->node().parent(), bike_.mainBody.get());
     EXPECT_TRUE(rider->ragdollBody->isKinematic());
@@ -98,7 +103,8 @@ TEST_P(BikeModelTest, HelmetsRestInTheGamesPoseOnTheHead) {
     EXPECT_EQ(rider->helmetHolder->localPosition(), Vec3());
     for (int i = 0; i < rider->helmetHolder->childCount(); ++i) {
       const Node& h = rider->helmetHolder->child(i);
-      EXPECT_NEAR(angle(h.localRotation(), Quat::euler(RiderHelmets::kRestPitch, 0, 0)), 0.0f, 0.1f);
+      EXPECT_NEAR(angle(h.localRotation(), Quat::euler(RiderHelmets::kRestPitch, 0, 0)), 0.0f,
+                  0.1f);
       EXPECT_EQ(h.object().activeSelf(), i == 0);
     }
   }
@@ -129,7 +135,8 @@ TEST(BikeLooksTest, FiveBikesLookDifferent) {
   std::set<std::vector<uint8_t>> liveries;
   std::set<int> shapes;
   for (const BikeSpec& bikeData : gameData().bikes.bikes) {
-    const BuiltBike bike = BikeModelBuilder::build(engine.scenes().activeScene(), nullptr, bikeData, gameData().bikes, nullptr);
+    const BuiltBike bike = BikeModelBuilder::build(engine.scenes().activeScene(), nullptr, bikeData,
+                                                   gameData().bikes, nullptr);
     liveries.insert(bike.liveryMaterial->mainTexture->pixels());
     shapes.insert(static_cast<int>(std::lround(bikeData.look.wheelbase * 100.0f)));
     EXPECT_EQ(bike.liveryTextures.size(), 5u);

@@ -1,9 +1,9 @@
 #include "ContentTestData.h"
 
+#include <unistd.h>
+
 #include <atomic>
 #include <fstream>
-
-#include <unistd.h>
 
 #include "content/data/DataDirectory.h"
 
@@ -22,9 +22,12 @@ ScratchData::ScratchData() {
   std::filesystem::copy(DataDirectory::get(), folder_, std::filesystem::copy_options::recursive);
 }
 
-ScratchData::~ScratchData() { std::filesystem::remove_all(folder_); }
+ScratchData::~ScratchData() {
+  std::filesystem::remove_all(folder_);
+}
 
-void ScratchData::edit(const std::string& file, const std::function<void(nlohmann::json&)>& change) const {
+void ScratchData::edit(const std::string& file,
+                       const std::function<void(nlohmann::json&)>& change) const {
   nlohmann::json doc;
   {
     std::ifstream in(folder_ / file);

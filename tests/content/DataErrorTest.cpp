@@ -26,7 +26,9 @@ struct BrokenCase {
   const char* reason;  // a piece of the expected reason
 };
 
-void PrintTo(const BrokenCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const BrokenCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 const BrokenCase kCases[] = {
     {"MissingField", "levels/race.json", [](json& d) { d["levels"][3].erase("TrackNo"); },
@@ -35,14 +37,15 @@ const BrokenCase kCases[] = {
      "levels[2].AiCount", "whole number"},
     {"UnknownTrack", "levels/race.json", [](json& d) { d["levels"][3]["TrackNo"] = 4; },
      "levels[3].TrackNo", "track 4 does not exist"},
-    {"HurdleLayoutOutOfRange", "levels/knockout.json", [](json& d) { d["levels"][5]["HurdleValue"] = 9; },
-     "levels[5].HurdleValue", "does not exist"},
+    {"HurdleLayoutOutOfRange", "levels/knockout.json",
+     [](json& d) { d["levels"][5]["HurdleValue"] = 9; }, "levels[5].HurdleValue", "does not exist"},
     {"HurdlesOnARaceLevel", "levels/race.json", [](json& d) { d["levels"][0]["HurdleValue"] = 2; },
      "levels[0].HurdleValue", "outside 0..0"},
-    {"StartSlotSharedWithAnAIRider", "levels/race.json", [](json& d) { d["levels"][6]["PlayerPos"] = 3; },
-     "levels[6].PlayerPos", "also given to AI rider"},
-    {"StartSlotBeyondTheGrid", "levels/race.json", [](json& d) { d["levels"][0]["PlayerPos"] = 13; },
-     "levels[0].PlayerPos", "outside 1..12"},
+    {"StartSlotSharedWithAnAIRider", "levels/race.json",
+     [](json& d) { d["levels"][6]["PlayerPos"] = 3; }, "levels[6].PlayerPos",
+     "also given to AI rider"},
+    {"StartSlotBeyondTheGrid", "levels/race.json",
+     [](json& d) { d["levels"][0]["PlayerPos"] = 13; }, "levels[0].PlayerPos", "outside 1..12"},
     {"MoreRidersThanAIBikes", "levels/race.json", [](json& d) { d["levels"][14]["AiCount"] = 11; },
      "levels[14].AiCount", "AI bikes"},
     {"HalfLapWithoutHalfFinish", "levels/race.json", [](json& d) { d["levels"][1]["Laps"] = 0.5; },
@@ -53,40 +56,53 @@ const BrokenCase kCases[] = {
      "levels[0].Weather", "unknown weather"},
     {"LevelsOutOfOrder", "levels/stunt.json", [](json& d) { d["levels"][4]["Level_Value"] = 7; },
      "levels[4].Level_Value", "this is level 5"},
-    {"TooFewLevels", "levels/knockout.json", [](json& d) { d["levels"].erase(14); },
-     "levels", "exactly 15"},
-    {"RoadTooNarrowForTheAI", "tracks/green_valley.json", [](json& d) { d["controlPoints"][5]["width"] = 8; },
-     "controlPoints[5].width", "AI riders"},
+    {"TooFewLevels", "levels/knockout.json", [](json& d) { d["levels"].erase(14); }, "levels",
+     "exactly 15"},
+    {"RoadTooNarrowForTheAI", "tracks/green_valley.json",
+     [](json& d) { d["controlPoints"][5]["width"] = 8; }, "controlPoints[5].width", "AI riders"},
     {"RoadRunsIntoItself", "tracks/green_valley.json",
-     [](json& d) { d["controlPoints"][6]["position"] = json::array({12, 2, 140}); }, "controlPoints", "of itself"},
+     [](json& d) {
+       d["controlPoints"][6]["position"] = json::array({12, 2, 140});
+     },
+     "controlPoints", "of itself"},
     {"JumpBeyondTheEnd", "tracks/canyon_run.json", [](json& d) { d["jumps"][0]["at"] = 5000; },
      "jumps[0].at", "along the track"},
-    {"JumpTooSteep", "tracks/canyon_run.json", [](json& d) {
+    {"JumpTooSteep", "tracks/canyon_run.json",
+     [](json& d) {
        d["jumps"][1]["length"] = 16;
        d["jumps"][1]["height"] = 6;
      },
      "jumps[1].height", "steeper than 30 degrees"},
     {"HurdleBesideTheRoad", "tracks/frost_ridge.json",
-     [](json& d) { d["hurdleLayouts"][1]["hurdles"][0]["offset"] = 9; }, "hurdleLayouts[1].hurdles[0].offset",
-     "beside the road"},
-    {"RestrictedAreaOnTheRoad", "tracks/green_valley.json", [](json& d) { d["restrictedAreas"][0]["offset"] = 0; },
-     "restrictedAreas[0].offset", "onto the road"},
-    {"FewerThanTenStartSlots", "tracks/frost_ridge.json", [](json& d) { d["startGrid"]["rows"] = 3; },
-     "startGrid.rows", "at least 10"},
-    {"NoPlayerBike", "bikes/bikes.json", [](json& d) { d["bikes"].erase(4); }, "bikes", "exactly 5"},
-    {"TooFewAIBikes", "bikes/bikes.json", [](json& d) { d["aiBikes"] = json::array(); }, "aiBikes", "at least 9"},
-    {"ForwardReverseGear", "bikes/bikes.json", [](json& d) { d["bikes"][2]["setting"]["gears"][0] = 4; },
-     "bikes[2].setting.gears[0]", "outside"},
-    {"RidersOfferDifferentSuits", "riders/riders.json", [](json& d) { d["riders"][1]["suits"].erase(4); },
-     "riders[1].suits", "both riders"},
+     [](json& d) { d["hurdleLayouts"][1]["hurdles"][0]["offset"] = 9; },
+     "hurdleLayouts[1].hurdles[0].offset", "beside the road"},
+    {"RestrictedAreaOnTheRoad", "tracks/green_valley.json",
+     [](json& d) { d["restrictedAreas"][0]["offset"] = 0; }, "restrictedAreas[0].offset",
+     "onto the road"},
+    {"FewerThanTenStartSlots", "tracks/frost_ridge.json",
+     [](json& d) { d["startGrid"]["rows"] = 3; }, "startGrid.rows", "at least 10"},
+    {"NoPlayerBike", "bikes/bikes.json", [](json& d) { d["bikes"].erase(4); }, "bikes",
+     "exactly 5"},
+    {"TooFewAIBikes", "bikes/bikes.json", [](json& d) { d["aiBikes"] = json::array(); }, "aiBikes",
+     "at least 9"},
+    {"ForwardReverseGear", "bikes/bikes.json",
+     [](json& d) { d["bikes"][2]["setting"]["gears"][0] = 4; }, "bikes[2].setting.gears[0]",
+     "outside"},
+    {"RidersOfferDifferentSuits", "riders/riders.json",
+     [](json& d) { d["riders"][1]["suits"].erase(4); }, "riders[1].suits", "both riders"},
     {"StuntCourseTooShort", "tracks/stunt_arena.json",
-     [](json& d) { d["layouts"][3]["checkpoints"] = json::array({d["layouts"][3]["checkpoints"][0]}); },
+     [](json& d) {
+       d["layouts"][3]["checkpoints"] = json::array({d["layouts"][3]["checkpoints"][0]});
+     },
      "layouts[3].checkpoints", "expected 5 to 40"},
     {"RampThroughTheWall", "tracks/stunt_arena.json",
-     [](json& d) { d["layouts"][0]["ramps"][1]["position"] = json::array({148, 0}); },
+     [](json& d) {
+       d["layouts"][0]["ramps"][1]["position"] = json::array({148, 0});
+     },
      "layouts[0].ramps[1].position[0]", "outside"},
-    {"IndexLeavesTheDataFolder", "content.json", [](json& d) { d["tracks"][1] = "../tracks/canyon_run.json"; },
-     "tracks[1]", "inside the data folder"},
+    {"IndexLeavesTheDataFolder", "content.json",
+     [](json& d) { d["tracks"][1] = "../tracks/canyon_run.json"; }, "tracks[1]",
+     "inside the data folder"},
 };
 
 class DataErrorTest : public EngineFixture, public ::testing::WithParamInterface<BrokenCase> {};
@@ -102,7 +118,9 @@ TEST_P(DataErrorTest, NamesFileAndField) {
     EXPECT_EQ(e.file(), (scratch.folder() / c.file).string());
     EXPECT_EQ(e.field(), c.field);
     EXPECT_NE(e.reason().find(c.reason), std::string::npos) << e.what();
-    EXPECT_NE(std::string(e.what()).find(std::string(c.file) + ": " + c.field + ": "), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find(std::string(c.file) + ": " + c.field + ": "),
+              std::string::npos)
+        << e.what();
   }
 }
 

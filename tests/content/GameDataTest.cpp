@@ -25,9 +25,11 @@ TEST(GameDataTest, EveryDataFileLoads) {
 
 TEST(GameDataTest, RaceTableGrowsToNineRiders) {
   const auto& race = gameData().raceLevels;
-  for (size_t i = 1; i < race.size(); ++i) EXPECT_GE(race[i].AiCount, race[i - 1].AiCount) << "level " << i + 1;
+  for (size_t i = 1; i < race.size(); ++i)
+    EXPECT_GE(race[i].AiCount, race[i - 1].AiCount) << "level " << i + 1;
   EXPECT_EQ(race.back().AiCount, 9);
-  const bool halfLaps = std::any_of(race.begin(), race.end(), [](const LevelInfo_class& l) { return l.Laps == 0.5f; });
+  const bool halfLaps = std::any_of(race.begin(), race.end(),
+                                    [](const LevelInfo_class& l) { return l.Laps == 0.5f; });
   EXPECT_TRUE(halfLaps);
 }
 
@@ -36,7 +38,8 @@ TEST(GameDataTest, RewardsGrowWithTheLevel) {
   for (int mode : {2, 3, 4}) {
     const auto& levels = data.levelsForMode(mode);
     for (size_t i = 1; i < levels.size(); ++i) {
-      EXPECT_GE(levels[i].FirstReward, levels[i - 1].FirstReward) << "mode " << mode << " level " << i + 1;
+      EXPECT_GE(levels[i].FirstReward, levels[i - 1].FirstReward)
+          << "mode " << mode << " level " << i + 1;
     }
   }
 }
@@ -44,7 +47,8 @@ TEST(GameDataTest, RewardsGrowWithTheLevel) {
 TEST(GameDataTest, EveryKnockOutLevelRidesItsOwnHurdleLayout) {
   std::set<std::pair<int, int>> used;
   for (const LevelInfo_class& l : gameData().knockOutLevels) {
-    EXPECT_TRUE(used.insert({l.TrackNo, l.HurdleValue}).second) << l.Level_Name << " repeats a layout";
+    EXPECT_TRUE(used.insert({l.TrackNo, l.HurdleValue}).second)
+        << l.Level_Name << " repeats a layout";
   }
 }
 
@@ -73,8 +77,10 @@ TEST(GameDataTest, TracksDifferInLengthAndClimb) {
   }
   for (size_t a = 0; a < shapes.size(); ++a) {
     for (size_t b = a + 1; b < shapes.size(); ++b) {
-      EXPECT_GT(std::fabs(shapes[a].length - shapes[b].length), 150.0f) << "tracks " << a + 1 << " and " << b + 1;
-      EXPECT_GT(std::fabs(shapes[a].climb - shapes[b].climb), 5.0f) << "tracks " << a + 1 << " and " << b + 1;
+      EXPECT_GT(std::fabs(shapes[a].length - shapes[b].length), 150.0f)
+          << "tracks " << a + 1 << " and " << b + 1;
+      EXPECT_GT(std::fabs(shapes[a].climb - shapes[b].climb), 5.0f)
+          << "tracks " << a + 1 << " and " << b + 1;
     }
   }
 }

@@ -18,13 +18,15 @@ TEST_F(LevelContentTest, BuildsEveryPieceTheRunControllerUses) {
   ASSERT_EQ(content.tracks.size(), 3u);
   ASSERT_EQ(content.playerBikes.size(), 5u);
   for (int i = 0; i < 5; ++i) {
-    EXPECT_EQ(&content.playerBikeParent->child(i).object(), content.playerBikes[static_cast<size_t>(i)].root.get());
+    EXPECT_EQ(&content.playerBikeParent->child(i).object(),
+              content.playerBikes[static_cast<size_t>(i)].root.get());
   }
   EXPECT_GE(content.aiBikes.size(), 9u);
   EXPECT_EQ(content.aiBikeParent->childCount(), static_cast<int>(content.aiBikes.size()));
   const std::vector<Environment_Class> environments = content.environments();
   ASSERT_EQ(environments.size(), 3u);
-  for (size_t t = 0; t < 3; ++t) EXPECT_EQ(environments[t].EnvironmentLevel_OBJ.get(), content.tracks[t].root.get());
+  for (size_t t = 0; t < 3; ++t)
+    EXPECT_EQ(environments[t].EnvironmentLevel_OBJ.get(), content.tracks[t].root.get());
   EXPECT_EQ(content.miniMapTargets().size(), 3u);
   ASSERT_FALSE(content.skyboxes.empty());
   for (const MaterialPtr& sky : content.skyboxes) EXPECT_EQ(sky->shading, Shading::Sky);

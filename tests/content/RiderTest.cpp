@@ -41,7 +41,8 @@ class RiderTest : public EngineFixture {
   void SetUp() override {
     looks_ = RiderLooks::create(gameData().riders);
     const BikeModelBuilder::Riders riders{gameData().riders, looks_};
-    bike_ = BikeModelBuilder::build(scene(), nullptr, gameData().bikes.bikes[1], gameData().bikes, &riders);
+    bike_ = BikeModelBuilder::build(scene(), nullptr, gameData().bikes.bikes[1], gameData().bikes,
+                                    &riders);
   }
   Animator& animator() { return *bike_.male.animator; }
   void riding() {
@@ -105,12 +106,15 @@ TEST_F(RiderTest, LimbChainsPinAHandToItsTarget) {
   target.node().setPosition(bike_.leftHand->position() + Vec3(0.0f, 0.05f, -0.04f));
   bike_.male.root->addComponent<PinLeftHand>(target.node());
   step(2);
-  EXPECT_LT(distance(bike_.male.bones.limbs[RiderSkeleton::LeftArm].end->position(), target.node().position()), 0.01f);
+  EXPECT_LT(distance(bike_.male.bones.limbs[RiderSkeleton::LeftArm].end->position(),
+                     target.node().position()),
+            0.01f);
 }
 
 TEST_F(RiderTest, StandingFigureStandsWithArmsRaised) {
   SceneObject& stand = scene().createObject("Stand");
-  const BuiltRider figure = RiderBuilder::standing(scene(), stand.node(), {}, Quat::identity(), gameData().riders, looks_, 1);
+  const BuiltRider figure = RiderBuilder::standing(scene(), stand.node(), {}, Quat::identity(),
+                                                   gameData().riders, looks_, 1);
   const Vec3 head = figure.bones.head->position();
   for (int foot : {RiderSkeleton::LeftLeg, RiderSkeleton::RightLeg}) {
     EXPECT_NEAR(figure.bones.limbs[static_cast<size_t>(foot)].end->position().y, 0.05f, 0.03f);
@@ -119,18 +123,21 @@ TEST_F(RiderTest, StandingFigureStandsWithArmsRaised) {
     EXPECT_GT(figure.bones.limbs[static_cast<size_t>(hand)].end->position().y, head.y);
   }
   EXPECT_FALSE(figure.animator);
-  EXPECT_EQ(figure.helmetHolder->childCount(), static_cast<int>(gameData().riders.riders[1].helmets.size()));
+  EXPECT_EQ(figure.helmetHolder->childCount(),
+            static_cast<int>(gameData().riders.riders[1].helmets.size()));
 }
 
 // Thrown off the bike: detached, body simulated, colliders on. The figure falls clear of its
 // bike (no part of it starts inside the chassis) as one body, and lands. Every bike, both riders.
-class RagdollTest : public EngineFixture, public ::testing::WithParamInterface<std::tuple<int, int>> {};
+class RagdollTest : public EngineFixture,
+                    public ::testing::WithParamInterface<std::tuple<int, int>> {};
 
 TEST_P(RagdollTest, FallsClearOfTheBikeAndLands) {
   const auto [bikeIndex, riderIndex] = GetParam();
   const RiderLooks looks = RiderLooks::create(gameData().riders);
   const BikeModelBuilder::Riders riders{gameData().riders, looks};
-  BuiltBike bike = BikeModelBuilder::build(scene(), nullptr, gameData().bikes.bikes[static_cast<size_t>(bikeIndex)],
+  BuiltBike bike = BikeModelBuilder::build(scene(), nullptr,
+                                           gameData().bikes.bikes[static_cast<size_t>(bikeIndex)],
                                            gameData().bikes, &riders);
   SceneObject& ground = scene().createObject("Ground");
   ground.addComponent<BoxCollider>(Vec3(50.0f, 1.0f, 50.0f), Vec3(0.0f, -0.5f, 0.0f));
@@ -154,7 +161,8 @@ TEST_P(RagdollTest, FallsClearOfTheBikeAndLands) {
 INSTANTIATE_TEST_SUITE_P(BikesAndRiders, RagdollTest,
                          ::testing::Combine(::testing::Range(0, 5), ::testing::Values(0, 1)),
                          [](const auto& info) {
-                           return "Bike" + std::to_string(std::get<0>(info.param)) + (std::get<1>(info.param) ? "Female" : "Male");
+                           return "Bike" + std::to_string(std::get<0>(info.param)) +
+                                  (std::get<1>(info.param) ? "Female" : "Male");
                          });
 
 }  // namespace

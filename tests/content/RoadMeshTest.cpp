@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "content/geometry/RoadMesh.h"
 #include "content/ContentTestData.h"
+#include "content/geometry/RoadMesh.h"
 
 namespace dg {
 namespace {

@@ -25,7 +25,8 @@ Color average(const Texture& t) {
 }
 
 float colourDistance(const Color& a, const Color& b) {
-  return std::sqrt((a.r - b.r) * (a.r - b.r) + (a.g - b.g) * (a.g - b.g) + (a.b - b.b) * (a.b - b.b));
+  return std::sqrt((a.r - b.r) * (a.r - b.r) + (a.g - b.g) * (a.g - b.g) +
+                   (a.b - b.b) * (a.b - b.b));
 }
 
 using Painter = TexturePtr (*)(Weather);
@@ -61,8 +62,11 @@ TEST_P(WeatherTextureTest, PicturesAreNotFlat) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(RoadAndGround, WeatherTextureTest, ::testing::Values(&TrackTextures::road, &TrackTextures::ground),
-                         [](const auto& info) { return info.index == 0 ? std::string("Road") : std::string("Ground"); });
+INSTANTIATE_TEST_SUITE_P(RoadAndGround, WeatherTextureTest,
+                         ::testing::Values(&TrackTextures::road, &TrackTextures::ground),
+                         [](const auto& info) {
+                           return info.index == 0 ? std::string("Road") : std::string("Ground");
+                         });
 
 TEST(WeatherTest, UnknownNamesMeanGreen) {
   EXPECT_EQ(weatherFromName("Snow"), Weather::Snow);
@@ -74,7 +78,8 @@ TEST(WeatherTest, UnknownNamesMeanGreen) {
 
 TEST(LiveryTextureTest, PatternsShowBothColours) {
   const Color red = Color::rgb8(220, 20, 20), white = Color::white();
-  for (LiveryPattern p : {LiveryPattern::Stripes, LiveryPattern::Split, LiveryPattern::Chevron, LiveryPattern::Flames}) {
+  for (LiveryPattern p : {LiveryPattern::Stripes, LiveryPattern::Split, LiveryPattern::Chevron,
+                          LiveryPattern::Flames}) {
     const TexturePtr t = LiveryTextures::paint("Livery", red, white, p);
     int reddish = 0, whitish = 0;
     for (int y = 0; y < t->height(); ++y) {

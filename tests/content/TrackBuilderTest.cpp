@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "ContentTestData.h"
-#include "content/geometry/RoadProximity.h"
 #include "content/bike/AIBikeBuilder.h"
+#include "content/geometry/RoadProximity.h"
 #include "content/parts/Palette.h"
 #include "content/track/TrackBuilder.h"
 #include "content/track/TrackHurdles.h"
@@ -36,7 +36,8 @@ namespace {
 // Rides a kinematic "Player" sphere along the road centre and notes every trigger it enters.
 class RoadProbe : public Component {
  public:
-  RoadProbe(const RoadSurface& road, float from, float speed) : road_(road), at_(from), speed_(speed) {}
+  RoadProbe(const RoadSurface& road, float from, float speed)
+      : road_(road), at_(from), speed_(speed) {}
   void fixedUpdate() override {
     at_ += speed_ * 0.02f;
     const RoadSurface::Frame f = road_.frameAt(at_);
@@ -57,7 +58,8 @@ class TrackTest : public EngineFixture, public ::testing::WithParamInterface<int
   void SetUp() override {
     data_ = &gameData().tracks[static_cast<size_t>(GetParam() - 1)];
     road_ = std::make_unique<RoadSurface>(data_->surface());
-    track_ = TrackBuilder::build(scene(), *data_, TrackBuilder::weatherTextures(), Palette::create());
+    track_ =
+        TrackBuilder::build(scene(), *data_, TrackBuilder::weatherTextures(), Palette::create());
   }
   const TrackData& data() const { return *data_; }
   const RoadSurface& road() const { return *road_; }
@@ -98,7 +100,8 @@ TEST_P(TrackTest, RouteClosesRoundTheLoop) {
   }
   EXPECT_NEAR(total, road().length(), 1.0f);
   EXPECT_LE(widest, data().routePointSpacing * 1.2f);
-  EXPECT_GT(along(w.front()->position()), data().grid.front) << "the first point must lie ahead of the grid";
+  EXPECT_GT(along(w.front()->position()), data().grid.front)
+      << "the first point must lie ahead of the grid";
 }
 
 TEST_P(TrackTest, StartSlotsLieOnTheRoadFacingForward) {
@@ -109,14 +112,18 @@ TEST_P(TrackTest, StartSlotsLieOnTheRoadFacingForward) {
     const RoadSurface::Frame f = road().frameAt(s);
     EXPECT_GT(s, 1.0f);
     EXPECT_LT(s, firstPoint) << slot->object().name() << " lies past the first route point";
-    EXPECT_LT(std::fabs(dot(slot->position() - f.position, f.right)), f.width * 0.5f - 1.0f) << slot->object().name();
-    EXPECT_NEAR(dot(slot->position() - f.position, f.up), 0.0f, 0.1f) << slot->object().name() << " floats";
+    EXPECT_LT(std::fabs(dot(slot->position() - f.position, f.right)), f.width * 0.5f - 1.0f)
+        << slot->object().name();
+    EXPECT_NEAR(dot(slot->position() - f.position, f.up), 0.0f, 0.1f)
+        << slot->object().name() << " floats";
     EXPECT_GT(dot(slot->forward(), f.forward), 0.98f) << slot->object().name() << " faces away";
   }
   const int columns = data().grid.columns;
   for (size_t i = static_cast<size_t>(columns); i < track_.startSlots.size(); ++i) {
-    EXPECT_LT(along(track_.startSlots[i]->position()), along(track_.startSlots[i - static_cast<size_t>(columns)]->position()))
-        << "slot " << i + 1 << " should be a row behind slot " << i + 1 - static_cast<size_t>(columns);
+    EXPECT_LT(along(track_.startSlots[i]->position()),
+              along(track_.startSlots[i - static_cast<size_t>(columns)]->position()))
+        << "slot " << i + 1 << " should be a row behind slot "
+        << i + 1 - static_cast<size_t>(columns);
   }
 }
 
@@ -125,7 +132,8 @@ void expectSpansRoad(const SceneObject& gate, const RoadSurface& road, float at)
   const BoxCollider* box = gate.getComponent<BoxCollider>();
   ASSERT_TRUE(box && box->isTrigger()) << gate.name();
   EXPECT_LT(distance(gate.node().position(), f.position), 0.5f) << gate.name();
-  EXPECT_GT(std::fabs(dot(gate.node().forward(), f.forward)), 0.97f) << gate.name() << " does not cross the road";
+  EXPECT_GT(std::fabs(dot(gate.node().forward(), f.forward)), 0.97f)
+      << gate.name() << " does not cross the road";
   EXPECT_GE(box->size().x, f.width) << gate.name() << " is narrower than the road";
 }
 
@@ -147,7 +155,8 @@ TEST_P(TrackTest, RoadLeavesRoomForTheAIAimOffsets) {
       for (int dz = -3; dz <= 2; ++dz) {
         const Vec3 aim = w->position() + Vec3(static_cast<float>(dx), 0.0f, static_cast<float>(dz));
         const RoadProximity::Near n = near.nearest(aim.x, aim.z);
-        EXPECT_LT(n.distance, n.halfWidth - 0.4f) << w->object().name() << " aim " << dx << "," << dz;
+        EXPECT_LT(n.distance, n.halfWidth - 0.4f)
+            << w->object().name() << " aim " << dx << "," << dz;
       }
     }
   }
@@ -160,11 +169,12 @@ TEST_P(TrackTest, FillsTheEnvironmentRecord) {
   EXPECT_EQ(e.Waypoints.size(), track_.waypoints.size());
   EXPECT_EQ(e.Additionalpoints.size(), track_.waypoints.size());
   EXPECT_EQ(e.StartPos.size(), track_.startSlots.size());
-  for (const TexturePtr& t : {e.GreenRoad_Tex, e.GreenGroundTex, e.DesertRoad_Tex, e.DesertGroundTex, e.SnowRoad_Tex,
-                              e.SnowGroundTex}) {
+  for (const TexturePtr& t : {e.GreenRoad_Tex, e.GreenGroundTex, e.DesertRoad_Tex,
+                              e.DesertGroundTex, e.SnowRoad_Tex, e.SnowGroundTex}) {
     EXPECT_TRUE(t);
   }
-  EXPECT_TRUE(e.EnvironmentRoad_Mat && e.EnvironmentGround_Mat && e.GameWinCOM_OBJ && e.GameWinHalf_OBJ);
+  EXPECT_TRUE(e.EnvironmentRoad_Mat && e.EnvironmentGround_Mat && e.GameWinCOM_OBJ &&
+              e.GameWinHalf_OBJ);
   EXPECT_TRUE(e.StartCameraAnim_transform && e.SpecialWaypoint && e.Hurdles_Parent);
   EXPECT_FALSE(e.SpecialWaypoint->object().activeSelf());
   EXPECT_EQ(static_cast<bool>(e.HalfStartFinishObject), data().halfFinishAt.has_value());
@@ -197,14 +207,19 @@ TEST_P(TrackTest, ALapMeetsTheTriggersInRidingOrder) {
   std::vector<std::string> expected;
   for (const Ref<Node>& w : track_.waypoints) expected.push_back(w->object().name());
   EXPECT_EQ(route, expected);
-  const auto count = [&](const std::string& name) { return std::count(probe.entered.begin(), probe.entered.end(), name); };
+  const auto count = [&](const std::string& name) {
+    return std::count(probe.entered.begin(), probe.entered.end(), name);
+  };
   EXPECT_EQ(count("StartFinish"), 1);
   EXPECT_EQ(count("HalfFinish"), data().halfFinishAt ? 1 : 0);
   EXPECT_EQ(count("AIJumpZone"), static_cast<long>(track_.jumps.size()));
   EXPECT_EQ(count("JumpTrigger"), static_cast<long>(track_.jumps.size()));
-  for (const Ref<SceneObject>& mud : track_.mudZones) EXPECT_EQ(count(mud->name()), 1) << mud->name();
-  for (const std::string& n : probe.entered) EXPECT_EQ(n.rfind("Hurdle_", 0), std::string::npos) << n;
-  for (const std::string& n : probe.entered) EXPECT_EQ(n.find("Restricted"), std::string::npos) << n;
+  for (const Ref<SceneObject>& mud : track_.mudZones)
+    EXPECT_EQ(count(mud->name()), 1) << mud->name();
+  for (const std::string& n : probe.entered)
+    EXPECT_EQ(n.rfind("Hurdle_", 0), std::string::npos) << n;
+  for (const std::string& n : probe.entered)
+    EXPECT_EQ(n.find("Restricted"), std::string::npos) << n;
 }
 
 TEST_P(TrackTest, GroundHoldsABikeUp) {
@@ -229,7 +244,8 @@ class RouteFollower : public Component {
       started_ = agent->setDestination(track_.waypoints[0]->position());
       return;
     }
-    if (!agent->pathPending() && agent->remainingDistance() < 5.0f && next_ + 1 < track_.waypoints.size()) {
+    if (!agent->pathPending() && agent->remainingDistance() < 5.0f &&
+        next_ + 1 < track_.waypoints.size()) {
       ++next_;
       Random& r = Engine::current().random();
       const Vec3 aim(static_cast<float>(r.range(-3, 3)), 0.0f, static_cast<float>(r.range(-3, 3)));
@@ -253,7 +269,8 @@ class RouteFollower : public Component {
 // all, without leaving the road and its shoulders.
 TEST_P(TrackTest, AnAIRiderFollowsTheRouteOnTheRoad) {
   const BuiltAIBike ai = AIBikeBuilder::build(scene(), nullptr, gameData().bikes, 0);
-  ai.root->node().setPositionAndRotation(track_.startSlots[1]->position(), track_.startSlots[1]->rotation());
+  ai.root->node().setPositionAndRotation(track_.startSlots[1]->position(),
+                                         track_.startSlots[1]->rotation());
   ASSERT_TRUE(scene().system<NavMesh>().build());
   RouteFollower& follower = ai.root->addComponent<RouteFollower>(track_, road());
   runFor(30.0f);
@@ -271,7 +288,8 @@ TEST(TrackHurdleTest, EveryKnockOutLevelHasItsLayout) {
   const Palette palette = Palette::create();
   std::vector<BuiltTrack> tracks;
   for (const TrackData& t : gameData().tracks) {
-    tracks.push_back(TrackBuilder::build(engine.scenes().activeScene(), t, TrackBuilder::weatherTextures(), palette));
+    tracks.push_back(TrackBuilder::build(engine.scenes().activeScene(), t,
+                                         TrackBuilder::weatherTextures(), palette));
   }
   for (const LevelInfo_class& level : gameData().knockOutLevels) {
     const BuiltTrack& track = tracks[static_cast<size_t>(level.TrackNo - 1)];
@@ -286,13 +304,18 @@ TEST(TrackHurdleTest, EveryKnockOutLevelHasItsLayout) {
       ASSERT_TRUE(box && box->isTrigger());
       const RoadSurface::Frame f = road.frameAt(road.spline().nearestDistance(h->position()));
       const float free = f.width - box->size().x;
-      EXPECT_GE(free, 6.0f) << "a hurdle of " << level.Level_Name << " leaves too little road to pass";
-      EXPECT_LE(std::fabs(dot(h->position() - f.position, f.right)) + box->size().x * 0.5f, f.width * 0.5f + 0.01f);
+      EXPECT_GE(free, 6.0f) << "a hurdle of " << level.Level_Name
+                            << " leaves too little road to pass";
+      EXPECT_LE(std::fabs(dot(h->position() - f.position, f.right)) + box->size().x * 0.5f,
+                f.width * 0.5f + 0.01f);
       // Its warning lies across the road before it and rocks its own bars.
-      const HurdelAnimTrigger* warning = h->object().getComponentInChildren<HurdelAnimTrigger>(true);
+      const HurdelAnimTrigger* warning =
+          h->object().getComponentInChildren<HurdelAnimTrigger>(true);
       ASSERT_NE(warning, nullptr) << level.Level_Name;
-      const float ahead = road.spline().nearestDistance(h->position()) - road.spline().nearestDistance(warning->node().position());
-      EXPECT_NEAR(math::repeat(ahead, road.length()), TrackHurdles::kWarningDistance, 1.0f) << level.Level_Name;
+      const float ahead = road.spline().nearestDistance(h->position()) -
+                          road.spline().nearestDistance(warning->node().position());
+      EXPECT_NEAR(math::repeat(ahead, road.length()), TrackHurdles::kWarningDistance, 1.0f)
+          << level.Level_Name;
       EXPECT_EQ(&warning->Anim->node().parent()->object(), &h->object());
       EXPECT_FALSE(warning->Anim->enabled());
     }

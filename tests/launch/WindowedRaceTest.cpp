@@ -31,7 +31,9 @@ namespace {
 
 struct Rgb {
   int r, g, b;
-  int distance(const Rgb& o) const { return std::abs(r - o.r) + std::abs(g - o.g) + std::abs(b - o.b); }
+  int distance(const Rgb& o) const {
+    return std::abs(r - o.r) + std::abs(g - o.g) + std::abs(b - o.b);
+  }
 };
 
 std::ostream& operator<<(std::ostream& out, const Rgb& c) {
@@ -66,14 +68,17 @@ class WindowedRace : public ::testing::Test {
   }
   // Pixel (x, y) with y measured from the bottom, as the engine measures.
   Rgb at(float x, float y) {
-    const size_t i = (static_cast<size_t>(height() - 1 - static_cast<int>(y)) * static_cast<size_t>(width()) +
-                      static_cast<size_t>(x)) * 4;
+    const size_t i =
+        (static_cast<size_t>(height() - 1 - static_cast<int>(y)) * static_cast<size_t>(width()) +
+         static_cast<size_t>(x)) *
+        4;
     return {picture[i], picture[i + 1], picture[i + 2]};
   }
   // Where a world point is drawn by the riding camera.
   Rgb atWorld(const Vec3& point) {
     const Camera& camera = *Camera::main(scene());
-    const Vec3 p = CameraView::of(camera, camera.node().localToWorld(), width(), height()).worldToScreen(point);
+    const Vec3 p = CameraView::of(camera, camera.node().localToWorld(), width(), height())
+                       .worldToScreen(point);
     EXPECT_GT(p.z, 0.0f) << "in front of the camera";
     return at(p.x, p.y);
   }
@@ -85,7 +90,8 @@ class WindowedRace : public ::testing::Test {
     const Vec2 screen{static_cast<float>(width()), static_cast<float>(height())};
     const Rect r = element->getComponent<RectTransform>()->canvasRect(canvas.size(screen));
     const float scale = canvas.scaleFactor(screen);
-    return at((r.center().x + offset.x * r.width) * scale, (r.center().y + offset.y * r.height) * scale);
+    return at((r.center().x + offset.x * r.width) * scale,
+              (r.center().y + offset.y * r.height) * scale);
   }
 
   testing::FreshRideState state;  // declared first: it outlives the game
@@ -112,12 +118,13 @@ TEST_F(WindowedRace, ARaceShowsTheTrackTheBikeAndTheRidingButtons) {
   EXPECT_GT(rider.distance(road), 60) << "the bike and rider " << rider << " on the road " << road;
 
   // Each button's face below its symbol: coloured, not sky and not the view behind it.
-  for (const char* name : {"ThrottleButton", "BrakeButton", "LeftButton", "RightButton", "BoostButton",
-                           "HandBrakeButton"}) {
+  for (const char* name : {"ThrottleButton", "BrakeButton", "LeftButton", "RightButton",
+                           "BoostButton", "HandBrakeButton"}) {
     const Rgb face = atElement(name, {0.0f, -0.3f});
     EXPECT_GT(face.distance(sky), 100) << name << " " << face;
   }
-  const Rgb throttle = atElement("ThrottleButton", {0.0f, -0.3f}), brake = atElement("BrakeButton", {0.0f, -0.3f});
+  const Rgb throttle = atElement("ThrottleButton", {0.0f, -0.3f}),
+            brake = atElement("BrakeButton", {0.0f, -0.3f});
   EXPECT_GT(throttle.g, throttle.r + 30) << "the throttle is green " << throttle;
   EXPECT_GT(brake.r, brake.g + 30) << "the brake is red " << brake;
 }

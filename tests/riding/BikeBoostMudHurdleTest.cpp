@@ -98,7 +98,8 @@ TEST_F(BikeAdditionsTest, HurdleHitsCountOncePerFiveSecondsDownToMinusOne) {
     bike().onTriggerEnter(hurdle);
     EXPECT_EQ(bike().hurdlehealth, expectedAfter[hit]);
     EXPECT_TRUE(Constants::IgnoreCollision);
-    EXPECT_EQ(engine().application().vibrationCount(), hit + 1) << "each counted hit shakes the device";
+    EXPECT_EQ(engine().application().vibrationCount(), hit + 1)
+        << "each counted hit shakes the device";
     runFor(4.9f);
     bike().onTriggerEnter(hurdle);
     EXPECT_EQ(bike().hurdlehealth, expectedAfter[hit]) << "guarded for 5 s after hit " << hit;
@@ -126,7 +127,8 @@ TEST_F(BikeAdditionsTest, AHurdleThrowsTheRiderOffAndRespawnsFourSecondsLater) {
 }
 
 TEST_F(BikeAdditionsTest, SteeringLimitIsThirteenInStuntRidesElseTwenty) {
-  for (const auto& [mode, limit] : {std::pair{4, 13.0f}, std::pair{2, 20.0f}, std::pair{3, 20.0f}}) {
+  for (const auto& [mode, limit] :
+       {std::pair{4, 13.0f}, std::pair{2, 20.0f}, std::pair{3, 20.0f}}) {
     Constants::Current_Mode = mode;
     bike().SetUpTurnRestriction();
     EXPECT_EQ(bike().bikeSetting.maxSteerAngle, limit) << "mode " << mode;

@@ -21,9 +21,9 @@ class PlayerPrefsManagerTest : public testing::GameFixture {
 TEST_F(PlayerPrefsManagerTest, FreshInstallHoldsExactlyTheStartingProfile) {
   startStore();
   const std::vector<std::string> expected = {
-      "Bike0Texture0", "Bike0Tire0",       "Bike0Unlocked",     "CurrentBikeSelected",
+      "Bike0Texture0",       "Bike0Tire0",    "Bike0Unlocked",       "CurrentBikeSelected",
       "Mode2LevelsUnlocked", "Mode2Unlocked", "Mode4LevelsUnlocked", "PVPModeCutScene",
-      "Rider0Helmet0", "Rider0Suit0",      "Rider1Helmet0",     "Rider1Suit0",
+      "Rider0Helmet0",       "Rider0Suit0",   "Rider1Helmet0",       "Rider1Suit0",
       "StuntModeCutScene"};
   EXPECT_EQ(store().keys(), expected);
   for (const auto& key : expected) {

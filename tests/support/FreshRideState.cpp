@@ -14,8 +14,12 @@ void resetRideState() {
 
 }  // namespace
 
-FreshRideState::FreshRideState() { resetRideState(); }
+FreshRideState::FreshRideState() {
+  resetRideState();
+}
 
-FreshRideState::~FreshRideState() { resetRideState(); }
+FreshRideState::~FreshRideState() {
+  resetRideState();
+}
 
 }  // namespace dg::testing

@@ -6,12 +6,17 @@
 
 namespace dg::testing {
 
-GameFixture::GameFixture() { Constants::restoreStartValues(); }
+GameFixture::GameFixture() {
+  Constants::restoreStartValues();
+}
 
-GameFixture::~GameFixture() { Constants::restoreStartValues(); }
+GameFixture::~GameFixture() {
+  Constants::restoreStartValues();
+}
 
 PlayerPrefsManager_Script& GameFixture::startProfile() {
-  auto& profile = scene().createObject("PlayerPrefsManager").addComponent<PlayerPrefsManager_Script>();
+  auto& profile =
+      scene().createObject("PlayerPrefsManager").addComponent<PlayerPrefsManager_Script>();
   step();
   return profile;
 }

@@ -16,7 +16,8 @@ constexpr float kFlipLift = 2.2f;
 
 // One turn of the visible body about the pivot along an axis, keyed so the pivot stays put
 // while the whole body rises and falls.
-AnimationClipPtr turnAbout(const std::string& name, const Vec3& rest, const Vec3& pivot, const Vec3& eulerPerTurn) {
+AnimationClipPtr turnAbout(const std::string& name, const Vec3& rest, const Vec3& pivot,
+                           const Vec3& eulerPerTurn) {
   auto clip = std::make_shared<AnimationClip>();
   clip->name = name;
   clip->length = BikeAnimations::kFlipLength;
@@ -34,7 +35,9 @@ AnimationClipPtr turnAbout(const std::string& name, const Vec3& rest, const Vec3
   return clip;
 }
 
-AnimatorTransition onTrigger(const char* to) { return {"", to, {{to, ConditionMode::If, 0.0f}}, false, 1.0f}; }
+AnimatorTransition onTrigger(const char* to) {
+  return {"", to, {{to, ConditionMode::If, 0.0f}}, false, 1.0f};
+}
 
 }  // namespace
 
@@ -45,7 +48,10 @@ AnimatorControllerPtr BikeAnimations::flip(const Vec3& bodyRest, const Vec3& piv
                {"Flip", turnAbout("BackFlip", bodyRest, pivot, {-360.0f, 0.0f, 0.0f})},
                {"Flip2", turnAbout("BarrelRoll", bodyRest, pivot, {0.0f, 0.0f, 360.0f})}};
   c->defaultState = "Idle";
-  c->transitions = {onTrigger("Flip"), onTrigger("Flip2"), {"Flip", "Idle", {}, true, 1.0f}, {"Flip2", "Idle", {}, true, 1.0f}};
+  c->transitions = {onTrigger("Flip"),
+                    onTrigger("Flip2"),
+                    {"Flip", "Idle", {}, true, 1.0f},
+                    {"Flip2", "Idle", {}, true, 1.0f}};
   return c;
 }
 
@@ -61,7 +67,8 @@ AnimatorControllerPtr BikeAnimations::gameEnd(float radius, float height) {
     const float f = static_cast<float>(k) / static_cast<float>(kKeys - 1);
     const float yaw = 360.0f * f;  // position round the bike, starting in front of it
     const float a = yaw * math::kDegToRad;
-    position.keys.push_back({kOrbitLength * f, {radius * std::sin(a), height, radius * std::cos(a)}});
+    position.keys.push_back(
+        {kOrbitLength * f, {radius * std::sin(a), height, radius * std::cos(a)}});
     const float pitch = std::atan2(height - 0.8f, radius) * math::kRadToDeg;
     turn.keys.push_back({kOrbitLength * f, {pitch, yaw + 180.0f, 0.0f}});
   }

@@ -11,7 +11,8 @@ namespace {
 // Spraying backward and a little up from the rear wheel.
 const Quat kBackUp = Quat::euler(-20.0f, 180.0f, 0.0f);
 
-ParticleEffect& effect(Scene& scene, const char* name, Node& parent, const Vec3& at, const Quat& aim, const Color& colour) {
+ParticleEffect& effect(Scene& scene, const char* name, Node& parent, const Vec3& at,
+                       const Quat& aim, const Color& colour) {
   ParticleEffect& e = parts::child(scene, name, parent, at, aim).addComponent<ParticleEffect>();
   e.playOnAwake = false;
   e.startColor = colour;
@@ -28,7 +29,8 @@ void spray(ParticleEffect& e, float rate, float lifetime, float speed, float siz
 }
 
 ParticleEffect& flame(Scene& scene, const char* name, Node& bike, const Vec3& tip) {
-  ParticleEffect& f = effect(scene, name, bike, tip, Quat::euler(0.0f, 180.0f, 0.0f), Color::rgb8(255, 140, 40));
+  ParticleEffect& f =
+      effect(scene, name, bike, tip, Quat::euler(0.0f, 180.0f, 0.0f), Color::rgb8(255, 140, 40));
   spray(f, 0.0f, 0.15f, 3.0f, 0.12f, 0.0f);
   f.coneAngle = 8.0f;
   f.maxParticles = 50;
@@ -39,14 +41,17 @@ ParticleEffect& flame(Scene& scene, const char* name, Node& bike, const Vec3& ti
 
 }  // namespace
 
-BikeEffects::Result BikeEffects::build(Scene& scene, Node& bike, const Vec3& rearContact, const Vec3& leftTip,
-                                       const Vec3& rightTip) {
+BikeEffects::Result BikeEffects::build(Scene& scene, Node& bike, const Vec3& rearContact,
+                                       const Vec3& leftTip, const Vec3& rightTip) {
   Result out;
-  ParticleEffect& mud = effect(scene, "MudSpray", bike, rearContact, kBackUp, Color::rgb8(70, 48, 30));
+  ParticleEffect& mud =
+      effect(scene, "MudSpray", bike, rearContact, kBackUp, Color::rgb8(70, 48, 30));
   spray(mud, 60.0f, 0.7f, 5.0f, 0.25f, 1.0f);
-  ParticleEffect& smoke = effect(scene, "DefaultSmoke", bike, rearContact, kBackUp, Color::rgb8(200, 200, 200, 160));
+  ParticleEffect& smoke =
+      effect(scene, "DefaultSmoke", bike, rearContact, kBackUp, Color::rgb8(200, 200, 200, 160));
   spray(smoke, 25.0f, 1.2f, 1.0f, 0.5f, -0.05f);
-  ParticleEffect& dirt = effect(scene, "BrownDirt", bike, rearContact, kBackUp, Color::rgb8(140, 100, 60));
+  ParticleEffect& dirt =
+      effect(scene, "BrownDirt", bike, rearContact, kBackUp, Color::rgb8(140, 100, 60));
   spray(dirt, 40.0f, 0.6f, 4.0f, 0.2f, 1.0f);
   out.mud = mud;
   out.smoke = smoke;

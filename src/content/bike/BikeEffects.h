@@ -20,7 +20,8 @@ class BikeEffects {
   };
 
   // rearContact: below the rear axle; exhaustTips: left and right muffler ends (bike frame).
-  static Result build(Scene& scene, Node& bike, const Vec3& rearContact, const Vec3& leftTip, const Vec3& rightTip);
+  static Result build(Scene& scene, Node& bike, const Vec3& rearContact, const Vec3& leftTip,
+                      const Vec3& rightTip);
   static Prefab wheelDust();
 };
 

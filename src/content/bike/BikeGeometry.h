@@ -16,13 +16,14 @@ class BikeGeometry {
  public:
   using MeshPtr = std::shared_ptr<const Mesh>;
 
-  static MeshPtr frame(const BikeLayout& layout, BikeSpec::Exhaust exhaust);  // visible body's frame
-  static MeshPtr livery(const BikeLayout& layout);                            // visible body's frame
-  static MeshPtr plastics(const BikeLayout& layout);                          // visible body's frame
-  static MeshPtr seat(const BikeLayout& layout);                              // visible body's frame
-  static MeshPtr fork(const BikeLayout& layout);                              // handlebar's frame
-  static MeshPtr frontPlastics(const BikeLayout& layout);                     // handlebar's frame
-  static MeshPtr handlebar(const BikeLayout& layout);                         // handlebar's frame
+  static MeshPtr frame(const BikeLayout& layout,
+                       BikeSpec::Exhaust exhaust);         // visible body's frame
+  static MeshPtr livery(const BikeLayout& layout);         // visible body's frame
+  static MeshPtr plastics(const BikeLayout& layout);       // visible body's frame
+  static MeshPtr seat(const BikeLayout& layout);           // visible body's frame
+  static MeshPtr fork(const BikeLayout& layout);           // handlebar's frame
+  static MeshPtr frontPlastics(const BikeLayout& layout);  // handlebar's frame
+  static MeshPtr handlebar(const BikeLayout& layout);      // handlebar's frame
   static MeshPtr tyre(float radius);
   static MeshPtr rim(float radius);
   static MeshPtr brakeLight();

@@ -16,7 +16,7 @@ class BikeLayout {
   Vec3 steeringHead;  // where the handlebar turns
   Vec3 seat;          // where the rider's figure sits
   Vec3 leftGrip, rightGrip, leftPeg, rightPeg;
-  Vec3 mainBody;      // the visible body pivots at the rear contact point
+  Vec3 mainBody;  // the visible body pivots at the rear contact point
   Vec3 engine;
 
   // A point of the bike's frame in the visible body's frame.

@@ -23,8 +23,8 @@ class BikeModelBuilder {
     const RiderLooks& looks;
   };
 
-  static BuiltBike build(Scene& scene, Node* parent, const BikeSpec& bikeData, const BikeCatalog& catalog,
-                         const Riders* riders);
+  static BuiltBike build(Scene& scene, Node* parent, const BikeSpec& bikeData,
+                         const BikeCatalog& catalog, const Riders* riders);
 
   static constexpr float kChassisWidth = 0.16f;
 };

@@ -15,8 +15,8 @@ class BuiltAIBike {
   Ref<SceneObject> root;
   Ref<Rigidbody> body;
   Ref<NavMeshAgent> agent;  // NVAgent
-  Ref<Node> frontWheel;  // Visual_Wheel_Front
-  Ref<Node> rearWheel;   // Visual_Wheel_Rear
+  Ref<Node> frontWheel;     // Visual_Wheel_Front
+  Ref<Node> rearWheel;      // Visual_Wheel_Rear
   Ref<Node> rider;
 };
 

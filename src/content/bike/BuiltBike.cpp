@@ -19,7 +19,8 @@ void BuiltBike::fillRecord(PlayerBikes_Class& r) const {
   r.FemaleDummyHelmet = female.dummyHelmetHolder;
   r.Adon_Mat = addOnMaterial;
   if (male.bones.spine) {
-    if (const MeshRenderer* suit = male.bones.spine->object().getComponent<MeshRenderer>()) r.Suit_Mat = suit->material;
+    if (const MeshRenderer* suit = male.bones.spine->object().getComponent<MeshRenderer>())
+      r.Suit_Mat = suit->material;
   }
   r.GameEndAnim = gameEndAnimator;
 }

@@ -121,7 +121,8 @@ void copyTuning(const BikeSpec& bikeData, BikeControl& bike) {
   s.gears.assign(d.gears.begin(), d.gears.end());
   s.LimitBackwardSpeed = d.LimitBackwardSpeed;
   s.LimitForwardSpeed = d.LimitForwardSpeed;
-  bike.bikeWheels.setting = {bikeData.wheels.Radius, bikeData.wheels.Weight, bikeData.wheels.Distance};
+  bike.bikeWheels.setting = {bikeData.wheels.Radius, bikeData.wheels.Weight,
+                             bikeData.wheels.Distance};
 }
 
 BikeControl& addController(Scene& scene, const BuiltBike& m, const BikeSpec& bikeData,

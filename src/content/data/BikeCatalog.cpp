@@ -111,18 +111,21 @@ BikeSpec readBike(const DataNode& b) {
 
 }  // namespace
 
-BikeCatalog BikeCatalog::load(const std::filesystem::path& folder, const std::string& relativePath) {
+BikeCatalog BikeCatalog::load(const std::filesystem::path& folder,
+                              const std::string& relativePath) {
   return read(DataNode::load(folder, relativePath));
 }
 
 BikeCatalog BikeCatalog::read(const DataNode& root) {
   BikeCatalog catalog;
-  for (const DataNode& b : root["bikes"].elements(kPlayerBikes, kPlayerBikes)) catalog.bikes.push_back(readBike(b));
+  for (const DataNode& b : root["bikes"].elements(kPlayerBikes, kPlayerBikes))
+    catalog.bikes.push_back(readBike(b));
   for (const DataNode& t : root["tyres"].elements(kTyres, kTyres)) {
     catalog.tyres.push_back({t.getString("name"), t.getColor("tread"), t.getColor("sidewall")});
   }
   for (const DataNode& s : root["surfaces"].elements(1)) {
-    catalog.surfaces.push_back({s.getString("tag"), s.getBool("grounded"), s.getColor("brakeColor")});
+    catalog.surfaces.push_back(
+        {s.getString("tag"), s.getBool("grounded"), s.getColor("brakeColor")});
   }
   for (const DataNode& a : root["aiBikes"].elements(kMinAIBikes)) {
     catalog.aiBikes.push_back({a.getString("name"), a.getColor("primary"), a.getColor("secondary"),

@@ -19,7 +19,8 @@ void DataDirectory::setBuiltInDefault(std::filesystem::path folder) {
 }
 
 std::filesystem::path DataDirectory::get() {
-  if (const char* fromEnvironment = std::getenv("DG_DATA_DIR"); fromEnvironment && *fromEnvironment) {
+  if (const char* fromEnvironment = std::getenv("DG_DATA_DIR");
+      fromEnvironment && *fromEnvironment) {
     return fromEnvironment;
   }
   if (!builtInDefault().empty()) return builtInDefault();

@@ -2,10 +2,9 @@
 
 #include <cmath>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <utility>
-
-#include <nlohmann/json.hpp>
 
 #include "content/data/DataError.h"
 
@@ -23,7 +22,10 @@ std::string numberText(double v) {
 
 DataNode::DataNode(std::shared_ptr<const json> document, const json* value, std::string file,
                    std::string path)
-    : document_(std::move(document)), value_(value), file_(std::move(file)), path_(std::move(path)) {}
+    : document_(std::move(document)),
+      value_(value),
+      file_(std::move(file)),
+      path_(std::move(path)) {}
 
 DataNode DataNode::load(const std::filesystem::path& folder, const std::string& relativePath) {
   const std::filesystem::path full = folder / relativePath;
@@ -49,17 +51,26 @@ std::string DataNode::childPath(std::string_view key) const {
   return path_.empty() ? std::string(key) : path_ + "." + std::string(key);
 }
 
-void DataNode::fail(const std::string& reason) const { throw DataError(file_, path_, reason); }
+void DataNode::fail(const std::string& reason) const {
+  throw DataError(file_, path_, reason);
+}
 
 std::string DataNode::describe() const {
   switch (value().type()) {
-    case json::value_t::null: return "null";
-    case json::value_t::object: return "an object";
-    case json::value_t::array: return "a list";
-    case json::value_t::string: return "the text \"" + value().get<std::string>() + "\"";
-    case json::value_t::boolean: return value().get<bool>() ? "true" : "false";
-    case json::value_t::number_float: return numberText(value().get<double>());
-    default: return std::to_string(value().get<long long>());
+    case json::value_t::null:
+      return "null";
+    case json::value_t::object:
+      return "an object";
+    case json::value_t::array:
+      return "a list";
+    case json::value_t::string:
+      return "the text \"" + value().get<std::string>() + "\"";
+    case json::value_t::boolean:
+      return value().get<bool>() ? "true" : "false";
+    case json::value_t::number_float:
+      return numberText(value().get<double>());
+    default:
+      return std::to_string(value().get<long long>());
   }
 }
 
@@ -68,7 +79,8 @@ bool DataNode::has(std::string_view key) const {
 }
 
 DataNode DataNode::operator[](std::string_view key) const {
-  if (!value().is_object()) fail("expected an object with the field \"" + std::string(key) + "\", found " + describe());
+  if (!value().is_object())
+    fail("expected an object with the field \"" + std::string(key) + "\", found " + describe());
   auto it = value().find(key);
   if (it == value().end()) throw DataError(file_, childPath(key), "the field is missing");
   return DataNode(document_, &*it, file_, childPath(key));
@@ -78,7 +90,8 @@ DataNode DataNode::operator[](size_t index) const {
   if (!value().is_array()) fail("expected a list, found " + describe());
   const std::string path = path_ + "[" + std::to_string(index) + "]";
   if (index >= value().size()) {
-    throw DataError(file_, path, "the list has only " + std::to_string(value().size()) + " elements");
+    throw DataError(file_, path,
+                    "the list has only " + std::to_string(value().size()) + " elements");
   }
   return DataNode(document_, &value()[index], file_, path);
 }
@@ -88,8 +101,9 @@ std::vector<DataNode> DataNode::elements(size_t minCount, size_t maxCount) const
   const size_t n = value().size();
   if (n < minCount || n > maxCount) {
     const std::string wanted = maxCount == SIZE_MAX ? "at least " + std::to_string(minCount)
-                               : minCount == maxCount ? "exactly " + std::to_string(minCount)
-                               : std::to_string(minCount) + " to " + std::to_string(maxCount);
+                               : minCount == maxCount
+                                   ? "exactly " + std::to_string(minCount)
+                                   : std::to_string(minCount) + " to " + std::to_string(maxCount);
     fail("expected " + wanted + " elements, found " + std::to_string(n));
   }
   std::vector<DataNode> out;

@@ -25,7 +25,8 @@ std::string fileField(const DataNode& field) {
 LevelLoader::Limits limitsOf(const GameData& data) {
   LevelLoader::Limits limits;
   for (const TrackData& t : data.tracks) {
-    limits.tracks.push_back({t.grid.slotCount(), static_cast<int>(t.hurdleLayouts.size()), t.halfFinishAt.has_value()});
+    limits.tracks.push_back(
+        {t.grid.slotCount(), static_cast<int>(t.hurdleLayouts.size()), t.halfFinishAt.has_value()});
   }
   limits.aiBikes = static_cast<int>(data.bikes.aiBikes.size());
   limits.stuntLayouts = static_cast<int>(data.stuntArena.layouts.size());
@@ -46,21 +47,30 @@ GameData GameData::load(const std::filesystem::path& folder) {
   data.riders = RiderCatalog::load(folder, fileField(index["riders"]));
   const LevelLoader::Limits limits = limitsOf(data);
   const DataNode levels = index["levels"];
-  data.raceLevels = LevelLoader::load(folder, fileField(levels["race"]), LevelLoader::Mode::Race, limits);
-  data.knockOutLevels = LevelLoader::load(folder, fileField(levels["knockout"]), LevelLoader::Mode::KnockOut, limits);
-  data.stuntLevels = LevelLoader::load(folder, fileField(levels["stunt"]), LevelLoader::Mode::Stunt, limits);
+  data.raceLevels =
+      LevelLoader::load(folder, fileField(levels["race"]), LevelLoader::Mode::Race, limits);
+  data.knockOutLevels =
+      LevelLoader::load(folder, fileField(levels["knockout"]), LevelLoader::Mode::KnockOut, limits);
+  data.stuntLevels =
+      LevelLoader::load(folder, fileField(levels["stunt"]), LevelLoader::Mode::Stunt, limits);
   return data;
 }
 
-GameData GameData::load() { return load(DataDirectory::get()); }
+GameData GameData::load() {
+  return load(DataDirectory::get());
+}
 
 const std::vector<LevelInfo_class>& GameData::levelsForMode(int mode) const {
   static const std::vector<LevelInfo_class> none;
   switch (mode) {
-    case 2: return raceLevels;
-    case 3: return knockOutLevels;
-    case 4: return stuntLevels;
-    default: return none;
+    case 2:
+      return raceLevels;
+    case 3:
+      return knockOutLevels;
+    case 4:
+      return stuntLevels;
+    default:
+      return none;
   }
 }
 

@@ -17,7 +17,8 @@ RiderCatalog::Rider readRider(const DataNode& r) {
                          readLiveryPattern(s["pattern"])});
   }
   for (const DataNode& h : r["helmets"].elements(RiderCatalog::kMinHelmets, 12)) {
-    out.helmets.push_back({h.getString("name"), h.getColor("shell"), h.getColor("stripe"), h.getColor("visor")});
+    out.helmets.push_back(
+        {h.getString("name"), h.getColor("shell"), h.getColor("stripe"), h.getColor("visor")});
   }
   for (const DataNode& a : r["addOns"].elements(1, 12)) {
     out.addOns.push_back({a.getString("name"), a.getColor("base"), a.getColor("mark")});
@@ -28,10 +29,11 @@ RiderCatalog::Rider readRider(const DataNode& r) {
   return out;
 }
 
-void checkSameOffer(const DataNode& second, const RiderCatalog::Rider& a, const RiderCatalog::Rider& b) {
+void checkSameOffer(const DataNode& second, const RiderCatalog::Rider& a,
+                    const RiderCatalog::Rider& b) {
   if (a.suits.size() != b.suits.size()) {
-    second["suits"].fail(std::to_string(b.suits.size()) + " suits but rider 0 has " + std::to_string(a.suits.size()) +
-                         "; both riders offer the same");
+    second["suits"].fail(std::to_string(b.suits.size()) + " suits but rider 0 has " +
+                         std::to_string(a.suits.size()) + "; both riders offer the same");
   }
   if (a.helmets.size() != b.helmets.size()) {
     second["helmets"].fail(std::to_string(b.helmets.size()) + " helmets but rider 0 has " +
@@ -41,7 +43,8 @@ void checkSameOffer(const DataNode& second, const RiderCatalog::Rider& a, const 
 
 }  // namespace
 
-RiderCatalog RiderCatalog::load(const std::filesystem::path& folder, const std::string& relativePath) {
+RiderCatalog RiderCatalog::load(const std::filesystem::path& folder,
+                                const std::string& relativePath) {
   return read(DataNode::load(folder, relativePath));
 }
 

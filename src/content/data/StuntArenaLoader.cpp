@@ -67,7 +67,8 @@ class ArenaReader {
 
 }  // namespace
 
-StuntArenaData StuntArenaLoader::load(const std::filesystem::path& folder, const std::string& relativePath) {
+StuntArenaData StuntArenaLoader::load(const std::filesystem::path& folder,
+                                      const std::string& relativePath) {
   return read(DataNode::load(folder, relativePath));
 }
 
@@ -78,7 +79,8 @@ StuntArenaData StuntArenaLoader::read(const DataNode& root) {
   arena.wallHeight = root.getFloat("wallHeight", 0.5f, 20.0f);
   const ArenaReader reader(arena);
   const size_t count = StuntArenaData::kLayouts;
-  for (const DataNode& l : root["layouts"].elements(count, count)) arena.layouts.push_back(reader.readLayout(l));
+  for (const DataNode& l : root["layouts"].elements(count, count))
+    arena.layouts.push_back(reader.readLayout(l));
   return arena;
 }
 

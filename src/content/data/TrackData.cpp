@@ -2,6 +2,8 @@
 
 namespace dg {
 
-RoadSurface TrackData::surface() const { return RoadSurface(TrackSpline(controlPoints), jumps); }
+RoadSurface TrackData::surface() const {
+  return RoadSurface(TrackSpline(controlPoints), jumps);
+}
 
 }  // namespace dg

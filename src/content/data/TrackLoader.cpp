@@ -12,12 +12,12 @@ namespace dg {
 namespace {
 
 constexpr float kFar = 1e5f;
-constexpr float kClearanceStep = 2.0f;      // metres between centre-line samples checked
-constexpr float kSameStretch = 100.0f;      // samples closer than this along the road are neighbours
-constexpr float kGapBetweenRoads = 2.0f;    // ground kept between two stretches of road
-constexpr float kJumpSpacing = 20.0f;       // flat road kept between jumps
-constexpr float kMaxClimbSlope = 0.577f;    // tan 30 degrees
-constexpr float kEndMargin = 10.0f;         // placements keep this far from the start line
+constexpr float kClearanceStep = 2.0f;    // metres between centre-line samples checked
+constexpr float kSameStretch = 100.0f;    // samples closer than this along the road are neighbours
+constexpr float kGapBetweenRoads = 2.0f;  // ground kept between two stretches of road
+constexpr float kJumpSpacing = 20.0f;     // flat road kept between jumps
+constexpr float kMaxClimbSlope = 0.577f;  // tan 30 degrees
+constexpr float kEndMargin = 10.0f;       // placements keep this far from the start line
 
 std::string metres(float v) {
   char text[32];
@@ -70,11 +70,13 @@ class TrackReader {
       knot.position = p.getVec3("position");
       knot.width = p.getFloat("width", 0.0f, 40.0f);
       if (knot.width < TrackData::kMinRoadWidth) {
-        p["width"].fail(metres(knot.width) + " is narrower than the " + metres(TrackData::kMinRoadWidth) +
+        p["width"].fail(metres(knot.width) + " is narrower than the " +
+                        metres(TrackData::kMinRoadWidth) +
                         " the AI riders need around a route point");
       }
       knot.banking = p.getFloat("banking", -30.0f, 30.0f);
-      if (!data_.controlPoints.empty() && distance(knot.position, data_.controlPoints.back().position) < 5.0f) {
+      if (!data_.controlPoints.empty() &&
+          distance(knot.position, data_.controlPoints.back().position) < 5.0f) {
         p["position"].fail("closer than 5 m to the point before it");
       }
       data_.controlPoints.push_back(knot);
@@ -86,20 +88,23 @@ class TrackReader {
   void checkClearance() const {
     const int n = static_cast<int>(length() / kClearanceStep);
     std::vector<TrackSpline::Sample> samples;
-    for (int i = 0; i < n; ++i) samples.push_back(spline_->at(static_cast<float>(i) * kClearanceStep));
+    for (int i = 0; i < n; ++i)
+      samples.push_back(spline_->at(static_cast<float>(i) * kClearanceStep));
     for (int i = 0; i < n; ++i) {
       for (int j = i + 1; j < n; ++j) {
         const float along = static_cast<float>(j - i) * kClearanceStep;
         if (along < kSameStretch || length() - along < kSameStretch) continue;
-        const Vec3 d = samples[static_cast<size_t>(j)].position - samples[static_cast<size_t>(i)].position;
-        const float needed = (samples[static_cast<size_t>(i)].width + samples[static_cast<size_t>(j)].width) * 0.5f +
-                             2.0f * data_.shoulderWidth + kGapBetweenRoads;
+        const Vec3 d =
+            samples[static_cast<size_t>(j)].position - samples[static_cast<size_t>(i)].position;
+        const float needed =
+            (samples[static_cast<size_t>(i)].width + samples[static_cast<size_t>(j)].width) * 0.5f +
+            2.0f * data_.shoulderWidth + kGapBetweenRoads;
         const float apart = std::sqrt(d.x * d.x + d.z * d.z);
         if (apart < needed) {
-          root_["controlPoints"].fail("the road at " + metres(static_cast<float>(i) * kClearanceStep) +
-                                      " and at " + metres(static_cast<float>(j) * kClearanceStep) +
-                                      " comes within " + metres(apart) + " of itself; keep " +
-                                      metres(needed) + " between centre lines");
+          root_["controlPoints"].fail(
+              "the road at " + metres(static_cast<float>(i) * kClearanceStep) + " and at " +
+              metres(static_cast<float>(j) * kClearanceStep) + " comes within " + metres(apart) +
+              " of itself; keep " + metres(needed) + " between centre lines");
         }
       }
     }
@@ -113,8 +118,9 @@ class TrackReader {
     grid.rowSpacing = g.getFloat("rowSpacing", 3.0f, 15.0f);
     grid.columnSpacing = g.getFloat("columnSpacing", 1.5f, 6.0f);
     if (grid.slotCount() < TrackLoader::kMinStartSlots) {
-      g["rows"].fail(std::to_string(grid.rows) + " rows of " + std::to_string(grid.columns) + " make " +
-                     std::to_string(grid.slotCount()) + " start slots; a race needs at least " +
+      g["rows"].fail(std::to_string(grid.rows) + " rows of " + std::to_string(grid.columns) +
+                     " make " + std::to_string(grid.slotCount()) +
+                     " start slots; a race needs at least " +
                      std::to_string(TrackLoader::kMinStartSlots));
     }
     const float firstRowMinimum = grid.rowSpacing * static_cast<float>(grid.rows - 1) + 5.0f;
@@ -122,7 +128,8 @@ class TrackReader {
     const float reach = grid.columnSpacing * static_cast<float>(grid.columns - 1) * 0.5f + 1.0f;
     for (int row = 0; row < grid.rows; ++row) {
       const float at = grid.front - grid.rowSpacing * static_cast<float>(row);
-      if (reach > halfWidth(at)) g["columnSpacing"].fail("the grid is wider than the road at " + metres(at));
+      if (reach > halfWidth(at))
+        g["columnSpacing"].fail("the grid is wider than the road at " + metres(at));
     }
   }
 
@@ -136,8 +143,8 @@ class TrackReader {
       if (jump.kind == RoadSurface::JumpKind::Rollers) jump.bumps = j.getInt("bumps", 1, 12);
       jump.at = alongRoad(j, "at", previousEnd + kJumpSpacing, length() - kEndMargin - jump.length);
       if (jump.height / jump.climbLength() > kMaxClimbSlope) {
-        j["height"].fail("a climb of " + metres(jump.height) + " over " + metres(jump.climbLength()) +
-                         " is steeper than 30 degrees");
+        j["height"].fail("a climb of " + metres(jump.height) + " over " +
+                         metres(jump.climbLength()) + " is steeper than 30 degrees");
       }
       previousEnd = jump.end();
       data_.jumps.push_back(jump);
@@ -168,7 +175,8 @@ class TrackReader {
     }
     if (root_.has("halfFinish")) {
       const DataNode half = root_["halfFinish"];
-      const float at = alongRoad(half, "at", data_.grid.front + kJumpSpacing, length() - kJumpSpacing);
+      const float at =
+          alongRoad(half, "at", data_.grid.front + kJumpSpacing, length() - kJumpSpacing);
       if (onJump(at, 5.0f)) half["at"].fail("the half-lap finish stands on a jump");
       data_.halfFinishAt = at;
     }
@@ -274,6 +282,8 @@ TrackData TrackLoader::load(const std::filesystem::path& folder, const std::stri
   return read(DataNode::load(folder, relativePath));
 }
 
-TrackData TrackLoader::read(const DataNode& root) { return TrackReader(root).read(); }
+TrackData TrackLoader::read(const DataNode& root) {
+  return TrackReader(root).read();
+}
 
 }  // namespace dg

@@ -42,7 +42,9 @@ class Heightfield {
   float groundHeight(const RoadProximity& road, float x, float z) const;
   Vec3 gridNormal(int ix, int iz) const;
   std::shared_ptr<const Mesh> chunk(float uvMetres, int fromX, int fromZ, int toX, int toZ) const;
-  float gridHeight(int ix, int iz) const { return heights_[static_cast<size_t>(iz * (cells_ + 1) + ix)]; }
+  float gridHeight(int ix, int iz) const {
+    return heights_[static_cast<size_t>(iz * (cells_ + 1) + ix)];
+  }
 
   Settings settings_;
   float originX_ = 0.0f, originZ_ = 0.0f, cell_ = 1.0f;

@@ -37,14 +37,17 @@ void MeshBuilder::flatPolygon(std::initializer_list<Vec3> corners) {
   }
   const float spanU = std::max(maxU - minU, 1e-6f), spanV = std::max(maxV - minV, 1e-6f);
   const uint32_t first = static_cast<uint32_t>(vertexCount());
-  for (const Vec3& c : p) vertex(c, normal, {(dot(c, across) - minU) / spanU, (dot(c, along) - minV) / spanV});
+  for (const Vec3& c : p)
+    vertex(c, normal, {(dot(c, across) - minU) / spanU, (dot(c, along) - minV) / spanV});
   for (uint32_t i = 1; i + 1 < p.size(); ++i) triangle(first, first + i, first + i + 1);
 }
 
 void MeshBuilder::append(const Mesh& part, const Mat4& transform) {
   const uint32_t base = static_cast<uint32_t>(vertexCount());
   for (size_t i = 0; i < part.positions.size(); ++i) {
-    const Vec3 n = i < part.normals.size() ? transform.transformDirection(part.normals[i]).normalized() : Vec3::up();
+    const Vec3 n = i < part.normals.size()
+                       ? transform.transformDirection(part.normals[i]).normalized()
+                       : Vec3::up();
     const Vec2 uv = i < part.uvs.size() ? part.uvs[i] : Vec2();
     vertex(transform.transformPoint(part.positions[i]), n, uv);
   }

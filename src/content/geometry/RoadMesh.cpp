@@ -13,7 +13,8 @@ constexpr int kLanes = 4;  // strips across the riding surface
 
 void addJumpCorners(const RoadSurface::Jump& j, std::vector<float>& out) {
   out.insert(out.end(), {j.at, j.end()});
-  if (j.kind != RoadSurface::JumpKind::Rollers) out.insert(out.end(), {j.at + j.climbLength(), j.end() - j.climbLength()});
+  if (j.kind != RoadSurface::JumpKind::Rollers)
+    out.insert(out.end(), {j.at + j.climbLength(), j.end() - j.climbLength()});
 }
 
 // One row across the road: its points left to right with their normal and texture coordinates.
@@ -29,7 +30,8 @@ void ribbon(MeshBuilder& b, const std::vector<Row>& rows, size_t first, size_t l
   // The builder may already hold another strip: this one's corners start after it.
   const uint32_t base = static_cast<uint32_t>(b.vertexCount());
   for (size_t i = first; i <= last; ++i) {
-    for (uint32_t j = 0; j < width; ++j) b.vertex(rows[i].points[j], rows[i].normal, rows[i].uvs[j]);
+    for (uint32_t j = 0; j < width; ++j)
+      b.vertex(rows[i].points[j], rows[i].normal, rows[i].uvs[j]);
   }
   for (uint32_t i = 0; i < static_cast<uint32_t>(last - first); ++i) {
     for (uint32_t j = 0; j + 1 < width; ++j) {
@@ -39,7 +41,9 @@ void ribbon(MeshBuilder& b, const std::vector<Row>& rows, size_t first, size_t l
   }
 }
 
-Vec2 groundUv(const Vec3& p) { return {p.x / RoadMesh::kGroundTexture, p.z / RoadMesh::kGroundTexture}; }
+Vec2 groundUv(const Vec3& p) {
+  return {p.x / RoadMesh::kGroundTexture, p.z / RoadMesh::kGroundTexture};
+}
 
 Row shoulderRow(const RoadSurface::Frame& f, const Vec3& from, const Vec3& to) {
   const Vec3 normal = cross(f.forward, to - from).normalized();
@@ -51,7 +55,8 @@ Row shoulderRow(const RoadSurface::Frame& f, const Vec3& from, const Vec3& to) {
 std::vector<float> RoadMesh::rowDistances(const RoadSurface& road) {
   const int n = std::max(3, static_cast<int>(std::ceil(road.length() / kStep)));
   std::vector<float> out;
-  for (int i = 0; i <= n; ++i) out.push_back(road.length() * static_cast<float>(i) / static_cast<float>(n));
+  for (int i = 0; i <= n; ++i)
+    out.push_back(road.length() * static_cast<float>(i) / static_cast<float>(n));
   for (const RoadSurface::Jump& j : road.jumps()) addJumpCorners(j, out);
   std::sort(out.begin(), out.end());
   std::vector<float> kept;

@@ -10,7 +10,8 @@ RoadProximity::RoadProximity(const RoadSurface& road, float sampleStep) {
   minX_ = minZ_ = 1e30f;
   maxX_ = maxZ_ = -1e30f;
   for (int i = 0; i < n; ++i) {
-    const RoadSurface::Frame f = road.frameAt(road.length() * static_cast<float>(i) / static_cast<float>(n));
+    const RoadSurface::Frame f =
+        road.frameAt(road.length() * static_cast<float>(i) / static_cast<float>(n));
     const Vec3 level = Vec3(f.right.x, 0.0f, f.right.z).normalized();
     samples_.push_back({f, level});
     minX_ = std::min(minX_, f.position.x);
@@ -27,12 +28,16 @@ RoadProximity::RoadProximity(const RoadSurface& road, float sampleStep) {
   }
 }
 
-int RoadProximity::cellOf(float v, float origin) const { return static_cast<int>(std::floor((v - origin) / kCell)); }
+int RoadProximity::cellOf(float v, float origin) const {
+  return static_cast<int>(std::floor((v - origin) / kCell));
+}
 
 RoadProximity::Near RoadProximity::nearest(float x, float z) const {
-  const int cx = std::clamp(cellOf(x, minX_), 0, columns_ - 1), cz = std::clamp(cellOf(z, minZ_), 0, rows_ - 1);
+  const int cx = std::clamp(cellOf(x, minX_), 0, columns_ - 1),
+            cz = std::clamp(cellOf(z, minZ_), 0, rows_ - 1);
   // Distance from the query to the grid, so rings start counting where the grid begins.
-  const float outside = std::hypot(std::max({minX_ - x, x - maxX_, 0.0f}), std::max({minZ_ - z, z - maxZ_, 0.0f}));
+  const float outside =
+      std::hypot(std::max({minX_ - x, x - maxX_, 0.0f}), std::max({minZ_ - z, z - maxZ_, 0.0f}));
   int best = -1;
   float bestSq = 1e30f;
   for (int ring = 0; ring <= std::max(columns_, rows_); ++ring) {

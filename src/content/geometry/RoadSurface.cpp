@@ -30,9 +30,12 @@ float profile(const RoadSurface::Jump& jump, float x) {
 
 float RoadSurface::Jump::climbLength() const {
   switch (kind) {
-    case JumpKind::Tabletop: return length * (1.0f - kTopShare) * 0.5f;
-    case JumpKind::Double: return length * 0.5f;
-    case JumpKind::Rollers: return length / (2.0f * static_cast<float>(std::max(bumps, 1)));
+    case JumpKind::Tabletop:
+      return length * (1.0f - kTopShare) * 0.5f;
+    case JumpKind::Double:
+      return length * 0.5f;
+    case JumpKind::Rollers:
+      return length / (2.0f * static_cast<float>(std::max(bumps, 1)));
   }
   return length;
 }

@@ -24,7 +24,7 @@ class RoadSurface {
     float length = 0.0f;  // metres along the road
     float height = 0.0f;  // metres above the road
     JumpKind kind = JumpKind::Tabletop;
-    int bumps = 3;        // rollers only
+    int bumps = 3;  // rollers only
 
     float end() const { return at + length; }
     // Length of the ramp that climbs to the top; its slope is height / climbLength().

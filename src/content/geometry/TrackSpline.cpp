@@ -10,9 +10,13 @@ namespace dg {
 
 namespace {
 // Knot spacing of the centripetal parameterisation.
-float knotGap(const Vec3& a, const Vec3& b) { return std::max(std::sqrt(distance(a, b)), 1e-3f); }
+float knotGap(const Vec3& a, const Vec3& b) {
+  return std::max(std::sqrt(distance(a, b)), 1e-3f);
+}
 
-float smooth(float t) { return t * t * (3.0f - 2.0f * t); }
+float smooth(float t) {
+  return t * t * (3.0f - 2.0f * t);
+}
 }  // namespace
 
 TrackSpline::TrackSpline(std::vector<Knot> knots) : knots_(std::move(knots)) {
@@ -39,7 +43,8 @@ Vec3 TrackSpline::curvePoint(size_t segment, float t) const {
   const Vec3& p1 = knots_[segment].position;
   const Vec3& p2 = knots_[(segment + 1) % n].position;
   const Vec3& p3 = knots_[(segment + 2) % n].position;
-  const float t0 = 0.0f, t1 = t0 + knotGap(p0, p1), t2 = t1 + knotGap(p1, p2), t3 = t2 + knotGap(p2, p3);
+  const float t0 = 0.0f, t1 = t0 + knotGap(p0, p1), t2 = t1 + knotGap(p1, p2),
+              t3 = t2 + knotGap(p2, p3);
   const float u = t1 + (t2 - t1) * t;
   // Barry and Goldman's pyramid for non-uniform Catmull-Rom.
   const Vec3 a1 = p0 * ((t1 - u) / (t1 - t0)) + p1 * ((u - t0) / (t1 - t0));
@@ -50,7 +55,9 @@ Vec3 TrackSpline::curvePoint(size_t segment, float t) const {
   return b1 * ((t2 - u) / (t2 - t1)) + b2 * ((u - t1) / (t2 - t1));
 }
 
-float TrackSpline::wrap(float distance) const { return math::repeat(distance, length_); }
+float TrackSpline::wrap(float distance) const {
+  return math::repeat(distance, length_);
+}
 
 TrackSpline::Sample TrackSpline::at(float distance) const {
   const float s = wrap(distance);
@@ -72,7 +79,9 @@ TrackSpline::Sample TrackSpline::at(float distance) const {
 }
 
 float TrackSpline::nearestDistance(const Vec3& p) const {
-  const auto flatSq = [&](const Vec3& q) { return (q.x - p.x) * (q.x - p.x) + (q.z - p.z) * (q.z - p.z); };
+  const auto flatSq = [&](const Vec3& q) {
+    return (q.x - p.x) * (q.x - p.x) + (q.z - p.z) * (q.z - p.z);
+  };
   size_t best = 0;
   for (size_t i = 1; i < dense_.size(); ++i) {
     if (flatSq(dense_[i]) < flatSq(dense_[best])) best = i;
@@ -84,7 +93,8 @@ float TrackSpline::nearestDistance(const Vec3& p) const {
     const Vec3& a = dense_[from];
     const Vec3& b = dense_[(from + 1) % n];
     const Vec3 ab(b.x - a.x, 0.0f, b.z - a.z);
-    const float t = math::clamp01(dot(Vec3(p.x - a.x, 0.0f, p.z - a.z), ab) / std::max(ab.sqrMagnitude(), 1e-9f));
+    const float t = math::clamp01(dot(Vec3(p.x - a.x, 0.0f, p.z - a.z), ab) /
+                                  std::max(ab.sqrMagnitude(), 1e-9f));
     const Vec3 q = lerpUnclamped(a, b, t);
     if (flatSq(q) < bestSq) {
       bestSq = flatSq(q);

@@ -5,13 +5,20 @@
 namespace dg {
 
 namespace {
-float smooth(float t) { return t * t * (3.0f - 2.0f * t); }
-float mix(float a, float b, float t) { return a + (b - a) * t; }
-int wrap(int v, int period) { return ((v % period) + period) % period; }
+float smooth(float t) {
+  return t * t * (3.0f - 2.0f * t);
+}
+float mix(float a, float b, float t) {
+  return a + (b - a) * t;
+}
+int wrap(int v, int period) {
+  return ((v % period) + period) % period;
+}
 }  // namespace
 
 float ValueNoise::lattice(int x, int y) const {
-  uint32_t h = seed_ * 0x9E3779B9u ^ static_cast<uint32_t>(x) * 0x85EBCA6Bu ^ static_cast<uint32_t>(y) * 0xC2B2AE35u;
+  uint32_t h = seed_ * 0x9E3779B9u ^ static_cast<uint32_t>(x) * 0x85EBCA6Bu ^
+               static_cast<uint32_t>(y) * 0xC2B2AE35u;
   h ^= h >> 16;
   h *= 0x7FEB352Du;
   h ^= h >> 15;
@@ -24,7 +31,8 @@ float ValueNoise::at(float x, float y) const {
   const float fx = std::floor(x), fy = std::floor(y);
   const int ix = static_cast<int>(fx), iy = static_cast<int>(fy);
   const float tx = smooth(x - fx), ty = smooth(y - fy);
-  return mix(mix(lattice(ix, iy), lattice(ix + 1, iy), tx), mix(lattice(ix, iy + 1), lattice(ix + 1, iy + 1), tx), ty);
+  return mix(mix(lattice(ix, iy), lattice(ix + 1, iy), tx),
+             mix(lattice(ix, iy + 1), lattice(ix + 1, iy + 1), tx), ty);
 }
 
 float ValueNoise::fractal(float x, float y, int octaves) const {

@@ -13,7 +13,9 @@ namespace dg {
 namespace {
 
 // Coverage of a shape edge at signed distance d (pixels, negative inside): one soft pixel.
-float cover(float d) { return std::clamp(0.5f - d, 0.0f, 1.0f); }
+float cover(float d) {
+  return std::clamp(0.5f - d, 0.0f, 1.0f);
+}
 
 // A square picture of side pixels, each pixel's colour given at its centre with (0, 0) in the
 // middle of the picture and y up.
@@ -31,7 +33,9 @@ SpritePtr paint(const std::string& name, int side, const std::function<Color(flo
   return sprite;
 }
 
-float dot2(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
+float dot2(Vec2 a, Vec2 b) {
+  return a.x * b.x + a.y * b.y;
+}
 
 // Distance from p to the segment a-b.
 float segmentDistance(Vec2 p, Vec2 a, Vec2 b) {
@@ -42,20 +46,23 @@ float segmentDistance(Vec2 p, Vec2 a, Vec2 b) {
 
 // Signed distance to a triangle with corners in clockwise or counter-clockwise order.
 float triangleDistance(Vec2 p, Vec2 a, Vec2 b, Vec2 c) {
-  const float edge = std::min({segmentDistance(p, a, b), segmentDistance(p, b, c), segmentDistance(p, c, a)});
+  const float edge =
+      std::min({segmentDistance(p, a, b), segmentDistance(p, b, c), segmentDistance(p, c, a)});
   auto side = [&](Vec2 u, Vec2 v) { return (v.x - u.x) * (p.y - u.y) - (v.y - u.y) * (p.x - u.x); };
   const float s1 = side(a, b), s2 = side(b, c), s3 = side(c, a);
   const bool inside = (s1 >= 0 && s2 >= 0 && s3 >= 0) || (s1 <= 0 && s2 <= 0 && s3 <= 0);
   return inside ? -edge : edge;
 }
 
-Color white(float alpha) { return Color(1, 1, 1, alpha); }
+Color white(float alpha) {
+  return Color(1, 1, 1, alpha);
+}
 
 }  // namespace
 
 SpritePtr HudSprites::disc() {
-  static const SpritePtr sprite =
-      paint("HudDisc", 128, [](float x, float y) { return white(cover(std::hypot(x, y) - 62.0f)); });
+  static const SpritePtr sprite = paint(
+      "HudDisc", 128, [](float x, float y) { return white(cover(std::hypot(x, y) - 62.0f)); });
   return sprite;
 }
 
@@ -72,14 +79,21 @@ SpritePtr HudSprites::arrow(ArrowDirection direction) {
     return white(cover(triangleDistance({x, y}, {34, 0}, {-22, 36}, {-22, -36})));
   };
   static const SpritePtr right = paint("HudArrowRight", 96, pointingRight);
-  static const SpritePtr left = paint("HudArrowLeft", 96, [=](float x, float y) { return pointingRight(-x, y); });
-  static const SpritePtr up = paint("HudArrowUp", 96, [=](float x, float y) { return pointingRight(y, x); });
-  static const SpritePtr down = paint("HudArrowDown", 96, [=](float x, float y) { return pointingRight(-y, x); });
+  static const SpritePtr left =
+      paint("HudArrowLeft", 96, [=](float x, float y) { return pointingRight(-x, y); });
+  static const SpritePtr up =
+      paint("HudArrowUp", 96, [=](float x, float y) { return pointingRight(y, x); });
+  static const SpritePtr down =
+      paint("HudArrowDown", 96, [=](float x, float y) { return pointingRight(-y, x); });
   switch (direction) {
-    case ArrowDirection::Left: return left;
-    case ArrowDirection::Right: return right;
-    case ArrowDirection::Up: return up;
-    case ArrowDirection::Down: return down;
+    case ArrowDirection::Left:
+      return left;
+    case ArrowDirection::Right:
+      return right;
+    case ArrowDirection::Up:
+      return up;
+    case ArrowDirection::Down:
+      return down;
   }
   return right;
 }
@@ -118,8 +132,10 @@ SpritePtr HudSprites::frame() {
     constexpr float kHalf = 32.0f, kRadius = 16.0f, kLine = 3.0f;
     SpritePtr s = paint("HudFrame", 64, [&](float x, float y) {
       // Distance to the rounded rectangle's outline.
-      const float qx = std::fabs(x) - (kHalf - kRadius - 1.0f), qy = std::fabs(y) - (kHalf - kRadius - 1.0f);
-      const float outside = std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f)) + std::min(std::max(qx, qy), 0.0f) - kRadius;
+      const float qx = std::fabs(x) - (kHalf - kRadius - 1.0f),
+                  qy = std::fabs(y) - (kHalf - kRadius - 1.0f);
+      const float outside = std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f)) +
+                            std::min(std::max(qx, qy), 0.0f) - kRadius;
       return white(cover(std::fabs(outside + kLine) - kLine));
     });
     for (float& border : s->border) border = kRadius + 4.0f;

@@ -21,7 +21,8 @@ const Color kPlayer = Color::rgb8(255, 220, 40);
 const Color kRider = Color::rgb8(235, 240, 250);
 
 MaterialPtr flatColour() {
-  static const MaterialPtr material = makeMaterial("MiniMap", Color::white(), nullptr, Shading::Unlit);
+  static const MaterialPtr material =
+      makeMaterial("MiniMap", Color::white(), nullptr, Shading::Unlit);
   return material;
 }
 
@@ -35,7 +36,9 @@ void addQuad(Mesh& m, Vec3 a, Vec3 b, Vec3 c, Vec3 d, Color colour) {
   m.indices.insert(m.indices.end(), {first, first + 1, first + 2, first + 2, first + 1, first + 3});
 }
 
-Vec3 flat(Vec3 v) { return {v.x, 0.0f, v.z}; }
+Vec3 flat(Vec3 v) {
+  return {v.x, 0.0f, v.z};
+}
 
 // A closed band along the points, halfWidth to each side, at height y.
 void addBand(Mesh& m, const std::vector<Vec3>& route, float halfWidth, float y, Color colour) {
@@ -61,7 +64,8 @@ std::shared_ptr<const Mesh> routeMesh(const std::vector<Vec3>& route, float widt
   const Vec3 along = (b - a).normalized(), across(along.z, 0.0f, -along.x);
   const Vec3 middle = (a + b) * 0.5f + Vec3(0, 0.4f, 0);
   const Vec3 half = across * (width * 0.5f + 3.0f), depth = along * 2.5f;
-  addQuad(*mesh, middle - half - depth, middle - half + depth, middle + half - depth, middle + half + depth, kFinish);
+  addQuad(*mesh, middle - half - depth, middle - half + depth, middle + half - depth,
+          middle + half + depth, kFinish);
   return mesh;
 }
 
@@ -118,7 +122,8 @@ MiniMapPicture::Picture* MiniMapPicture::pictureOf(int track) {
   const GameManager& manager = *GameManager::Instance;
   if (track < 1 || track > static_cast<int>(manager.EnvironmentClass_OBJ.size())) return nullptr;
   std::vector<Vec3> route;
-  for (const Ref<Node>& point : manager.EnvironmentClass_OBJ[static_cast<size_t>(track - 1)].Waypoints) {
+  for (const Ref<Node>& point :
+       manager.EnvironmentClass_OBJ[static_cast<size_t>(track - 1)].Waypoints) {
     if (point) route.push_back(point->position());
   }
   if (route.size() < 3) return nullptr;
@@ -172,16 +177,20 @@ void MiniMapPicture::follow(Picture& picture, float height) {
   };
   const int index = manager.Player_Bike_Index;
   const bool hasPlayer = index >= 0 && index < static_cast<int>(manager.Player_Bikes_OBJ.size());
-  const Node* bike = hasPlayer ? manager.Player_Bikes_OBJ[static_cast<size_t>(index)].PlayerBike_Transform.get() : nullptr;
+  const Node* bike =
+      hasPlayer ? manager.Player_Bikes_OBJ[static_cast<size_t>(index)].PlayerBike_Transform.get()
+                : nullptr;
   picture.player->object().setActive(bike != nullptr);
   if (bike) {
     place(*picture.player, *bike, 1.0f);
     const Vec3 ahead = bike->forward();
-    picture.player->setLocalRotation(Quat::angleAxis(std::atan2(ahead.x, ahead.z) * math::kRadToDeg, Vec3::up()));
+    picture.player->setLocalRotation(
+        Quat::angleAxis(std::atan2(ahead.x, ahead.z) * math::kRadToDeg, Vec3::up()));
   }
   for (size_t k = 0; k < picture.riders.size() && k < manager.Ai_Bikes_OBJ.size(); ++k) {
     const AIBIKES_CLASS& rider = manager.Ai_Bikes_OBJ[k];
-    const bool riding = rider.AI_Bike && rider.AI_Bike->activeInHierarchy() && rider.AIBike_Transform;
+    const bool riding =
+        rider.AI_Bike && rider.AI_Bike->activeInHierarchy() && rider.AIBike_Transform;
     picture.riders[k]->object().setActive(riding);
     if (riding) place(*picture.riders[k], *rider.AIBike_Transform, 0.6f);
   }

@@ -47,7 +47,8 @@ void RideResultPanel::show() {
   const PositionManager* standings = PositionManager::Instance.get();
   if (standings) {
     if (placeText) {
-      placeText->text = std::to_string(standings->FinalPosition) + "/" + std::to_string(standings->Max_Bikes);
+      placeText->text =
+          std::to_string(standings->FinalPosition) + "/" + std::to_string(standings->Max_Bikes);
     }
     if (timeText) timeText->text = minutesAndSeconds(standings->FinalTime);
   }

@@ -23,28 +23,31 @@ struct ButtonLook {
   const char* name;
   Place place;
   Color face;
-  SpritePtr symbol;    // a picture on the face, or
-  const char* label;   // a word
+  SpritePtr symbol;   // a picture on the face, or
+  const char* label;  // a word
 };
 
 AnimationClipPtr scaleClip(const std::string& name, float from, float to) {
   auto clip = std::make_shared<AnimationClip>();
   clip->name = name;
   clip->length = kPopSeconds;
-  clip->tracks.push_back({"", AnimatedProperty::LocalScale, {{0.0f, {from, from, 1}}, {kPopSeconds, {to, to, 1}}}});
+  clip->tracks.push_back(
+      {"", AnimatedProperty::LocalScale, {{0.0f, {from, from, 1}}, {kPopSeconds, {to, to, 1}}}});
   return clip;
 }
 
 Button& buildButton(UiBuilder& ui, Node& panel, const ButtonLook& look) {
   Image& face = ui.image(panel, look.name, look.place, HudSprites::disc(), look.face);
-  Image& rim = ui.image(face.node(), "Rim", Place::fill(), HudSprites::ring(), Color(1, 1, 1, 0.75f));
+  Image& rim =
+      ui.image(face.node(), "Rim", Place::fill(), HudSprites::ring(), Color(1, 1, 1, 0.75f));
   rim.raycastTarget = false;
   const float side = look.place.size.x;
   if (look.symbol) {
-    ui.image(face.node(), "Symbol", Place::centred({side * 0.42f, side * 0.42f}), look.symbol).raycastTarget = false;
+    ui.image(face.node(), "Symbol", Place::centred({side * 0.42f, side * 0.42f}), look.symbol)
+        .raycastTarget = false;
   } else {
-    ui.label(face.node(), look.label, Place::fill(14, 14, 14, 14), static_cast<int>(side * 0.2f), Color::white(),
-             TextAnchor::MiddleCenter, true);
+    ui.label(face.node(), look.label, Place::fill(14, 14, 14, 14), static_cast<int>(side * 0.2f),
+             Color::white(), TextAnchor::MiddleCenter, true);
   }
   Button& button = face.object().addComponent<Button>();
   button.pressedColor = Color(1, 1, 1, 1);  // the pop animation shows the press
@@ -68,7 +71,8 @@ AnimatorControllerPtr ridingButtonAnimations() {
 }
 
 RidingButtons buildRidingButtons(Scene& scene, Node& panel, RidingInputRelay& relay) {
-  const Color steer(0.08f, 0.1f, 0.14f, 0.55f), go(0.1f, 0.55f, 0.2f, 0.7f), stop(0.7f, 0.12f, 0.1f, 0.7f);
+  const Color steer(0.08f, 0.1f, 0.14f, 0.55f), go(0.1f, 0.55f, 0.2f, 0.7f),
+      stop(0.7f, 0.12f, 0.1f, 0.7f);
   const Color nitro(0.1f, 0.35f, 0.85f, 0.7f), skid(0.85f, 0.55f, 0.1f, 0.7f);
   const ButtonLook looks[] = {
       {RidingAction::Throttle, "ThrottleButton", Place::at({1, 0}, {-56, 56}, {240, 240}), go,
@@ -79,9 +83,10 @@ RidingButtons buildRidingButtons(Scene& scene, Node& panel, RidingInputRelay& re
        HudSprites::arrow(ArrowDirection::Left), nullptr},
       {RidingAction::Right, "RightButton", Place::at({0, 0}, {306, 56}, {220, 220}), steer,
        HudSprites::arrow(ArrowDirection::Right), nullptr},
-      {RidingAction::Boost, "BoostButton", Place::at({1, 0}, {-86, 326}, {180, 180}), nitro, nullptr, "NITRO"},
-      {RidingAction::HandBrake, "HandBrakeButton", Place::at({0, 0}, {96, 306}, {160, 160}), skid, nullptr,
-       "DRIFT"},
+      {RidingAction::Boost, "BoostButton", Place::at({1, 0}, {-86, 326}, {180, 180}), nitro,
+       nullptr, "NITRO"},
+      {RidingAction::HandBrake, "HandBrakeButton", Place::at({0, 0}, {96, 306}, {160, 160}), skid,
+       nullptr, "DRIFT"},
   };
   UiBuilder ui(scene);
   RidingButtons made;

@@ -20,16 +20,27 @@ bool rideRuns() {
   return standings && standings->GameGo_Bool && relay && relay->bikeScript;
 }
 
-uint8_t bit(RidingInputRelay::Source s) { return static_cast<uint8_t>(s); }
+uint8_t bit(RidingInputRelay::Source s) {
+  return static_cast<uint8_t>(s);
+}
 
 // The action that shares a handler with this one, if any.
 bool partner(RidingAction action, RidingAction& other) {
   switch (action) {
-    case RidingAction::Throttle: other = RidingAction::Brake; return true;
-    case RidingAction::Brake: other = RidingAction::Throttle; return true;
-    case RidingAction::Left: other = RidingAction::Right; return true;
-    case RidingAction::Right: other = RidingAction::Left; return true;
-    default: return false;
+    case RidingAction::Throttle:
+      other = RidingAction::Brake;
+      return true;
+    case RidingAction::Brake:
+      other = RidingAction::Throttle;
+      return true;
+    case RidingAction::Left:
+      other = RidingAction::Right;
+      return true;
+    case RidingAction::Right:
+      other = RidingAction::Left;
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -87,11 +98,15 @@ void RidingInputRelay::pollController() {
   auto button = [&](GamepadButton b) { return in.getGamepadButton(b); };
   const float stick = in.getGamepadAxis(GamepadAxis::LeftX);
   follow(RidingAction::Throttle, Source::Controller,
-         in.getGamepadAxis(GamepadAxis::RightTrigger) > kTriggerPressed || button(GamepadButton::South));
-  follow(RidingAction::Brake, Source::Controller,
-         in.getGamepadAxis(GamepadAxis::LeftTrigger) > kTriggerPressed || button(GamepadButton::West));
-  follow(RidingAction::Left, Source::Controller, stick < -kStickPressed || button(GamepadButton::DPadLeft));
-  follow(RidingAction::Right, Source::Controller, stick > kStickPressed || button(GamepadButton::DPadRight));
+         in.getGamepadAxis(GamepadAxis::RightTrigger) > kTriggerPressed ||
+             button(GamepadButton::South));
+  follow(
+      RidingAction::Brake, Source::Controller,
+      in.getGamepadAxis(GamepadAxis::LeftTrigger) > kTriggerPressed || button(GamepadButton::West));
+  follow(RidingAction::Left, Source::Controller,
+         stick < -kStickPressed || button(GamepadButton::DPadLeft));
+  follow(RidingAction::Right, Source::Controller,
+         stick > kStickPressed || button(GamepadButton::DPadRight));
   follow(RidingAction::Boost, Source::Controller,
          button(GamepadButton::LeftShoulder) || button(GamepadButton::RightShoulder) ||
              button(GamepadButton::North));
@@ -127,12 +142,24 @@ void RidingInputRelay::changed(RidingAction action, bool down) {
 void RidingInputRelay::send(RidingAction action, bool down) {
   BikeCamera& relay = *BikeCamera::instance;
   switch (action) {
-    case RidingAction::Throttle: relay.BikeAccelForward(down ? 1.0f : 0.0f); break;
-    case RidingAction::Brake: relay.BikeAccelForward(down ? -1.0f : 0.0f); break;
-    case RidingAction::Left: relay.BikeSteer(down ? -1.0f : 0.0f); break;
-    case RidingAction::Right: relay.BikeSteer(down ? 1.0f : 0.0f); break;
-    case RidingAction::Boost: sendBoost(down); break;
-    case RidingAction::HandBrake: relay.BikeHandBrake(down); break;
+    case RidingAction::Throttle:
+      relay.BikeAccelForward(down ? 1.0f : 0.0f);
+      break;
+    case RidingAction::Brake:
+      relay.BikeAccelForward(down ? -1.0f : 0.0f);
+      break;
+    case RidingAction::Left:
+      relay.BikeSteer(down ? -1.0f : 0.0f);
+      break;
+    case RidingAction::Right:
+      relay.BikeSteer(down ? 1.0f : 0.0f);
+      break;
+    case RidingAction::Boost:
+      sendBoost(down);
+      break;
+    case RidingAction::HandBrake:
+      relay.BikeHandBrake(down);
+      break;
   }
 }
 

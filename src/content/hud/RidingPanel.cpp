@@ -17,13 +17,15 @@ const Color kCaption(1.0f, 0.82f, 0.35f, 1.0f);
 
 // A caption over a value label in one row of the standings box; returns the value label.
 Text& standingsRow(UiBuilder& ui, Node& box, const char* caption, float top) {
-  ui.label(box, caption, Place::at({0, 1}, {24, top}, {160, 40}), 28, kCaption, TextAnchor::MiddleLeft, true);
-  return ui.label(box, "", Place::at({0, 1}, {24, top - 36}, {360, 58}), 50, Color::white(), TextAnchor::MiddleLeft,
-                  true);
+  ui.label(box, caption, Place::at({0, 1}, {24, top}, {160, 40}), 28, kCaption,
+           TextAnchor::MiddleLeft, true);
+  return ui.label(box, "", Place::at({0, 1}, {24, top - 36}, {360, 58}), 50, Color::white(),
+                  TextAnchor::MiddleLeft, true);
 }
 
 void buildStandings(UiBuilder& ui, Node& panel, RidingPanel& made) {
-  Image& box = ui.panel(panel, "StandingsBox", Place::at({0, 1}, {36, -36}, {300, 300}), {0, 0, 0, 0.45f});
+  Image& box =
+      ui.panel(panel, "StandingsBox", Place::at({0, 1}, {36, -36}, {300, 300}), {0, 0, 0, 0.45f});
   box.raycastTarget = false;
   made.place = standingsRow(ui, box.node(), "POSITION", -16);
   made.lap = standingsRow(ui, box.node(), "LAP", -110);
@@ -39,17 +41,20 @@ SceneObject& viewFrame(UiBuilder& ui, Node& panel, const char* name, const Place
 }
 
 void buildSpeedometer(UiBuilder& ui, Node& panel, RidingPanel& made) {
-  Image& dial = ui.image(panel, "Speedometer", Place::at({0.5f, 0}, {0, 24}, {kDialSide, kDialSide}), HudSprites::dial());
+  Image& dial = ui.image(panel, "Speedometer",
+                         Place::at({0.5f, 0}, {0, 24}, {kDialSide, kDialSide}), HudSprites::dial());
   dial.raycastTarget = false;
   // The needle's zero mark is a quarter and a half turn left of straight up; it turns clockwise.
   SceneObject& zero = ui.element(dial.node(), "NeedleZero", Place::centred({0, 0}));
   zero.node().setLocalEulerAngles({0.0f, 0.0f, HudSprites::kDialZeroFromUp});
-  Image& needle = ui.image(zero.node(), "Needle", Place::at({0.5f, 0.5f}, {0, 0}, {24, kDialSide * 0.42f}),
-                           HudSprites::needle(), Color::rgb8(255, 70, 40));
+  Image& needle =
+      ui.image(zero.node(), "Needle", Place::at({0.5f, 0.5f}, {0, 0}, {24, kDialSide * 0.42f}),
+               HudSprites::needle(), Color::rgb8(255, 70, 40));
   needle.raycastTarget = false;
   needle.getComponent<RectTransform>()->pivot = {0.5f, 0.0f};
-  ui.image(dial.node(), "Hub", Place::centred({34, 34}), HudSprites::disc(), Color::rgb8(40, 40, 46)).raycastTarget =
-      false;
+  ui.image(dial.node(), "Hub", Place::centred({34, 34}), HudSprites::disc(),
+           Color::rgb8(40, 40, 46))
+      .raycastTarget = false;
   Text& speed = ui.label(dial.node(), "0", Place::centred({200, 80}, {0, -64}), 64, Color::white(),
                          TextAnchor::MiddleCenter, true);
   ui.label(dial.node(), "SPEED", Place::centred({200, 30}, {0, -108}), 22, kCaption);
@@ -68,12 +73,16 @@ RidingPanel buildRidingPanel(Scene& scene, SceneObject& canvas) {
   made.root = panel;
   made.relay = canvas.addComponent<RidingInputRelay>();
   buildStandings(ui, panel.node(), made);
-  made.rearViewFrame = viewFrame(ui, panel.node(), "RearViewFrame", Place::at({0.5f, 1}, {0, -24}, {520, 180}));
-  made.miniMapFrame = viewFrame(ui, panel.node(), "MiniMapImage", Place::at({1, 1}, {-36, -36}, {340, 340}));
-  Image& wrongWay = ui.panel(panel.node(), "WrongDirection", Place::at({0.5f, 0.62f}, {0, 0}, {560, 120}),
-                             Color(0.85f, 0.1f, 0.05f, 0.85f));
+  made.rearViewFrame =
+      viewFrame(ui, panel.node(), "RearViewFrame", Place::at({0.5f, 1}, {0, -24}, {520, 180}));
+  made.miniMapFrame =
+      viewFrame(ui, panel.node(), "MiniMapImage", Place::at({1, 1}, {-36, -36}, {340, 340}));
+  Image& wrongWay =
+      ui.panel(panel.node(), "WrongDirection", Place::at({0.5f, 0.62f}, {0, 0}, {560, 120}),
+               Color(0.85f, 0.1f, 0.05f, 0.85f));
   wrongWay.raycastTarget = false;
-  ui.label(wrongWay.node(), "WRONG WAY", Place::fill(), 60, Color::white(), TextAnchor::MiddleCenter, true);
+  ui.label(wrongWay.node(), "WRONG WAY", Place::fill(), 60, Color::white(),
+           TextAnchor::MiddleCenter, true);
   wrongWay.object().setActive(false);
   made.wrongWay = wrongWay.object();
   buildSpeedometer(ui, panel.node(), made);

@@ -48,13 +48,18 @@ AnimatorControllerPtr flyOverController() {
   clip->name = "Start Fly Over";
   clip->length = LevelCameras::kFlyOverSeconds;
   const float end = LevelCameras::kFlyOverSeconds;
-  clip->tracks.push_back({"", AnimatedProperty::LocalPosition, {{0.0f, {0, 40, -90}}, {end, {0, 4, -10}}}});
-  clip->tracks.push_back({"", AnimatedProperty::LocalEulerAngles, {{0.0f, {30, 0, 0}}, {end, {12, 0, 0}}}});
-  clip->tracks.push_back({"", AnimatedProperty::Active, {{0.0f, {1, 0, 0}}, {end * 0.999f, {1, 0, 0}}, {end, {0, 0, 0}}}});
+  clip->tracks.push_back(
+      {"", AnimatedProperty::LocalPosition, {{0.0f, {0, 40, -90}}, {end, {0, 4, -10}}}});
+  clip->tracks.push_back(
+      {"", AnimatedProperty::LocalEulerAngles, {{0.0f, {30, 0, 0}}, {end, {12, 0, 0}}}});
+  clip->tracks.push_back({"",
+                          AnimatedProperty::Active,
+                          {{0.0f, {1, 0, 0}}, {end * 0.999f, {1, 0, 0}}, {end, {0, 0, 0}}}});
   auto controller = std::make_shared<AnimatorController>();
   controller->parameters = {{"GameStart", ParameterType::Trigger, 0.0f}};
   controller->states = {{"Idle", nullptr, 1.0f}, {"FlyOver", clip, 1.0f}};
-  controller->transitions = {{"", "FlyOver", {{"GameStart", ConditionMode::If, 0.0f}}, false, 1.0f}};
+  controller->transitions = {
+      {"", "FlyOver", {{"GameStart", ConditionMode::If, 0.0f}}, false, 1.0f}};
   controller->defaultState = "Idle";
   return controller;
 }
@@ -67,7 +72,8 @@ Camera& addCamera(SceneObject& object, float depth, uint32_t layers = kAllButMin
   return camera;
 }
 
-Ref<AudioSource> controlSound(Scene& scene, Node& parent, const std::string& name, AudioClipPtr clip) {
+Ref<AudioSource> controlSound(Scene& scene, Node& parent, const std::string& name,
+                              AudioClipPtr clip) {
   AudioSource& source = scene.createObject(name, &parent).addComponent<AudioSource>();
   source.clip = std::move(clip);
   source.loop = true;

@@ -42,12 +42,14 @@ LevelContent LevelContentBuilder::build(Scene& scene, const GameData& data) {
   out.playerBikeParent = scene.createObject("PlayerBike_Parent").node();
   const BikeModelBuilder::Riders riders{data.riders, out.riderLooks};
   for (const BikeSpec& bikeData : data.bikes.bikes) {
-    out.playerBikes.push_back(BikeModelBuilder::build(scene, out.playerBikeParent.get(), bikeData, data.bikes, &riders));
+    out.playerBikes.push_back(
+        BikeModelBuilder::build(scene, out.playerBikeParent.get(), bikeData, data.bikes, &riders));
     out.playerBikes.back().root->setActive(false);
   }
   out.aiBikeParent = scene.createObject("AIBike_Parent").node();
   for (size_t i = 0; i < data.bikes.aiBikes.size(); ++i) {
-    out.aiBikes.push_back(AIBikeBuilder::build(scene, out.aiBikeParent.get(), data.bikes, static_cast<int>(i)));
+    out.aiBikes.push_back(
+        AIBikeBuilder::build(scene, out.aiBikeParent.get(), data.bikes, static_cast<int>(i)));
     out.aiBikes.back().root->setActive(false);
   }
   return out;

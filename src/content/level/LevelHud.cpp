@@ -40,26 +40,30 @@ const Color kCaption(1.0f, 0.82f, 0.35f, 1.0f);
 AnimatorControllerPtr lifeIconController() {
   auto lost = std::make_shared<AnimationClip>();
   lost->name = "Life Out";
-  lost->tracks.push_back({"", AnimatedProperty::LocalScale, {{0.0f, {1, 1, 1}}, {0.5f, {0.4f, 0.4f, 1}}}});
+  lost->tracks.push_back(
+      {"", AnimatedProperty::LocalScale, {{0.0f, {1, 1, 1}}, {0.5f, {0.4f, 0.4f, 1}}}});
   auto controller = std::make_shared<AnimatorController>();
   const std::string consumed(Constants::HealthPointComsumed);
   controller->parameters = {{"LifeOut", ParameterType::Bool, 0.0f}};
   controller->states = {{"Full", nullptr, 1.0f}, {consumed, lost, 1.0f}};
-  controller->transitions = {{"Full", consumed, {{"LifeOut", ConditionMode::If, 0.0f}}, false, 1.0f},
-                             {consumed, "Full", {{"LifeOut", ConditionMode::IfNot, 0.0f}}, false, 1.0f}};
+  controller->transitions = {
+      {"Full", consumed, {{"LifeOut", ConditionMode::If, 0.0f}}, false, 1.0f},
+      {consumed, "Full", {{"LifeOut", ConditionMode::IfNot, 0.0f}}, false, 1.0f}};
   controller->defaultState = "Full";
   return controller;
 }
 
 SceneObject& buildLivesPanel(UiBuilder& ui, Node& canvas) {
   // Under the standings box, out of the way of the riding view.
-  Image& panel = ui.panel(canvas, "HurdleHealthPanel", Place::at({0, 1}, {36, -356}, {300, 84}), {0, 0, 0, 0.45f});
+  Image& panel = ui.panel(canvas, "HurdleHealthPanel", Place::at({0, 1}, {36, -356}, {300, 84}),
+                          {0, 0, 0, 0.45f});
   panel.raycastTarget = false;
   SceneObject& lives = ui.element(panel.node(), "Lives", Place::fill());
   const AnimatorControllerPtr controller = lifeIconController();
   for (int i = 0; i < kLives; ++i) {
     const Place place = Place::centred({60, 60}, {-90.0f + 90.0f * static_cast<float>(i), 0});
-    Image& icon = ui.image(lives.node(), "Life" + std::to_string(i), place, HudSprites::disc(), {0.9f, 0.15f, 0.15f, 1});
+    Image& icon = ui.image(lives.node(), "Life" + std::to_string(i), place, HudSprites::disc(),
+                           {0.9f, 0.15f, 0.15f, 1});
     icon.raycastTarget = false;
     icon.object().addComponent<Animator>().controller = controller;
     icon.object().addComponent<HealthPointDisabler>();
@@ -70,9 +74,11 @@ SceneObject& buildLivesPanel(UiBuilder& ui, Node& canvas) {
 
 Node& buildCrashPictures(UiBuilder& ui, Node& canvas) {
   SceneObject& holder = ui.element(canvas, "CrashImages", Place::fill());
-  const Color tints[kCrashPictures] = {{1, 0.3f, 0.2f, 0.35f}, {1, 0.6f, 0.1f, 0.35f}, {0.8f, 0.1f, 0.1f, 0.35f}};
+  const Color tints[kCrashPictures] = {
+      {1, 0.3f, 0.2f, 0.35f}, {1, 0.6f, 0.1f, 0.35f}, {0.8f, 0.1f, 0.1f, 0.35f}};
   for (int i = 0; i < kCrashPictures; ++i) {
-    Image& picture = ui.image(holder.node(), "Crash" + std::to_string(i), Place::fill(), nullptr, tints[i]);
+    Image& picture =
+        ui.image(holder.node(), "Crash" + std::to_string(i), Place::fill(), nullptr, tints[i]);
     picture.raycastTarget = false;
     picture.object().addComponent<ObjectDeactivator_Script>().DeactivationTime = 1.5f;
     picture.object().setActive(false);
@@ -81,16 +87,18 @@ Node& buildCrashPictures(UiBuilder& ui, Node& canvas) {
 }
 
 // A message panel in the middle of the screen, hidden until the ride needs it.
-Image& messagePanel(UiBuilder& ui, Node& canvas, const std::string& name, const std::string& title) {
+Image& messagePanel(UiBuilder& ui, Node& canvas, const std::string& name,
+                    const std::string& title) {
   Image& p = ui.panel(canvas, name, Place::centred({900, 480}), kPanelColour);
-  ui.label(p.node(), title, Place::at({0.5f, 1}, {0, -40}, {860, 100}), 72, Color::white(), TextAnchor::MiddleCenter,
-           true);
+  ui.label(p.node(), title, Place::at({0.5f, 1}, {0, -40}, {860, 100}), 72, Color::white(),
+           TextAnchor::MiddleCenter, true);
   p.object().setActive(false);
   return p;
 }
 
 Text& hint(UiBuilder& ui, Node& panel, const std::string& text) {
-  return ui.label(panel, text, Place::at({0.5f, 0}, {0, 24}, {860, 50}), 30, {0.85f, 0.85f, 0.85f, 1});
+  return ui.label(panel, text, Place::at({0.5f, 0}, {0, 24}, {860, 50}), 30,
+                  {0.85f, 0.85f, 0.85f, 1});
 }
 
 // Shown by the back key: quit the game, or hide the panel and ride on.
@@ -126,8 +134,8 @@ RideResultPanel& buildResultPanel(UiBuilder& ui, SceneObject& canvas) {
 CountdownDisplay& buildCountdown(UiBuilder& ui, SceneObject& canvas, const LevelCameras& cameras) {
   CountdownDisplay& count = canvas.addComponent<CountdownDisplay>();
   count.startCamera = cameras.startCamera;
-  count.label = ui.label(canvas.node(), "", Place::centred({600, 260}, {0, 120}), 200, {1, 0.85f, 0.2f, 1},
-                         TextAnchor::MiddleCenter, true);
+  count.label = ui.label(canvas.node(), "", Place::centred({600, 260}, {0, 120}), 200,
+                         {1, 0.85f, 0.2f, 1}, TextAnchor::MiddleCenter, true);
   count.label->object().setActive(false);
   count.sound = canvas.addComponent<AudioSource>();
   return count;
@@ -142,7 +150,8 @@ void wireStandings(SceneObject& canvas, const RidingPanel& riding, LevelHud& hud
   hud.standings = standings;
 }
 
-void wireUpkeep(SceneObject& canvas, const RidingPanel& riding, const LevelCameras& cameras, LevelHud& hud) {
+void wireUpkeep(SceneObject& canvas, const RidingPanel& riding, const LevelCameras& cameras,
+                LevelHud& hud) {
   RidingScreen& upkeep = canvas.addComponent<RidingScreen>();
   upkeep.canvas = canvas.getComponent<Canvas>();
   upkeep.ridingPanel = riding.root;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/bike/PlayerBikeAssembly.h"
 #include "content/data/GameData.h"
 #include "content/level/AiRider.h"
 #include "content/level/LevelContent.h"
@@ -9,7 +10,6 @@
 #include "content/level/LevelPodium.h"
 #include "content/level/LevelRunParts.h"
 #include "content/level/LevelRunRig.h"
-#include "content/bike/PlayerBikeAssembly.h"
 #include "levelrun/CheckPointActivator.h"
 #include "levelrun/CheckPointScript.h"
 #include "levelrun/GameManager.h"

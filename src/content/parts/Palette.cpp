@@ -11,7 +11,8 @@ namespace {
 TexturePtr chequerTexture() {
   auto tex = std::make_shared<Texture>("Chequer", 16, 16);
   for (int y = 0; y < 16; ++y) {
-    for (int x = 0; x < 16; ++x) tex->setPixel(x, y, ((x / 4 + y / 4) % 2) ? Color::black() : Color::white());
+    for (int x = 0; x < 16; ++x)
+      tex->setPixel(x, y, ((x / 4 + y / 4) % 2) ? Color::black() : Color::white());
   }
   tex->filter = TextureFilter::Point;
   return tex;
@@ -20,7 +21,8 @@ TexturePtr chequerTexture() {
 TexturePtr stripeTexture() {
   auto tex = std::make_shared<Texture>("HurdleStripes", 16, 4);
   for (int y = 0; y < 4; ++y) {
-    for (int x = 0; x < 16; ++x) tex->setPixel(x, y, (x / 4) % 2 ? Color::white() : Color::rgb8(210, 30, 30));
+    for (int x = 0; x < 16; ++x)
+      tex->setPixel(x, y, (x / 4) % 2 ? Color::white() : Color::rgb8(210, 30, 30));
   }
   tex->filter = TextureFilter::Point;
   return tex;

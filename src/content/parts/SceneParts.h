@@ -24,17 +24,19 @@ namespace parts {
 SceneObject& child(Scene& scene, std::string name, Node& parent, const Vec3& position = {},
                    const Quat& rotation = Quat::identity());
 // An object that draws mesh with material.
-SceneObject& meshObject(Scene& scene, std::string name, Node& parent, std::shared_ptr<const Mesh> mesh,
-                        MaterialPtr material, const Vec3& position = {}, const Quat& rotation = Quat::identity());
+SceneObject& meshObject(Scene& scene, std::string name, Node& parent,
+                        std::shared_ptr<const Mesh> mesh, MaterialPtr material,
+                        const Vec3& position = {}, const Quat& rotation = Quat::identity());
 // Draws the mesh and collides with it (a static triangle-mesh collider).
-SceneObject& solidMesh(Scene& scene, std::string name, Node& parent, std::shared_ptr<const Mesh> mesh,
-                       MaterialPtr material, std::string_view tag);
+SceneObject& solidMesh(Scene& scene, std::string name, Node& parent,
+                       std::shared_ptr<const Mesh> mesh, MaterialPtr material,
+                       std::string_view tag);
 // A box trigger of the given size standing on the object's origin: it reaches kTriggerSink
 // below the origin (so a volume placed on the ground catches whatever touches the ground) and
 // the rest of its height above it.
 inline constexpr float kTriggerSink = 1.0f;
-SceneObject& triggerBox(Scene& scene, std::string name, Node& parent, const Vec3& position, const Quat& rotation,
-                        const Vec3& size, std::string_view tag);
+SceneObject& triggerBox(Scene& scene, std::string name, Node& parent, const Vec3& position,
+                        const Quat& rotation, const Vec3& size, std::string_view tag);
 
 }  // namespace parts
 }  // namespace dg

@@ -35,8 +35,8 @@ class RiderBuilder {
     Node& rightFoot;
   };
 
-  static BuiltRider onBike(Scene& scene, const Seat& seat, const RiderCatalog& catalog, const RiderLooks& looks,
-                           int rider, const MaterialPtr& addOn);
+  static BuiltRider onBike(Scene& scene, const Seat& seat, const RiderCatalog& catalog,
+                           const RiderLooks& looks, int rider, const MaterialPtr& addOn);
   static BuiltRider standing(Scene& scene, Node& parent, const Vec3& position, const Quat& rotation,
                              const RiderCatalog& catalog, const RiderLooks& looks, int rider);
 

@@ -15,7 +15,8 @@ namespace {
 // Parts are modelled upright (top +Y, face +Z) and stored turned back by the rest pose, so
 // that the rest pose shows them upright.
 Mat4 upright(const Vec3& at) {
-  return Mat4::rotation(Quat::euler(RiderHelmets::kRestPitch, 0.0f, 0.0f).inverse()) * Mat4::translation(at);
+  return Mat4::rotation(Quat::euler(RiderHelmets::kRestPitch, 0.0f, 0.0f).inverse()) *
+         Mat4::translation(at);
 }
 
 std::shared_ptr<const Mesh> shell(float k) {
@@ -34,7 +35,8 @@ std::shared_ptr<const Mesh> goggles(float k) {
 
 }  // namespace
 
-RiderHelmets::Result RiderHelmets::build(Scene& scene, Node& head, const RiderLooks& looks, int rider, float scale) {
+RiderHelmets::Result RiderHelmets::build(Scene& scene, Node& head, const RiderLooks& looks,
+                                         int rider, float scale) {
   const RiderLooks::Rider& look = looks.riders[static_cast<size_t>(rider)];
   Result out;
   out.holder = parts::child(scene, "HelmetHolder", head).node();
@@ -42,10 +44,10 @@ RiderHelmets::Result RiderHelmets::build(Scene& scene, Node& head, const RiderLo
   const auto shellMesh = shell(scale), goggleMesh = goggles(scale);
   const Quat rest = Quat::euler(kRestPitch, 0.0f, 0.0f);
   for (size_t i = 0; i < look.helmetShells.size(); ++i) {
-    SceneObject& helmet = parts::meshObject(scene, "Helmet_" + std::to_string(i), *out.holder, shellMesh,
-                                            look.helmetShells[i], {}, rest);
-    SceneObject& lens = parts::meshObject(scene, "Goggles_" + std::to_string(i), *out.dummyHolder, goggleMesh,
-                                          look.helmetVisors[i], {}, rest);
+    SceneObject& helmet = parts::meshObject(scene, "Helmet_" + std::to_string(i), *out.holder,
+                                            shellMesh, look.helmetShells[i], {}, rest);
+    SceneObject& lens = parts::meshObject(scene, "Goggles_" + std::to_string(i), *out.dummyHolder,
+                                          goggleMesh, look.helmetVisors[i], {}, rest);
     helmet.setActive(i == 0);
     lens.setActive(i == 0);
     out.helmets.push_back(helmet);

@@ -12,7 +12,8 @@ namespace {
 RiderLooks::Rider looksOf(const RiderCatalog::Rider& r) {
   RiderLooks::Rider out;
   for (const RiderCatalog::Suit& s : r.suits) {
-    out.suitTextures.push_back(LiveryTextures::paint(r.name + "Suit" + s.name, s.primary, s.secondary, s.pattern));
+    out.suitTextures.push_back(
+        LiveryTextures::paint(r.name + "Suit" + s.name, s.primary, s.secondary, s.pattern));
   }
   out.suit = makeMaterial(r.name + "Suit", Color::white(), out.suitTextures.front());
   for (const RiderCatalog::AddOn& a : r.addOns) {
@@ -20,8 +21,9 @@ RiderLooks::Rider looksOf(const RiderCatalog::Rider& r) {
   }
   out.addOn = makeMaterial(r.name + "AddOn", Color::white(), out.addOnTextures.front());
   for (const RiderCatalog::Helmet& h : r.helmets) {
-    out.helmetShells.push_back(makeMaterial(r.name + "Helmet" + h.name, Color::white(),
-                                            LiveryTextures::paint(h.name, h.shell, h.stripe, LiveryPattern::Stripes)));
+    out.helmetShells.push_back(
+        makeMaterial(r.name + "Helmet" + h.name, Color::white(),
+                     LiveryTextures::paint(h.name, h.shell, h.stripe, LiveryPattern::Stripes)));
     out.helmetVisors.push_back(makeMaterial(r.name + "Visor" + h.name, h.visor));
   }
   out.skin = makeMaterial(r.name + "Skin", r.skin);

@@ -25,7 +25,8 @@ class RiderRagdoll {
     std::vector<Ref<Collider>> colliders;
   };
 
-  static Result build(Scene& scene, SceneObject& figure, const RiderSkeleton::Bones& bones, float scale);
+  static Result build(Scene& scene, SceneObject& figure, const RiderSkeleton::Bones& bones,
+                      float scale);
 
   static constexpr float kMass = 75.0f;
 };

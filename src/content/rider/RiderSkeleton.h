@@ -33,8 +33,8 @@ class RiderSkeleton {
   };
 
   // Makes the bones under root (the figure's own node).
-  static Bones build(Scene& scene, Node& root, const Build& build, const MaterialPtr& suit, const MaterialPtr& addOn,
-                     const MaterialPtr& skin, const MaterialPtr& gear);
+  static Bones build(Scene& scene, Node& root, const Build& build, const MaterialPtr& suit,
+                     const MaterialPtr& addOn, const MaterialPtr& skin, const MaterialPtr& gear);
 
   // Every bone path below the root, in a fixed order (for clips and poses).
   static const std::array<const char*, 16>& bonePaths();

@@ -8,7 +8,9 @@ namespace dg {
 
 namespace {
 
-float midiHz(int note) { return 440.0f * std::pow(2.0f, static_cast<float>(note - 69) / 12.0f); }
+float midiHz(int note) {
+  return 440.0f * std::pow(2.0f, static_cast<float>(note - 69) / 12.0f);
+}
 
 // An engine note: a firing pulse train at `hz` (sawtooth plus its harmonics and a noise
 // grain repeated every cycle), a whole number of cycles long so it loops without a seam.
@@ -117,7 +119,8 @@ AudioClipPtr makeMenuMusic(Synth& synth) {
   const int chords[4][3] = {{0, 4, 7}, {0, 3, 7}, {0, 4, 7}, {0, 4, 7}};
   for (int bar = 0; bar < 4; ++bar) {
     const float start = static_cast<float>(bar * 4);
-    for (int k : chords[bar]) note(synth, track, kBeat, start, roots[bar] + k, 4, Wave::Triangle, 0.12f);
+    for (int k : chords[bar])
+      note(synth, track, kBeat, start, roots[bar] + k, 4, Wave::Triangle, 0.12f);
     note(synth, track, kBeat, start, roots[bar] - 24, 2, Wave::Sine, 0.35f);
     note(synth, track, kBeat, start + 2, roots[bar] - 17, 2, Wave::Sine, 0.3f);
     for (int step = 0; step < 8; ++step) {  // arpeggio in eighths

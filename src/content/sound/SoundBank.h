@@ -9,11 +9,11 @@
 namespace dg {
 
 struct SoundBank {
-  AudioClipPtr engine;     // the running engine, mid revs
-  AudioClipPtr idle;       // the engine ticking over
-  AudioClipPtr high;       // the engine near the limiter
-  AudioClipPtr nitro;      // boost hiss
-  AudioClipPtr skid;       // tyre scrub
+  AudioClipPtr engine;  // the running engine, mid revs
+  AudioClipPtr idle;    // the engine ticking over
+  AudioClipPtr high;    // the engine near the limiter
+  AudioClipPtr nitro;   // boost hiss
+  AudioClipPtr skid;    // tyre scrub
   AudioClipPtr crash;
   AudioClipPtr gearChange;
   AudioClipPtr countdownBeep;  // each of 3, 2, 1

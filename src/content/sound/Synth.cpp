@@ -13,10 +13,14 @@ namespace {
 float waveAt(Wave wave, double phase) {  // phase in whole cycles
   const double p = phase - std::floor(phase);
   switch (wave) {
-    case Wave::Sine: return static_cast<float>(std::sin(p * 2.0 * math::kPi));
-    case Wave::Triangle: return static_cast<float>(p < 0.5 ? 4.0 * p - 1.0 : 3.0 - 4.0 * p);
-    case Wave::Saw: return static_cast<float>(2.0 * p - 1.0);
-    case Wave::Square: return p < 0.5 ? 1.0f : -1.0f;
+    case Wave::Sine:
+      return static_cast<float>(std::sin(p * 2.0 * math::kPi));
+    case Wave::Triangle:
+      return static_cast<float>(p < 0.5 ? 4.0 * p - 1.0 : 3.0 - 4.0 * p);
+    case Wave::Saw:
+      return static_cast<float>(2.0 * p - 1.0);
+    case Wave::Square:
+      return p < 0.5 ? 1.0f : -1.0f;
   }
   return 0.0f;
 }
@@ -27,11 +31,13 @@ std::vector<float> Synth::tone(float hz, float seconds, Wave wave, float amplitu
   return glide(hz, hz, seconds, wave, amplitude);
 }
 
-std::vector<float> Synth::glide(float fromHz, float toHz, float seconds, Wave wave, float amplitude) const {
+std::vector<float> Synth::glide(float fromHz, float toHz, float seconds, Wave wave,
+                                float amplitude) const {
   std::vector<float> out(frames(seconds));
   double phase = 0.0;
   for (size_t i = 0; i < out.size(); ++i) {
-    const double t = out.size() > 1 ? static_cast<double>(i) / static_cast<double>(out.size() - 1) : 0.0;
+    const double t =
+        out.size() > 1 ? static_cast<double>(i) / static_cast<double>(out.size() - 1) : 0.0;
     out[i] = amplitude * waveAt(wave, phase);
     phase += (fromHz + (toHz - fromHz) * t) / rate_;
   }
@@ -39,7 +45,8 @@ std::vector<float> Synth::glide(float fromHz, float toHz, float seconds, Wave wa
 }
 
 float Synth::nextNoise() {
-  noiseState_ = noiseState_ * 1664525u + 1013904223u;  // a fixed sequence: sounds are the same every run
+  noiseState_ =
+      noiseState_ * 1664525u + 1013904223u;  // a fixed sequence: sounds are the same every run
   return static_cast<float>(noiseState_ >> 8) / static_cast<float>(1u << 23) - 1.0f;
 }
 
@@ -75,7 +82,8 @@ void Synth::envelope(std::vector<float>& s, float attack, float decay) const {
   }
 }
 
-void Synth::mixInto(std::vector<float>& into, const std::vector<float>& part, size_t at, float gain, bool wrap) {
+void Synth::mixInto(std::vector<float>& into, const std::vector<float>& part, size_t at, float gain,
+                    bool wrap) {
   if (!wrap && into.size() < at + part.size()) into.resize(at + part.size(), 0.0f);
   if (into.empty()) return;
   for (size_t i = 0; i < part.size(); ++i) into[(at + i) % into.size()] += part[i] * gain;

@@ -19,14 +19,20 @@ namespace dg {
 
 namespace {
 
-Vec3 onGround(const StuntArenaData::Pose& p) { return {p.position.x, 0.0f, p.position.y}; }
-Quat facing(const StuntArenaData::Pose& p) { return Quat::euler(0.0f, p.yaw, 0.0f); }
+Vec3 onGround(const StuntArenaData::Pose& p) {
+  return {p.position.x, 0.0f, p.position.y};
+}
+Quat facing(const StuntArenaData::Pose& p) {
+  return Quat::euler(0.0f, p.yaw, 0.0f);
+}
 
 std::shared_ptr<const Mesh> groundMesh(const Vec2& size) {
   MeshBuilder b;
   const float x = size.x * 0.5f, z = size.y * 0.5f;
-  b.quad(b.vertex({-x, 0, -z}, Vec3::up(), {0, 0}), b.vertex({-x, 0, z}, Vec3::up(), {0, size.y / 8.0f}),
-         b.vertex({x, 0, z}, Vec3::up(), {size.x / 8.0f, size.y / 8.0f}), b.vertex({x, 0, -z}, Vec3::up(), {size.x / 8.0f, 0}));
+  b.quad(b.vertex({-x, 0, -z}, Vec3::up(), {0, 0}),
+         b.vertex({-x, 0, z}, Vec3::up(), {0, size.y / 8.0f}),
+         b.vertex({x, 0, z}, Vec3::up(), {size.x / 8.0f, size.y / 8.0f}),
+         b.vertex({x, 0, -z}, Vec3::up(), {size.x / 8.0f, 0}));
   return b.build("ArenaGround");
 }
 
@@ -47,44 +53,52 @@ void buildWalls(Scene& scene, Node& root, const StuntArenaData& data, const Pale
   parts::meshObject(scene, "WallMesh", holder.node(), b.build("ArenaWalls"), palette.wall);
 }
 
-SceneObject& checkpoint(Scene& scene, Node& holder, int number, const StuntArenaData::Pose& pose, const Palette& palette,
-                        BuiltStuntArena::Layout& out) {
+SceneObject& checkpoint(Scene& scene, Node& holder, int number, const StuntArenaData::Pose& pose,
+                        const Palette& palette, BuiltStuntArena::Layout& out) {
   char name[32];
   std::snprintf(name, sizeof name, "CheckPoint_%02d", number);
   const float half = StuntArenaBuilder::kGateHalfWidth;
-  SceneObject& gate = parts::triggerBox(scene, name, holder, onGround(pose), facing(pose), {2.0f * half, 10.0f, 2.0f},
-                                        Constants::WayPointTag);
+  SceneObject& gate = parts::triggerBox(scene, name, holder, onGround(pose), facing(pose),
+                                        {2.0f * half, 10.0f, 2.0f}, Constants::WayPointTag);
   MeshBuilder posts;
-  for (float side : {-1.0f, 1.0f}) posts.append(shapes::cylinder(0.15f, 4.0f, 6), Mat4::translation({side * half, 2.0f, 0}));
+  for (float side : {-1.0f, 1.0f})
+    posts.append(shapes::cylinder(0.15f, 4.0f, 6), Mat4::translation({side * half, 2.0f, 0}));
   posts.append(shapes::box({2.0f * half, 0.4f, 0.3f}), Mat4::translation({0, 4.0f, 0}));
   parts::meshObject(scene, "Gate", gate.node(), posts.build("CheckpointGate"), palette.marker);
   MeshBuilder arrow;  // points down at the gate
   arrow.append(shapes::cone(0.6f, 1.2f, 6), Mat4::rotation(Quat::euler(180.0f, 0.0f, 0.0f)));
-  SceneObject& marker = parts::meshObject(scene, "DistanceMarker", gate.node(), arrow.build("MarkerArrow"),
-                                          palette.flagYellow, {0.0f, StuntArenaBuilder::kMarkerHeight, 0.0f});
+  SceneObject& marker =
+      parts::meshObject(scene, "DistanceMarker", gate.node(), arrow.build("MarkerArrow"),
+                        palette.flagYellow, {0.0f, StuntArenaBuilder::kMarkerHeight, 0.0f});
   out.checkpoints.push_back(gate);
   out.distanceMarkers.push_back(marker.node());
   return gate;
 }
 
-BuiltStuntArena::Layout buildLayout(Scene& scene, Node& arena, const StuntArenaData::Layout& data, int number,
-                                    const Palette& palette) {
+BuiltStuntArena::Layout buildLayout(Scene& scene, Node& arena, const StuntArenaData::Layout& data,
+                                    int number, const Palette& palette) {
   BuiltStuntArena::Layout out;
-  SceneObject& root = parts::child(scene, "StuntLayout_" + std::to_string(number) + "_" + data.name, arena);
+  SceneObject& root =
+      parts::child(scene, "StuntLayout_" + std::to_string(number) + "_" + data.name, arena);
   out.root = root;
   SceneObject& holder = parts::child(scene, "CheckPoints", root.node());
   out.checkpointHolder = holder;
   for (size_t i = 0; i < data.checkpoints.size(); ++i) {
-    checkpoint(scene, holder.node(), static_cast<int>(i) + 1, data.checkpoints[i], palette, out).setActive(i == 0);
+    checkpoint(scene, holder.node(), static_cast<int>(i) + 1, data.checkpoints[i], palette, out)
+        .setActive(i == 0);
   }
-  out.start = parts::child(scene, "StartPoint", root.node(), onGround(data.start), facing(data.start)).node();
-  out.finish = parts::finishArch(scene, "Finish", root.node(), onGround(data.finish), facing(data.finish),
-                                 StuntArenaBuilder::kGateHalfWidth + 1.0f, palette);
+  out.start =
+      parts::child(scene, "StartPoint", root.node(), onGround(data.start), facing(data.start))
+          .node();
+  out.finish =
+      parts::finishArch(scene, "Finish", root.node(), onGround(data.finish), facing(data.finish),
+                        StuntArenaBuilder::kGateHalfWidth + 1.0f, palette);
   SceneObject& ramps = parts::child(scene, "Ramps", root.node());
   for (size_t i = 0; i < data.ramps.size(); ++i) {
     const StuntArenaData::Ramp& r = data.ramps[i];
-    SceneObject& ramp = parts::solidMesh(scene, "Ramp_" + std::to_string(i), ramps.node(), StuntRamps::mesh(r),
-                                         palette.rampDirt, Constants::GroundTag);
+    SceneObject& ramp =
+        parts::solidMesh(scene, "Ramp_" + std::to_string(i), ramps.node(), StuntRamps::mesh(r),
+                         palette.rampDirt, Constants::GroundTag);
     ramp.node().setLocalPosition(onGround(r.pose));
     ramp.node().setLocalRotation(facing(r.pose));
     out.ramps.push_back(ramp);
@@ -95,16 +109,20 @@ BuiltStuntArena::Layout buildLayout(Scene& scene, Node& arena, const StuntArenaD
 
 }  // namespace
 
-BuiltStuntArena StuntArenaBuilder::build(Scene& scene, const StuntArenaData& data, const Palette& palette) {
+BuiltStuntArena StuntArenaBuilder::build(Scene& scene, const StuntArenaData& data,
+                                         const Palette& palette) {
   BuiltStuntArena out;
   SceneObject& root = scene.createObject("StuntModeEnvironment");
   root.node().setPosition(BuiltStuntArena::kOrigin);
   out.root = root;
-  out.groundMaterial = makeMaterial("ArenaGround", Color::rgb8(230, 215, 200), TrackTextures::ground(Weather::Desert));
-  parts::solidMesh(scene, "Ground", root.node(), groundMesh(data.size), out.groundMaterial, Constants::GroundTag);
+  out.groundMaterial = makeMaterial("ArenaGround", Color::rgb8(230, 215, 200),
+                                    TrackTextures::ground(Weather::Desert));
+  parts::solidMesh(scene, "Ground", root.node(), groundMesh(data.size), out.groundMaterial,
+                   Constants::GroundTag);
   buildWalls(scene, root.node(), data, palette);
   for (size_t i = 0; i < data.layouts.size(); ++i) {
-    out.layouts.push_back(buildLayout(scene, root.node(), data.layouts[i], static_cast<int>(i) + 1, palette));
+    out.layouts.push_back(
+        buildLayout(scene, root.node(), data.layouts[i], static_cast<int>(i) + 1, palette));
   }
   root.setActive(false);
   return out;

@@ -9,16 +9,23 @@ namespace dg {
 
 namespace {
 
-float fract(float v) { return v - std::floor(v); }
+float fract(float v) {
+  return v - std::floor(v);
+}
 
 // Whether the secondary colour shows at (u, v).
 bool secondaryAt(LiveryPattern pattern, float u, float v, const ValueNoise& noise) {
   switch (pattern) {
-    case LiveryPattern::Plain: return false;
-    case LiveryPattern::Stripes: return fract((u + v) * 3.0f) < 0.3f;
-    case LiveryPattern::Split: return v > 0.5f;
-    case LiveryPattern::Chevron: return fract(v * 3.0f + std::fabs(u - 0.5f) * 2.0f) < 0.35f;
-    case LiveryPattern::Flames: return v < 0.3f + 0.4f * noise.tiled(u * 6.0f, v * 2.0f, 6);
+    case LiveryPattern::Plain:
+      return false;
+    case LiveryPattern::Stripes:
+      return fract((u + v) * 3.0f) < 0.3f;
+    case LiveryPattern::Split:
+      return v > 0.5f;
+    case LiveryPattern::Chevron:
+      return fract(v * 3.0f + std::fabs(u - 0.5f) * 2.0f) < 0.35f;
+    case LiveryPattern::Flames:
+      return v < 0.3f + 0.4f * noise.tiled(u * 6.0f, v * 2.0f, 6);
   }
   return false;
 }
@@ -38,8 +45,8 @@ TexturePtr painted(const std::string& name, Paint paint) {
 
 }  // namespace
 
-TexturePtr LiveryTextures::paint(const std::string& name, const Color& primary, const Color& secondary,
-                                 LiveryPattern pattern) {
+TexturePtr LiveryTextures::paint(const std::string& name, const Color& primary,
+                                 const Color& secondary, LiveryPattern pattern) {
   const ValueNoise noise(static_cast<uint32_t>(pattern) + 101u);
   return painted(name, [&](float u, float v) {
     const Color base = secondaryAt(pattern, u, v, noise) ? secondary : primary;
@@ -47,7 +54,8 @@ TexturePtr LiveryTextures::paint(const std::string& name, const Color& primary, 
   });
 }
 
-TexturePtr LiveryTextures::tyre(const std::string& name, const Color& tread, const Color& sidewall) {
+TexturePtr LiveryTextures::tyre(const std::string& name, const Color& tread,
+                                const Color& sidewall) {
   return painted(name, [&](float u, float v) {
     if (v < kSidewallShare) return sidewall;
     const bool knob = (fract(u * 24.0f) < 0.5f) != (fract(v * 3.0f) < 0.5f);

@@ -25,9 +25,12 @@ struct GroundLook {
 
 RoadLook roadLook(Weather w) {
   switch (w) {
-    case Weather::Desert: return {Color::rgb8(184, 140, 92), Color::rgb8(140, 100, 62), Color::rgb8(214, 190, 150)};
-    case Weather::Snow: return {Color::rgb8(170, 166, 165), Color::rgb8(112, 104, 100), Color::rgb8(236, 240, 246)};
-    case Weather::Green: break;
+    case Weather::Desert:
+      return {Color::rgb8(184, 140, 92), Color::rgb8(140, 100, 62), Color::rgb8(214, 190, 150)};
+    case Weather::Snow:
+      return {Color::rgb8(170, 166, 165), Color::rgb8(112, 104, 100), Color::rgb8(236, 240, 246)};
+    case Weather::Green:
+      break;
   }
   return {Color::rgb8(116, 86, 58), Color::rgb8(80, 58, 40), Color::rgb8(150, 136, 118)};
 }
@@ -35,15 +38,20 @@ RoadLook roadLook(Weather w) {
 GroundLook groundLook(Weather w) {
   switch (w) {
     case Weather::Desert:
-      return {Color::rgb8(222, 190, 134), Color::rgb8(200, 160, 104), Color::rgb8(240, 214, 168), 0.12f};
+      return {Color::rgb8(222, 190, 134), Color::rgb8(200, 160, 104), Color::rgb8(240, 214, 168),
+              0.12f};
     case Weather::Snow:
-      return {Color::rgb8(236, 241, 248), Color::rgb8(200, 214, 234), Color::rgb8(255, 255, 255), 0.0f};
-    case Weather::Green: break;
+      return {Color::rgb8(236, 241, 248), Color::rgb8(200, 214, 234), Color::rgb8(255, 255, 255),
+              0.0f};
+    case Weather::Green:
+      break;
   }
   return {Color::rgb8(76, 132, 56), Color::rgb8(120, 150, 60), Color::rgb8(50, 100, 40), 0.0f};
 }
 
-uint32_t seedOf(Weather w, uint32_t kind) { return kind * 131u + static_cast<uint32_t>(w) * 7919u + 17u; }
+uint32_t seedOf(Weather w, uint32_t kind) {
+  return kind * 131u + static_cast<uint32_t>(w) * 7919u + 17u;
+}
 
 // Darkness of the tyre ruts at a point across the road (0 none, 1 deepest).
 float rutDepth(float across, float wobble) {

@@ -10,9 +10,12 @@ Weather weatherFromName(std::string_view name) {
 
 const char* weatherName(Weather weather) {
   switch (weather) {
-    case Weather::Desert: return "Desert";
-    case Weather::Snow: return "Snow";
-    case Weather::Green: break;
+    case Weather::Desert:
+      return "Desert";
+    case Weather::Snow:
+      return "Snow";
+    case Weather::Green:
+      break;
   }
   return "Green";
 }

@@ -20,7 +20,8 @@ BuiltTrack::WeatherTextures TrackBuilder::weatherTextures() {
           TrackTextures::road(Weather::Snow),   TrackTextures::ground(Weather::Snow)};
 }
 
-BuiltTrack TrackBuilder::build(Scene& scene, const TrackData& data, const BuiltTrack::WeatherTextures& textures,
+BuiltTrack TrackBuilder::build(Scene& scene, const TrackData& data,
+                               const BuiltTrack::WeatherTextures& textures,
                                const Palette& palette) {
   const RoadSurface road = data.surface();
   const RoadProximity proximity(road);

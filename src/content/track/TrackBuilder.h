@@ -18,8 +18,8 @@ class TrackBuilder {
   // The road and ground pictures of the three weathers, shared by every track of a scene.
   static BuiltTrack::WeatherTextures weatherTextures();
 
-  static BuiltTrack build(Scene& scene, const TrackData& data, const BuiltTrack::WeatherTextures& textures,
-                          const Palette& palette);
+  static BuiltTrack build(Scene& scene, const TrackData& data,
+                          const BuiltTrack::WeatherTextures& textures, const Palette& palette);
 };
 
 }  // namespace dg

@@ -25,7 +25,9 @@ struct TrackContext {
   BuiltTrack& out;
 
   // Half the width of road and shoulders at a distance along the road.
-  float edge(float distance) const { return road.frameAt(distance).width * 0.5f + data.shoulderWidth; }
+  float edge(float distance) const {
+    return road.frameAt(distance).width * 0.5f + data.shoulderWidth;
+  }
 };
 
 }  // namespace dg

@@ -14,7 +14,8 @@ namespace {
 std::shared_ptr<const Mesh> flagPoles(float halfSpan, float height) {
   MeshBuilder b;
   for (float side : {-1.0f, 1.0f}) {
-    b.append(shapes::cylinder(0.08f, height, 6), Mat4::translation({side * halfSpan, height * 0.5f, 0.0f}));
+    b.append(shapes::cylinder(0.08f, height, 6),
+             Mat4::translation({side * halfSpan, height * 0.5f, 0.0f}));
   }
   return b.build("FlagPoles");
 }
@@ -22,7 +23,8 @@ std::shared_ptr<const Mesh> flagPoles(float halfSpan, float height) {
 std::shared_ptr<const Mesh> flags(float halfSpan, float height) {
   MeshBuilder b;
   for (float side : {-1.0f, 1.0f}) {
-    b.append(shapes::pennant(2.6f, 1.6f), Mat4::translation({side * halfSpan, height - 0.9f, 0.0f}));
+    b.append(shapes::pennant(2.6f, 1.6f),
+             Mat4::translation({side * halfSpan, height - 0.9f, 0.0f}));
   }
   return b.build("FinishFlags");
 }
@@ -31,7 +33,8 @@ std::shared_ptr<const Mesh> balloons(float halfSpan) {
   MeshBuilder b;
   for (float side : {-1.0f, 1.0f}) {
     for (int i = 0; i < 3; ++i) {
-      const Vec3 at(side * (halfSpan + 1.2f + 0.9f * static_cast<float>(i)), 3.2f + 0.5f * static_cast<float>(i % 2), 0.0f);
+      const Vec3 at(side * (halfSpan + 1.2f + 0.9f * static_cast<float>(i)),
+                    3.2f + 0.5f * static_cast<float>(i % 2), 0.0f);
       b.append(shapes::sphere(0.55f, 4, 6), Mat4::translation(at));
       b.append(shapes::cylinderBetween(at - Vec3(0, 0.5f, 0), {at.x, 0.0f, 0.0f}, 0.02f, 3));
     }
@@ -43,7 +46,8 @@ std::shared_ptr<const Mesh> balloons(float halfSpan) {
 
 SceneObject& TrackGates::gate(TrackContext& t, const std::string& name, float at) {
   const RoadSurface::Frame f = t.road.frameAt(at);
-  return parts::finishArch(t.scene, name, t.root, f.position, f.uprightRotation(), t.edge(at) + 1.0f, t.palette);
+  return parts::finishArch(t.scene, name, t.root, f.position, f.uprightRotation(),
+                           t.edge(at) + 1.0f, t.palette);
 }
 
 SceneObject& TrackGates::decoration(TrackContext& t, const std::string& name, float at) {

@@ -25,8 +25,10 @@ std::shared_ptr<const Mesh> TrackHurdles::postsMesh() {
 
 std::shared_ptr<const Mesh> TrackHurdles::barMesh() {
   MeshBuilder b;
-  b.append(shapes::box({TrackData::kHurdleWidth, 0.25f, 0.08f}), Mat4::translation({0.0f, 0.95f, 0.0f}));
-  b.append(shapes::box({TrackData::kHurdleWidth, 0.25f, 0.08f}), Mat4::translation({0.0f, 0.45f, 0.0f}));
+  b.append(shapes::box({TrackData::kHurdleWidth, 0.25f, 0.08f}),
+           Mat4::translation({0.0f, 0.95f, 0.0f}));
+  b.append(shapes::box({TrackData::kHurdleWidth, 0.25f, 0.08f}),
+           Mat4::translation({0.0f, 0.45f, 0.0f}));
   return b.build("HurdleBars");
 }
 
@@ -37,7 +39,8 @@ AnimatorControllerPtr TrackHurdles::warningController() {
   clip->length = kWarningSeconds;
   clip->loop = true;
   const float quarter = kWarningSeconds * 0.25f;
-  clip->tracks.push_back({"", AnimatedProperty::LocalEulerAngles,
+  clip->tracks.push_back({"",
+                          AnimatedProperty::LocalEulerAngles,
                           {{0.0f, {0, 0, 0}},
                            {quarter, {0, 0, kWarningDegrees}},
                            {2 * quarter, {0, 0, 0}},
@@ -57,9 +60,9 @@ void TrackHurdles::addWarning(TrackContext& t, Node& hurdle, float at, SceneObje
   anim.controller = controller;
   anim.setEnabled(false);
   const RoadSurface::Frame f = t.road.frameAt(at - kWarningDistance);
-  SceneObject& trigger = parts::triggerBox(t.scene, "HurdelAnimTrigger", hurdle, {}, Quat::identity(),
-                                           {2.0f * t.edge(f.distance), kHeight + parts::kTriggerSink, kDepth},
-                                           Constants::CommonTag);
+  SceneObject& trigger = parts::triggerBox(
+      t.scene, "HurdelAnimTrigger", hurdle, {}, Quat::identity(),
+      {2.0f * t.edge(f.distance), kHeight + parts::kTriggerSink, kDepth}, Constants::CommonTag);
   trigger.node().setPositionAndRotation(f.position, f.surfaceRotation());
   trigger.addComponent<HurdelAnimTrigger>().Anim = anim;
 }
@@ -71,17 +74,19 @@ void TrackHurdles::build(TrackContext& t) {
   const AnimatorControllerPtr warning = warningController();
   int layoutIndex = 0;
   for (const TrackData::HurdleLayout& layout : t.data.hurdleLayouts) {
-    SceneObject& holder = parts::child(t.scene, "HurdleLayout_" + std::to_string(layoutIndex++), parent.node());
+    SceneObject& holder =
+        parts::child(t.scene, "HurdleLayout_" + std::to_string(layoutIndex++), parent.node());
     int n = 0;
     for (const TrackData::Hurdle& h : layout.hurdles) {
       const RoadSurface::Frame f = t.road.frameAt(h.at);
       char name[32];
       std::snprintf(name, sizeof name, "Hurdle_%02d", n++);
-      SceneObject& hurdle = parts::triggerBox(t.scene, name, holder.node(), f.point(h.offset), f.surfaceRotation(),
-                                              {TrackData::kHurdleWidth, kHeight + parts::kTriggerSink, kDepth},
-                                              Constants::HurdleTag);
+      SceneObject& hurdle = parts::triggerBox(
+          t.scene, name, holder.node(), f.point(h.offset), f.surfaceRotation(),
+          {TrackData::kHurdleWidth, kHeight + parts::kTriggerSink, kDepth}, Constants::HurdleTag);
       parts::meshObject(t.scene, "Posts", hurdle.node(), posts, t.palette.concrete);
-      SceneObject& barsObject = parts::meshObject(t.scene, "Bars", hurdle.node(), bars, t.palette.hurdleStripes);
+      SceneObject& barsObject =
+          parts::meshObject(t.scene, "Bars", hurdle.node(), bars, t.palette.hurdleStripes);
       addWarning(t, hurdle.node(), h.at, barsObject, warning);
     }
     holder.setActive(false);

@@ -19,8 +19,8 @@ class TrackRoute {
   // Where the route points stand along the road.
   static std::vector<float> waypointDistances(const TrackData& data, float length);
 
-  static constexpr float kFinishGap = 5.0f;        // last route point this far before the line
-  static constexpr float kTriggerHeight = 14.0f;   // tall enough to catch a bike in the air
+  static constexpr float kFinishGap = 5.0f;       // last route point this far before the line
+  static constexpr float kTriggerHeight = 14.0f;  // tall enough to catch a bike in the air
   static constexpr float kTriggerDepth = 2.0f;
 
  private:

@@ -47,7 +47,8 @@ void TrackScenery::buildTrees(TrackContext& t, Random& random) {
   MeshBuilder trunks, crowns;
   std::map<std::pair<int, int>, MeshBuilder> solids;
   int planted = 0;
-  for (int attempt = 0; attempt < t.data.scenery.trees * 20 && planted < t.data.scenery.trees; ++attempt) {
+  for (int attempt = 0; attempt < t.data.scenery.trees * 20 && planted < t.data.scenery.trees;
+       ++attempt) {
     const float x = random.range(t.ground.minX() + 10.0f, t.ground.maxX() - 10.0f);
     const float z = random.range(t.ground.minZ() + 10.0f, t.ground.maxZ() - 10.0f);
     const RoadProximity::Near near = t.proximity.nearest(x, z);
@@ -55,9 +56,12 @@ void TrackScenery::buildTrees(TrackContext& t, Random& random) {
     if (clear < kTreeClearance || clear > kTreeBand) continue;
     const float height = random.range(5.0f, 11.0f), radius = height * 0.035f;
     const Vec3 base(x, t.ground.heightAt(x, z) - 0.2f, z);
-    trunks.append(shapes::cylinder(radius, height * 0.4f, 6), Mat4::translation(base + Vec3(0, height * 0.2f, 0)));
-    crowns.append(shapes::cone(height * 0.22f, height * 0.55f, 7), Mat4::translation(base + Vec3(0, height * 0.3f, 0)));
-    crowns.append(shapes::cone(height * 0.16f, height * 0.4f, 7), Mat4::translation(base + Vec3(0, height * 0.6f, 0)));
+    trunks.append(shapes::cylinder(radius, height * 0.4f, 6),
+                  Mat4::translation(base + Vec3(0, height * 0.2f, 0)));
+    crowns.append(shapes::cone(height * 0.22f, height * 0.55f, 7),
+                  Mat4::translation(base + Vec3(0, height * 0.3f, 0)));
+    crowns.append(shapes::cone(height * 0.16f, height * 0.4f, 7),
+                  Mat4::translation(base + Vec3(0, height * 0.6f, 0)));
     const std::pair<int, int> cell{static_cast<int>(std::floor(x / kTreeCell)),
                                    static_cast<int>(std::floor(z / kTreeCell))};
     solids[cell].append(shapes::cylinder(radius + 0.1f, height * 0.5f, 6),
@@ -65,7 +69,8 @@ void TrackScenery::buildTrees(TrackContext& t, Random& random) {
     ++planted;
   }
   int cells = 0;
-  for (auto& [cell, solid] : solids) addSolid(t, holder.node(), "TreeTrunks_" + std::to_string(cells++), solid);
+  for (auto& [cell, solid] : solids)
+    addSolid(t, holder.node(), "TreeTrunks_" + std::to_string(cells++), solid);
   parts::meshObject(t.scene, "Trunks", holder.node(), trunks.build("TreeTrunks"), t.palette.bark);
   parts::meshObject(t.scene, "Crowns", holder.node(), crowns.build("TreeCrowns"), t.palette.leaves);
 }
@@ -86,13 +91,17 @@ void TrackScenery::buildFences(TrackContext& t, Random& random) {
         const Vec3 level = Vec3(f.right.x, 0.0f, f.right.z).normalized();
         Vec3 post = f.position + level * (side * (t.edge(s) + kFenceGap));
         post.y = t.ground.heightAt(post.x, post.z);
-        fence.append(shapes::box({0.15f, 1.3f, 0.15f}), Mat4::translation(post + Vec3(0, 0.65f, 0)));
+        fence.append(shapes::box({0.15f, 1.3f, 0.15f}),
+                     Mat4::translation(post + Vec3(0, 0.65f, 0)));
         if (s > start) {
           const Vec3 mid = (previous + post) * 0.5f;
           const Quat along = Quat::lookRotation(post - previous);
           const float span = distance(previous, post);
-          for (float h : {0.55f, 1.05f}) fence.append(shapes::box({0.06f, 0.18f, span}), Mat4::trs(mid + Vec3(0, h, 0), along, Vec3::one()));
-          solid.append(shapes::box({0.2f, 1.3f, span}), Mat4::trs(mid + Vec3(0, 0.65f, 0), along, Vec3::one()));
+          for (float h : {0.55f, 1.05f})
+            fence.append(shapes::box({0.06f, 0.18f, span}),
+                         Mat4::trs(mid + Vec3(0, h, 0), along, Vec3::one()));
+          solid.append(shapes::box({0.2f, 1.3f, span}),
+                       Mat4::trs(mid + Vec3(0, 0.65f, 0), along, Vec3::one()));
         }
         previous = post;
       }
@@ -105,11 +114,13 @@ void TrackScenery::buildFences(TrackContext& t, Random& random) {
 void TrackScenery::buildFlags(TrackContext& t) {
   std::vector<std::pair<float, float>> bends;  // sharpness, distance
   for (float s = 0.0f; s < t.road.length(); s += 10.0f) bends.emplace_back(bendAt(t.road, s), s);
-  std::sort(bends.begin(), bends.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+  std::sort(bends.begin(), bends.end(),
+            [](const auto& a, const auto& b) { return a.first > b.first; });
   std::vector<float> chosen;
   for (const auto& [sharpness, s] : bends) {
     if (static_cast<int>(chosen.size()) >= t.data.scenery.flags) break;
-    const bool crowded = std::any_of(chosen.begin(), chosen.end(), [&](float c) { return std::fabs(c - s) < kFlagSpacing; });
+    const bool crowded = std::any_of(chosen.begin(), chosen.end(),
+                                     [&](float c) { return std::fabs(c - s) < kFlagSpacing; });
     if (!crowded) chosen.push_back(s);
   }
   SceneObject& holder = parts::child(t.scene, "Flags", t.root);
@@ -117,17 +128,21 @@ void TrackScenery::buildFlags(TrackContext& t) {
   for (size_t i = 0; i < chosen.size(); ++i) {
     const float s = chosen[i];
     const RoadSurface::Frame f = t.road.frameAt(s);
-    const float outside = cross(t.road.frameAt(s - 8.0f).forward, t.road.frameAt(s + 8.0f).forward).y > 0.0f ? -1.0f : 1.0f;
+    const float outside =
+        cross(t.road.frameAt(s - 8.0f).forward, t.road.frameAt(s + 8.0f).forward).y > 0.0f ? -1.0f
+                                                                                           : 1.0f;
     const Vec3 level = Vec3(f.right.x, 0.0f, f.right.z).normalized();
     Vec3 foot = f.position + level * (outside * (t.edge(s) + 2.5f));
     foot.y = t.ground.heightAt(foot.x, foot.z);
     poles.append(shapes::cylinder(0.05f, 3.2f, 5), Mat4::translation(foot + Vec3(0, 1.6f, 0)));
-    cloth[i % 3].append(shapes::pennant(1.0f, 0.6f), Mat4::trs(foot + Vec3(0, 2.8f, 0), f.uprightRotation(), Vec3::one()));
+    cloth[i % 3].append(shapes::pennant(1.0f, 0.6f),
+                        Mat4::trs(foot + Vec3(0, 2.8f, 0), f.uprightRotation(), Vec3::one()));
   }
   parts::meshObject(t.scene, "Poles", holder.node(), poles.build("FlagPoles"), t.palette.pole);
   const MaterialPtr colours[3] = {t.palette.flagRed, t.palette.flagYellow, t.palette.flagBlue};
   for (int c = 0; c < 3; ++c) {
-    parts::meshObject(t.scene, "Flags_" + std::to_string(c), holder.node(), cloth[c].build("Flags"), colours[c]);
+    parts::meshObject(t.scene, "Flags_" + std::to_string(c), holder.node(), cloth[c].build("Flags"),
+                      colours[c]);
   }
 }
 

@@ -19,13 +19,15 @@ constexpr int kRoadFirst = 0;
 constexpr int kTerrainAfter = 1;
 
 // Solid pieces under one holder object, named holder name + number.
-void pieces(TrackContext& t, const char* name, const std::vector<std::shared_ptr<const Mesh>>& meshes,
-            const MaterialPtr& material, bool walkable, int drawOrder) {
+void pieces(TrackContext& t, const char* name,
+            const std::vector<std::shared_ptr<const Mesh>>& meshes, const MaterialPtr& material,
+            bool walkable, int drawOrder) {
   Node& holder = parts::child(t.scene, name, t.root).node();
   for (size_t i = 0; i < meshes.size(); ++i) {
     char piece[48];
     std::snprintf(piece, sizeof piece, "%s_%02zu", name, i);
-    SceneObject& o = parts::solidMesh(t.scene, piece, holder, meshes[i], material, Constants::GroundTag);
+    SceneObject& o =
+        parts::solidMesh(t.scene, piece, holder, meshes[i], material, Constants::GroundTag);
     MeshRenderer& drawn = *o.getComponent<MeshRenderer>();
     drawn.drawOrder = drawOrder;
     // The ground only receives shadows: its gentle slopes cast none worth the map's time.
@@ -41,12 +43,13 @@ void pieces(TrackContext& t, const char* name, const std::vector<std::shared_ptr
 void TrackSurfaces::build(TrackContext& t) {
   const std::string prefix = "Track" + std::to_string(t.data.number);
   t.out.roadMaterial = makeMaterial(prefix + "Road", Color::white(), t.out.textures.greenRoad);
-  t.out.groundMaterial = makeMaterial(prefix + "Ground", Color::white(), t.out.textures.greenGround);
+  t.out.groundMaterial =
+      makeMaterial(prefix + "Ground", Color::white(), t.out.textures.greenGround);
   const RoadMesh::Result road = RoadMesh::build(t.road, t.data.shoulderWidth);
   pieces(t, "Road", road.surfaces, t.out.roadMaterial, true, kRoadFirst);
   pieces(t, "Shoulders", road.shoulders, t.out.groundMaterial, true, kRoadFirst);
-  pieces(t, "Terrain", t.ground.meshes(RoadMesh::kGroundTexture, kTerrainChunks), t.out.groundMaterial, false,
-         kTerrainAfter);
+  pieces(t, "Terrain", t.ground.meshes(RoadMesh::kGroundTexture, kTerrainChunks),
+         t.out.groundMaterial, false, kTerrainAfter);
 }
 
 }  // namespace dg

@@ -13,18 +13,19 @@ namespace dg {
 
 namespace {
 
-constexpr float kEdgeWall = 20.0f;   // thickness of the walls round the ground
+constexpr float kEdgeWall = 20.0f;  // thickness of the walls round the ground
 constexpr float kWallHeight = 400.0f;
 constexpr float kCatcherDepth = 30.0f;  // below the lowest ground
 
 // A zone box beside the road, laid out along the road frame at its centre, standing on the ground.
-SceneObject& sideArea(TrackContext& t, const std::string& name, Node& parent, const TrackData::SideArea& a) {
+SceneObject& sideArea(TrackContext& t, const std::string& name, Node& parent,
+                      const TrackData::SideArea& a) {
   const RoadSurface::Frame f = t.road.frameAt(a.at);
   const Vec3 level = Vec3(f.right.x, 0.0f, f.right.z).normalized();
   Vec3 centre = f.position + level * a.offset;
   centre.y = t.ground.heightAt(centre.x, centre.z);
-  return parts::triggerBox(t.scene, name, parent, centre, f.uprightRotation(), {a.width, TrackZones::kZoneHeight, a.length},
-                           "Untagged");
+  return parts::triggerBox(t.scene, name, parent, centre, f.uprightRotation(),
+                           {a.width, TrackZones::kZoneHeight, a.length}, "Untagged");
 }
 
 std::shared_ptr<const Mesh> mudPatch(const RoadSurface& road, const TrackData::Stretch& mud) {
@@ -44,7 +45,8 @@ std::shared_ptr<const Mesh> mudPatch(const RoadSurface& road, const TrackData::S
     }
   }
   for (uint32_t r = 0; r + 1 < static_cast<uint32_t>(rows); ++r) {
-    for (uint32_t c = 0; c < 2; ++c) b.quad(r * 3 + c, (r + 1) * 3 + c, (r + 1) * 3 + c + 1, r * 3 + c + 1);
+    for (uint32_t c = 0; c < 2; ++c)
+      b.quad(r * 3 + c, (r + 1) * 3 + c, (r + 1) * 3 + c + 1, r * 3 + c + 1);
   }
   return b.build("MudPatch", true);
 }
@@ -64,16 +66,20 @@ void TrackZones::buildResetZones(TrackContext& t) {
     t.out.resetZones.push_back(sideArea(t, "ResetZone_" + std::to_string(n++), holder, a));
   }
   const Heightfield& g = t.ground;
-  const Vec3 centre((g.minX() + g.maxX()) * 0.5f, g.lowest() - kCatcherDepth, (g.minZ() + g.maxZ()) * 0.5f);
-  const Vec3 size(g.maxX() - g.minX() + 2.0f * kEdgeWall, 10.0f, g.maxZ() - g.minZ() + 2.0f * kEdgeWall);
-  t.out.resetZones.push_back(parts::triggerBox(t.scene, "FallCatcher", holder, centre, Quat::identity(), size, "Untagged"));
+  const Vec3 centre((g.minX() + g.maxX()) * 0.5f, g.lowest() - kCatcherDepth,
+                    (g.minZ() + g.maxZ()) * 0.5f);
+  const Vec3 size(g.maxX() - g.minX() + 2.0f * kEdgeWall, 10.0f,
+                  g.maxZ() - g.minZ() + 2.0f * kEdgeWall);
+  t.out.resetZones.push_back(parts::triggerBox(t.scene, "FallCatcher", holder, centre,
+                                               Quat::identity(), size, "Untagged"));
 }
 
 void TrackZones::buildRestrictedAreas(TrackContext& t) {
   Node& holder = parts::child(t.scene, "RestrictedAreas", t.root).node();
   int n = 0;
   for (const TrackData::SideArea& a : t.data.restrictedAreas) {
-    t.out.restrictedAreas.push_back(sideArea(t, "RestrictedArea_" + std::to_string(n++), holder, a));
+    t.out.restrictedAreas.push_back(
+        sideArea(t, "RestrictedArea_" + std::to_string(n++), holder, a));
   }
   const Heightfield& g = t.ground;
   const float width = g.maxX() - g.minX(), depth = g.maxZ() - g.minZ();
@@ -85,13 +91,18 @@ void TrackZones::buildRestrictedAreas(TrackContext& t) {
     Vec3 size;
   };
   const Wall walls[] = {
-      {"EdgeNorth", {midX, bottom, g.maxZ() + kEdgeWall * 0.5f}, {width + 2 * kEdgeWall, kWallHeight, kEdgeWall}},
-      {"EdgeSouth", {midX, bottom, g.minZ() - kEdgeWall * 0.5f}, {width + 2 * kEdgeWall, kWallHeight, kEdgeWall}},
+      {"EdgeNorth",
+       {midX, bottom, g.maxZ() + kEdgeWall * 0.5f},
+       {width + 2 * kEdgeWall, kWallHeight, kEdgeWall}},
+      {"EdgeSouth",
+       {midX, bottom, g.minZ() - kEdgeWall * 0.5f},
+       {width + 2 * kEdgeWall, kWallHeight, kEdgeWall}},
       {"EdgeEast", {g.maxX() + kEdgeWall * 0.5f, bottom, midZ}, {kEdgeWall, kWallHeight, depth}},
       {"EdgeWest", {g.minX() - kEdgeWall * 0.5f, bottom, midZ}, {kEdgeWall, kWallHeight, depth}},
   };
   for (const Wall& w : walls) {
-    t.out.restrictedAreas.push_back(parts::triggerBox(t.scene, w.name, holder, w.centre, Quat::identity(), w.size, "Untagged"));
+    t.out.restrictedAreas.push_back(
+        parts::triggerBox(t.scene, w.name, holder, w.centre, Quat::identity(), w.size, "Untagged"));
   }
 }
 
@@ -100,9 +111,12 @@ void TrackZones::buildMud(TrackContext& t) {
   int n = 0;
   for (const TrackData::Stretch& mud : t.data.mudZones) {
     const RoadSurface::Frame f = t.road.frameAt(mud.at + mud.length * 0.5f);
-    SceneObject& zone = parts::triggerBox(t.scene, "Mud_" + std::to_string(n++), holder, f.position, f.uprightRotation(),
-                                          {2.0f * t.edge(mud.at), 4.0f, mud.length}, Constants::MudTag);
-    parts::meshObject(t.scene, "Patch", t.root, mudPatch(t.road, mud), t.palette.mud).node().setParent(&zone.node());
+    SceneObject& zone = parts::triggerBox(
+        t.scene, "Mud_" + std::to_string(n++), holder, f.position, f.uprightRotation(),
+        {2.0f * t.edge(mud.at), 4.0f, mud.length}, Constants::MudTag);
+    parts::meshObject(t.scene, "Patch", t.root, mudPatch(t.road, mud), t.palette.mud)
+        .node()
+        .setParent(&zone.node());
     t.out.mudZones.push_back(zone);
   }
 }

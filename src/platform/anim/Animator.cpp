@@ -46,12 +46,24 @@ bool Animator::conditionsHold(const AnimatorTransition& t) const {
     const float v = value(c.parameter);
     bool ok = false;
     switch (c.mode) {
-      case ConditionMode::If: ok = v != 0.0f; break;
-      case ConditionMode::IfNot: ok = v == 0.0f; break;
-      case ConditionMode::Greater: ok = v > c.threshold; break;
-      case ConditionMode::Less: ok = v < c.threshold; break;
-      case ConditionMode::Equals: ok = v == c.threshold; break;
-      case ConditionMode::NotEqual: ok = v != c.threshold; break;
+      case ConditionMode::If:
+        ok = v != 0.0f;
+        break;
+      case ConditionMode::IfNot:
+        ok = v == 0.0f;
+        break;
+      case ConditionMode::Greater:
+        ok = v > c.threshold;
+        break;
+      case ConditionMode::Less:
+        ok = v < c.threshold;
+        break;
+      case ConditionMode::Equals:
+        ok = v == c.threshold;
+        break;
+      case ConditionMode::NotEqual:
+        ok = v != c.threshold;
+        break;
     }
     if (!ok) return false;
   }
@@ -126,10 +138,18 @@ void Animator::applyPose(const AnimationClipPtr& clip, float t) {
     if (!n) continue;
     const Vec3 v = track.sample(t);
     switch (track.property) {
-      case AnimatedProperty::LocalPosition: n->setLocalPosition(v); break;
-      case AnimatedProperty::LocalEulerAngles: n->setLocalEulerAngles(v); break;
-      case AnimatedProperty::LocalScale: n->setLocalScale(v); break;
-      case AnimatedProperty::Active: n->object().setActive(v.x > 0.5f); break;
+      case AnimatedProperty::LocalPosition:
+        n->setLocalPosition(v);
+        break;
+      case AnimatedProperty::LocalEulerAngles:
+        n->setLocalEulerAngles(v);
+        break;
+      case AnimatedProperty::LocalScale:
+        n->setLocalScale(v);
+        break;
+      case AnimatedProperty::Active:
+        n->object().setActive(v.x > 0.5f);
+        break;
     }
   }
 }
@@ -154,9 +174,15 @@ void Animator::onEnable() {
   joinSceneSystems();
 }
 
-void Animator::onDisable() { leaveSceneSystems(); }
+void Animator::onDisable() {
+  leaveSceneSystems();
+}
 
-void Animator::joinSceneSystems() { scene().system<AnimationSystem>().animators().add(*this); }
-void Animator::leaveSceneSystems() { scene().system<AnimationSystem>().animators().remove(*this); }
+void Animator::joinSceneSystems() {
+  scene().system<AnimationSystem>().animators().add(*this);
+}
+void Animator::leaveSceneSystems() {
+  scene().system<AnimationSystem>().animators().remove(*this);
+}
 
 }  // namespace dg

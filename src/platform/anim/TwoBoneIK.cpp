@@ -22,8 +22,8 @@ void solveTwoBoneIK(Node& upper, Node& lower, Node& end, const Vec3& target, flo
   const Vec3 a = upper.position(), b = lower.position(), c = end.position();
   const float lenAB = distance(a, b), lenBC = distance(b, c);
   if (lenAB < 1e-5f || lenBC < 1e-5f) return;
-  const float reach = math::clamp(distance(a, target), std::fabs(lenAB - lenBC) + 1e-4f,
-                                  lenAB + lenBC - 1e-4f);
+  const float reach =
+      math::clamp(distance(a, target), std::fabs(lenAB - lenBC) + 1e-4f, lenAB + lenBC - 1e-4f);
 
   // Bend the middle joint until the limb spans the reach (law of cosines).
   const float currentInner = angle(a - b, c - b);

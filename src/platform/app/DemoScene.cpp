@@ -29,7 +29,9 @@ TexturePtr sandTexture() {
   return t;
 }
 
-float hills(float x, float z) { return 0.6f * std::sin(x * 0.05f) * std::cos(z * 0.04f) - 0.6f; }
+float hills(float x, float z) {
+  return 0.6f * std::sin(x * 0.05f) * std::cos(z * 0.04f) - 0.6f;
+}
 
 // A box standing on the ground at (x, z).
 void addBox(Scene& scene, const char* name, float x, float z, Vec3 size, Color color) {
@@ -44,7 +46,8 @@ AudioClipPtr humClip() {
   clip->sampleRate = 22050;
   clip->samples.resize(22050);  // one second holds 110 whole periods, so it loops cleanly
   for (size_t i = 0; i < clip->samples.size(); ++i) {
-    clip->samples[i] = 0.1f * std::sin(2.0f * math::kPi * 110.0f * static_cast<float>(i) / 22050.0f);
+    clip->samples[i] =
+        0.1f * std::sin(2.0f * math::kPi * 110.0f * static_cast<float>(i) / 22050.0f);
   }
   return clip;
 }

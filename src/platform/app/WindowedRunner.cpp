@@ -219,8 +219,8 @@ void WindowedRunner::applyDisplaySettings() {
   const Application& app = engine_.application();
   window_->setScreenSaverAllowed(app.sleepTimeout() != Application::kNeverSleep);
   if (app.fullScreen() != window_->fullScreen()) window_->setFullScreen(app.fullScreen());
-  const bool sizeDiffers = app.screenWidth() != window_->pixelWidth() ||
-                           app.screenHeight() != window_->pixelHeight();
+  const bool sizeDiffers =
+      app.screenWidth() != window_->pixelWidth() || app.screenHeight() != window_->pixelHeight();
   if (!app.fullScreen() && sizeDiffers && window_->pixelWidth() > 0) {
     // The window is sized in SDL's units, which may be larger than pixels.
     const double units = static_cast<double>(window_->unitWidth()) / window_->pixelWidth();
@@ -233,8 +233,9 @@ void WindowedRunner::applyDisplaySettings() {
 void WindowedRunner::reportSize() {
   const int w = window_->pixelWidth(), h = window_->pixelHeight();
   engine_.application().reportScreenSize(w, h, window_->fullScreen());
-  input_->setSurfaceSize({static_cast<float>(w), static_cast<float>(h)},
-                         {static_cast<float>(window_->unitWidth()), static_cast<float>(window_->unitHeight())});
+  input_->setSurfaceSize(
+      {static_cast<float>(w), static_cast<float>(h)},
+      {static_cast<float>(window_->unitWidth()), static_cast<float>(window_->unitHeight())});
 }
 
 }  // namespace dg

@@ -10,8 +10,8 @@
 // Screenshots run a fixed number of frames at a fixed frame time, never pause, and read
 // the last frame back.
 
-#include <memory>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 

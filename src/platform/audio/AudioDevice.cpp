@@ -39,7 +39,9 @@ void AudioDevice::publish(MixSnapshot snapshot) {
   pending_.swap(next);  // an unread older snapshot is dropped here, on the game's thread
 }
 
-void AudioDevice::setPaused(bool paused) { SDL_PauseAudioDevice(device_, paused ? 1 : 0); }
+void AudioDevice::setPaused(bool paused) {
+  SDL_PauseAudioDevice(device_, paused ? 1 : 0);
+}
 
 void AudioDevice::fill(void* self, unsigned char* stream, int bytes) {
   auto& device = *static_cast<AudioDevice*>(self);

@@ -5,7 +5,11 @@
 
 namespace dg {
 
-void AudioListener::onEnable() { scene().system<AudioSystem>().listeners().add(*this); }
-void AudioListener::onDisable() { scene().system<AudioSystem>().listeners().remove(*this); }
+void AudioListener::onEnable() {
+  scene().system<AudioSystem>().listeners().add(*this);
+}
+void AudioListener::onDisable() {
+  scene().system<AudioSystem>().listeners().remove(*this);
+}
 
 }  // namespace dg

@@ -13,8 +13,9 @@ void AudioMixer::follow(MixSnapshot snapshot) {
   for (Playing& p : playing_) p.leaving = true;
   for (MixVoice& v : snapshot.voices) {
     if (!v.clip || v.clip->samples.empty() || v.clip->channels <= 0) continue;
-    auto it = std::find_if(playing_.begin(), playing_.end(),
-                           [&](const Playing& p) { return p.target.key == v.key && p.target.clip == v.clip; });
+    auto it = std::find_if(playing_.begin(), playing_.end(), [&](const Playing& p) {
+      return p.target.key == v.key && p.target.clip == v.clip;
+    });
     const double wanted = v.position * v.clip->sampleRate;
     if (it == playing_.end()) {
       Playing p;
@@ -24,7 +25,8 @@ void AudioMixer::follow(MixSnapshot snapshot) {
       playing_.push_back(std::move(p));
       continue;
     }
-    if (std::fabs(it->cursor - wanted) > kResyncSeconds * v.clip->sampleRate && !v.loop) it->cursor = wanted;
+    if (std::fabs(it->cursor - wanted) > kResyncSeconds * v.clip->sampleRate && !v.loop)
+      it->cursor = wanted;
     it->leaving = false;
     it->target = std::move(v);
   }
@@ -40,7 +42,8 @@ void AudioMixer::mixVoice(Playing& p, float* out, int frames) const {
   const AudioClip& clip = *p.target.clip;
   const size_t channels = static_cast<size_t>(clip.channels);
   const size_t length = clip.samples.size() / channels;
-  const double step = static_cast<double>(clip.sampleRate) / sampleRate_ * std::max(0.0f, p.target.pitch);
+  const double step =
+      static_cast<double>(clip.sampleRate) / sampleRate_ * std::max(0.0f, p.target.pitch);
   // Gains move to their targets over this buffer; a leaving voice fades to silence.
   const float toLeft = p.leaving ? 0.0f : p.target.gainLeft;
   const float toRight = p.leaving ? 0.0f : p.target.gainRight;

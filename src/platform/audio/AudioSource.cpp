@@ -28,9 +28,13 @@ void AudioSource::stop() {
   oneShots_.clear();
 }
 
-void AudioSource::pause() { paused_ = playing_; }
+void AudioSource::pause() {
+  paused_ = playing_;
+}
 
-void AudioSource::unPause() { paused_ = false; }
+void AudioSource::unPause() {
+  paused_ = false;
+}
 
 void AudioSource::playOneShot(AudioClipPtr oneShot, float volumeScale) {
   if (!oneShot || !isActiveAndEnabled()) return;
@@ -67,7 +71,11 @@ void AudioSource::onDisable() {
   leaveSceneSystems();
 }
 
-void AudioSource::joinSceneSystems() { scene().system<AudioSystem>().sources().add(*this); }
-void AudioSource::leaveSceneSystems() { scene().system<AudioSystem>().sources().remove(*this); }
+void AudioSource::joinSceneSystems() {
+  scene().system<AudioSystem>().sources().add(*this);
+}
+void AudioSource::leaveSceneSystems() {
+  scene().system<AudioSystem>().sources().remove(*this);
+}
 
 }  // namespace dg

@@ -65,8 +65,8 @@ void addVoices(const AudioSource& s, const Ear& ear, MixSnapshot& out) {
     out.voices.push_back({keyOf(s), s.clip, s.time(), s.pitch, left, right, s.loop});
   }
   for (const AudioSource::Voice& v : s.oneShots()) {
-    out.voices.push_back({~v.id, v.clip, v.position, s.pitch, left * v.volumeScale,
-                          right * v.volumeScale, false});
+    out.voices.push_back(
+        {~v.id, v.clip, v.position, s.pitch, left * v.volumeScale, right * v.volumeScale, false});
   }
 }
 

@@ -48,9 +48,13 @@ class Application {
   const std::string& lastOpenedUrl() const { return lastOpenedUrl_; }
 
   // Platform hooks.
-  void setUrlHandler(std::function<void(std::string_view)> handler) { urlHandler_ = std::move(handler); }
+  void setUrlHandler(std::function<void(std::string_view)> handler) {
+    urlHandler_ = std::move(handler);
+  }
   void setDisplayHandler(std::function<void()> handler) { displayHandler_ = std::move(handler); }
-  void setVibrationHandler(std::function<void()> handler) { vibrationHandler_ = std::move(handler); }
+  void setVibrationHandler(std::function<void()> handler) {
+    vibrationHandler_ = std::move(handler);
+  }
 
  private:
   friend class Engine;

@@ -19,7 +19,9 @@ void Behaviour::stopRoutine(RoutineHandle& handle) {
   handle = {};
 }
 
-void Behaviour::stopAllRoutines() { engine().routines().stopAll(*this); }
+void Behaviour::stopAllRoutines() {
+  engine().routines().stopAll(*this);
+}
 
 bool Behaviour::isRunning(RoutineHandle handle) const {
   return handle && engine().routines().running(handle);
@@ -51,7 +53,9 @@ void Behaviour::invokeRepeating(std::string name, float delay, float rate,
   engine().invokes().schedule(*this, std::move(name), delay, rate, std::move(call));
 }
 
-void Behaviour::cancelInvoke(std::string_view name) { engine().invokes().cancel(*this, name); }
+void Behaviour::cancelInvoke(std::string_view name) {
+  engine().invokes().cancel(*this, name);
+}
 
 bool Behaviour::isInvoking(std::string_view name) const {
   return engine().invokes().pending(*this, name);
@@ -82,13 +86,29 @@ void Behaviour::objectDeactivated() {
   if (Engine::exists()) engine().routines().stopAll(*this);
 }
 
-Engine& Behaviour::engine() const { return Engine::current(); }
-Time& Behaviour::time() const { return engine().time(); }
-Random& Behaviour::random() const { return engine().random(); }
-Log& Behaviour::log() const { return engine().log(); }
-Input& Behaviour::input() const { return engine().input(); }
-Application& Behaviour::application() const { return engine().application(); }
-SceneManager& Behaviour::scenes() const { return engine().scenes(); }
-KeyValueStore& Behaviour::store() const { return engine().store(); }
+Engine& Behaviour::engine() const {
+  return Engine::current();
+}
+Time& Behaviour::time() const {
+  return engine().time();
+}
+Random& Behaviour::random() const {
+  return engine().random();
+}
+Log& Behaviour::log() const {
+  return engine().log();
+}
+Input& Behaviour::input() const {
+  return engine().input();
+}
+Application& Behaviour::application() const {
+  return engine().application();
+}
+SceneManager& Behaviour::scenes() const {
+  return engine().scenes();
+}
+KeyValueStore& Behaviour::store() const {
+  return engine().store();
+}
 
 }  // namespace dg

@@ -6,9 +6,13 @@
 
 namespace dg {
 
-Node& Component::node() const { return object_->node(); }
+Node& Component::node() const {
+  return object_->node();
+}
 
-Scene& Component::scene() const { return object_->scene(); }
+Scene& Component::scene() const {
+  return object_->scene();
+}
 
 void Component::destroy() {
   if (destroyed_) return;

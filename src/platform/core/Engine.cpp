@@ -10,7 +10,8 @@ namespace {
 Engine* currentEngine = nullptr;
 }
 
-Engine::Engine(EngineConfig config) : random_(config.seed), store_(std::make_unique<KeyValueStore>()) {
+Engine::Engine(EngineConfig config)
+    : random_(config.seed), store_(std::make_unique<KeyValueStore>()) {
   assert(!currentEngine && "only one engine at a time");
   currentEngine = this;
   application_.setHeadless(config.headless);
@@ -31,7 +32,9 @@ Engine& Engine::current() {
   return *currentEngine;
 }
 
-bool Engine::exists() { return currentEngine != nullptr; }
+bool Engine::exists() {
+  return currentEngine != nullptr;
+}
 
 void Engine::setStore(std::unique_ptr<KeyValueStore> store) {
   commitStore();

@@ -38,8 +38,9 @@ void InvokeScheduler::run() {
   for (const Entry& e : entries_) {
     if (e.due <= now && e.seq < lastSeq) due.push_back({e.due, e.seq});
   }
-  std::sort(due.begin(), due.end(),
-            [](const Due& a, const Due& b) { return a.due != b.due ? a.due < b.due : a.seq < b.seq; });
+  std::sort(due.begin(), due.end(), [](const Due& a, const Due& b) {
+    return a.due != b.due ? a.due < b.due : a.seq < b.seq;
+  });
   for (const Due& d : due) {
     auto it = std::find_if(entries_.begin(), entries_.end(),
                            [&](const Entry& e) { return e.seq == d.seq; });

@@ -13,7 +13,9 @@ uint64_t nextStamp() {
 }
 }  // namespace
 
-const std::shared_ptr<Lifeline>& Node::lifeline() const { return object_->lifeline(); }
+const std::shared_ptr<Lifeline>& Node::lifeline() const {
+  return object_->lifeline();
+}
 
 void Node::setParent(Node* newParent, bool worldPositionStays) {
   if (newParent == parent_ || newParent == this) return;
@@ -127,8 +129,7 @@ Vec3 Node::inverseTransformPoint(const Vec3& world) const {
   // Undo translation and rotation, then the scale, without building an inverse matrix.
   const Vec3 local = rotation().inverse() * (world - position());
   const Vec3 s = lossyScale();
-  return {s.x != 0 ? local.x / s.x : 0, s.y != 0 ? local.y / s.y : 0,
-          s.z != 0 ? local.z / s.z : 0};
+  return {s.x != 0 ? local.x / s.x : 0, s.y != 0 ? local.y / s.y : 0, s.z != 0 ? local.z / s.z : 0};
 }
 
 void Node::translate(const Vec3& delta, Space space) {

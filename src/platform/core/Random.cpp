@@ -13,7 +13,9 @@ float Random::value() {
   return static_cast<float>(static_cast<double>(engine_()) / static_cast<double>(0xffffffffu));
 }
 
-float Random::range(float min, float max) { return min + (max - min) * value(); }
+float Random::range(float min, float max) {
+  return min + (max - min) * value();
+}
 
 Vec3 Random::insideUnitSphere() {
   for (;;) {

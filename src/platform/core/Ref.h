@@ -16,7 +16,9 @@ namespace dg {
 
 class MissingReference : public std::runtime_error {
  public:
-  MissingReference() : std::runtime_error("a reference that is not set, or whose target was destroyed, was used") {}
+  MissingReference()
+      : std::runtime_error("a reference that is not set, or whose target was destroyed, was used") {
+  }
 };
 
 template <class T>

@@ -90,10 +90,18 @@ struct RoutineWait {
   void await_resume() const noexcept {}
 };
 
-inline RoutineWait waitSeconds(float seconds) { return {WaitKind::ScaledSeconds, seconds, {}}; }
-inline RoutineWait waitRealSeconds(float seconds) { return {WaitKind::RealSeconds, seconds, {}}; }
-inline RoutineWait nextFrame() { return {WaitKind::NextFrame, 0.0, {}}; }
-inline RoutineWait nextPhysicsStep() { return {WaitKind::PhysicsStep, 0.0, {}}; }
+inline RoutineWait waitSeconds(float seconds) {
+  return {WaitKind::ScaledSeconds, seconds, {}};
+}
+inline RoutineWait waitRealSeconds(float seconds) {
+  return {WaitKind::RealSeconds, seconds, {}};
+}
+inline RoutineWait nextFrame() {
+  return {WaitKind::NextFrame, 0.0, {}};
+}
+inline RoutineWait nextPhysicsStep() {
+  return {WaitKind::PhysicsStep, 0.0, {}};
+}
 inline RoutineWait waitUntil(std::function<bool()> condition) {
   return {WaitKind::Condition, 0.0, std::move(condition)};
 }

@@ -149,8 +149,7 @@ void RoutineScheduler::sweep() {
   ++resuming_;
   for (auto h : finished) h.destroy();
   --resuming_;
-  if (!finished.empty() &&
-      std::any_of(entries_.begin(), entries_.end(), [](const auto& e) {
+  if (!finished.empty() && std::any_of(entries_.begin(), entries_.end(), [](const auto& e) {
         return (e->stopped || e->state.done || !e->ownerLife->alive) && e->running == 0;
       })) {
     sweep();

@@ -107,7 +107,9 @@ void Scene::delist(Component& c) {
   }
 }
 
-void Scene::queueStart(Component& c) { pendingStarts_.emplace_back(c); }
+void Scene::queueStart(Component& c) {
+  pendingStarts_.emplace_back(c);
+}
 
 void Scene::runPendingStarts() {
   // Starts may enable more components; those join this same pass.
@@ -144,9 +146,15 @@ void Scene::compactList(int list) {
   listDirty_[list] = false;
 }
 
-void Scene::runFixedUpdate() { runList(0, &Component::fixedUpdate, "fixedUpdate"); }
-void Scene::runUpdate() { runList(1, &Component::update, "update"); }
-void Scene::runLateUpdate() { runList(2, &Component::lateUpdate, "lateUpdate"); }
+void Scene::runFixedUpdate() {
+  runList(0, &Component::fixedUpdate, "fixedUpdate");
+}
+void Scene::runUpdate() {
+  runList(1, &Component::update, "update");
+}
+void Scene::runLateUpdate() {
+  runList(2, &Component::lateUpdate, "lateUpdate");
+}
 
 void Scene::stepSystemsFixed(float dt) {
   for (size_t i = 0; i < systems_.size(); ++i) systems_[i].second->fixedStep(dt);
@@ -171,8 +179,12 @@ void Scene::sendApplicationPause(bool paused) {
   }
 }
 
-void Scene::queueDestroy(SceneObject& o) { destroyQueue_.emplace_back(o); }
-void Scene::queueDestroy(Component& c) { componentDestroyQueue_.emplace_back(c); }
+void Scene::queueDestroy(SceneObject& o) {
+  destroyQueue_.emplace_back(o);
+}
+void Scene::queueDestroy(Component& c) {
+  componentDestroyQueue_.emplace_back(c);
+}
 
 void Scene::flushDestroyed() {
   // onDestroy handlers may destroy more; keep going until both queues are empty.
@@ -184,8 +196,8 @@ void Scene::flushDestroyed() {
       if (!c) continue;
       c->destroyNow();
       auto& owned = c->object().components_;
-      owned.erase(std::find_if(owned.begin(), owned.end(),
-                               [c](const auto& p) { return p.get() == c; }));
+      owned.erase(
+          std::find_if(owned.begin(), owned.end(), [c](const auto& p) { return p.get() == c; }));
     }
     std::vector<Ref<SceneObject>> objects;
     objects.swap(destroyQueue_);
@@ -214,8 +226,8 @@ void Scene::eraseObject(SceneObject* o) {
 }
 
 void Scene::releaseTree(SceneObject& o, std::vector<std::unique_ptr<SceneObject>>& out) {
-  auto it = std::find_if(objects_.begin(), objects_.end(),
-                         [&o](const auto& p) { return p.get() == &o; });
+  auto it =
+      std::find_if(objects_.begin(), objects_.end(), [&o](const auto& p) { return p.get() == &o; });
   if (it == objects_.end()) return;
   out.push_back(std::move(*it));
   objects_.erase(it);

@@ -11,7 +11,9 @@ SceneManager::SceneManager(Time& time, Log& log)
       active_(std::make_unique<Scene>("")),
       persistent_(std::make_unique<Scene>("Survivors")) {}
 
-SceneManager::~SceneManager() { unloadAll(); }
+SceneManager::~SceneManager() {
+  unloadAll();
+}
 
 void SceneManager::unloadAll() {
   pending_.reset();

@@ -8,7 +8,9 @@ namespace dg {
 SceneObject::SceneObject(Scene& scene, std::string name)
     : scene_(&scene), name_(std::move(name)), node_(*this) {}
 
-SceneObject::~SceneObject() { cutLifeline(); }
+SceneObject::~SceneObject() {
+  cutLifeline();
+}
 
 SceneObject* SceneObject::parentObject() const {
   return node_.parent() ? &node_.parent()->object() : nullptr;
@@ -29,7 +31,9 @@ void SceneObject::attach(std::unique_ptr<Component> component, unsigned hooks) {
   c.syncLifecycle();
 }
 
-void SceneObject::onParentChanged() { refreshActiveInHierarchy(); }
+void SceneObject::onParentChanged() {
+  refreshActiveInHierarchy();
+}
 
 void SceneObject::refreshActiveInHierarchy() {
   const SceneObject* parent = parentObject();

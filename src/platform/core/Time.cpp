@@ -21,6 +21,8 @@ bool Time::beginFixedStep() {
   return true;
 }
 
-void Time::endFixedStep() { inFixedStep_ = false; }
+void Time::endFixedStep() {
+  inFixedStep_ = false;
+}
 
 }  // namespace dg

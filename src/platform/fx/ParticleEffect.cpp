@@ -8,7 +8,9 @@
 
 namespace dg {
 
-void ParticleEffect::play() { emitting_ = true; }
+void ParticleEffect::play() {
+  emitting_ = true;
+}
 
 void ParticleEffect::stop() {
   emitting_ = false;
@@ -20,7 +22,8 @@ void ParticleEffect::spawn(Random& random) {
   // A direction within the cone around forward, and a start point on the emitter's disc.
   const float spread = std::tan(coneAngle * math::kDegToRad);
   const Vec3 local{random.range(-spread, spread), random.range(-spread, spread), 1.0f};
-  const Vec3 offset{random.range(-shapeRadius, shapeRadius), random.range(-shapeRadius, shapeRadius), 0};
+  const Vec3 offset{random.range(-shapeRadius, shapeRadius),
+                    random.range(-shapeRadius, shapeRadius), 0};
   Particle p;
   p.position = n.transformPoint(offset);
   p.velocity = n.transformDirection(local.normalized()) * startSpeed;
@@ -58,7 +61,11 @@ void ParticleEffect::onDisable() {
   leaveSceneSystems();
 }
 
-void ParticleEffect::joinSceneSystems() { scene().system<ParticleWorld>().effects().add(*this); }
-void ParticleEffect::leaveSceneSystems() { scene().system<ParticleWorld>().effects().remove(*this); }
+void ParticleEffect::joinSceneSystems() {
+  scene().system<ParticleWorld>().effects().add(*this);
+}
+void ParticleEffect::leaveSceneSystems() {
+  scene().system<ParticleWorld>().effects().remove(*this);
+}
 
 }  // namespace dg

@@ -7,8 +7,8 @@
 
 #include <vector>
 
-#include "platform/core/Random.h"
 #include "platform/core/Component.h"
+#include "platform/core/Random.h"
 #include "platform/math/Color.h"
 #include "platform/math/Vec3.h"
 

@@ -66,13 +66,25 @@ Input::State Input::button(std::string_view name) const {
   return {};
 }
 
-bool Input::getButton(std::string_view name) const { return button(name).held; }
-bool Input::getButtonDown(std::string_view name) const { return button(name).pressed; }
-bool Input::getButtonUp(std::string_view name) const { return button(name).released; }
+bool Input::getButton(std::string_view name) const {
+  return button(name).held;
+}
+bool Input::getButtonDown(std::string_view name) const {
+  return button(name).pressed;
+}
+bool Input::getButtonUp(std::string_view name) const {
+  return button(name).released;
+}
 
-bool Input::getMouseButton(int b) const { return b >= 0 && b < 3 && mouse_[b].held; }
-bool Input::getMouseButtonDown(int b) const { return b >= 0 && b < 3 && mouse_[b].pressed; }
-bool Input::getMouseButtonUp(int b) const { return b >= 0 && b < 3 && mouse_[b].released; }
+bool Input::getMouseButton(int b) const {
+  return b >= 0 && b < 3 && mouse_[b].held;
+}
+bool Input::getMouseButtonDown(int b) const {
+  return b >= 0 && b < 3 && mouse_[b].pressed;
+}
+bool Input::getMouseButtonUp(int b) const {
+  return b >= 0 && b < 3 && mouse_[b].released;
+}
 
 void Input::setKey(Key key, bool down) {
   if (key != Key::Unknown && key != Key::Count) keys_[index(key)].set(down);

@@ -13,23 +13,40 @@ namespace dg {
 namespace {
 
 constexpr std::array<std::pair<SDL_Scancode, Key>, 34> kNamedKeys{{
-    {SDL_SCANCODE_SPACE, Key::Space},         {SDL_SCANCODE_RETURN, Key::Return},
-    {SDL_SCANCODE_KP_ENTER, Key::Return},     {SDL_SCANCODE_ESCAPE, Key::Escape},
-    {SDL_SCANCODE_AC_BACK, Key::Escape},      {SDL_SCANCODE_BACKSPACE, Key::Backspace},
-    {SDL_SCANCODE_TAB, Key::Tab},             {SDL_SCANCODE_DELETE, Key::Delete},
-    {SDL_SCANCODE_LSHIFT, Key::LeftShift},    {SDL_SCANCODE_RSHIFT, Key::RightShift},
-    {SDL_SCANCODE_LCTRL, Key::LeftControl},   {SDL_SCANCODE_RCTRL, Key::RightControl},
-    {SDL_SCANCODE_LALT, Key::LeftAlt},        {SDL_SCANCODE_RALT, Key::RightAlt},
-    {SDL_SCANCODE_UP, Key::UpArrow},          {SDL_SCANCODE_DOWN, Key::DownArrow},
-    {SDL_SCANCODE_LEFT, Key::LeftArrow},      {SDL_SCANCODE_RIGHT, Key::RightArrow},
-    {SDL_SCANCODE_PAGEUP, Key::PageUp},       {SDL_SCANCODE_PAGEDOWN, Key::PageDown},
-    {SDL_SCANCODE_HOME, Key::Home},           {SDL_SCANCODE_END, Key::End},
-    {SDL_SCANCODE_INSERT, Key::Insert},       {SDL_SCANCODE_F1, Key::F1},
-    {SDL_SCANCODE_F2, Key::F2},               {SDL_SCANCODE_F3, Key::F3},
-    {SDL_SCANCODE_F4, Key::F4},               {SDL_SCANCODE_F5, Key::F5},
-    {SDL_SCANCODE_F6, Key::F6},               {SDL_SCANCODE_F7, Key::F7},
-    {SDL_SCANCODE_F8, Key::F8},               {SDL_SCANCODE_F9, Key::F9},
-    {SDL_SCANCODE_F10, Key::F10},             {SDL_SCANCODE_F11, Key::F11},
+    {SDL_SCANCODE_SPACE, Key::Space},
+    {SDL_SCANCODE_RETURN, Key::Return},
+    {SDL_SCANCODE_KP_ENTER, Key::Return},
+    {SDL_SCANCODE_ESCAPE, Key::Escape},
+    {SDL_SCANCODE_AC_BACK, Key::Escape},
+    {SDL_SCANCODE_BACKSPACE, Key::Backspace},
+    {SDL_SCANCODE_TAB, Key::Tab},
+    {SDL_SCANCODE_DELETE, Key::Delete},
+    {SDL_SCANCODE_LSHIFT, Key::LeftShift},
+    {SDL_SCANCODE_RSHIFT, Key::RightShift},
+    {SDL_SCANCODE_LCTRL, Key::LeftControl},
+    {SDL_SCANCODE_RCTRL, Key::RightControl},
+    {SDL_SCANCODE_LALT, Key::LeftAlt},
+    {SDL_SCANCODE_RALT, Key::RightAlt},
+    {SDL_SCANCODE_UP, Key::UpArrow},
+    {SDL_SCANCODE_DOWN, Key::DownArrow},
+    {SDL_SCANCODE_LEFT, Key::LeftArrow},
+    {SDL_SCANCODE_RIGHT, Key::RightArrow},
+    {SDL_SCANCODE_PAGEUP, Key::PageUp},
+    {SDL_SCANCODE_PAGEDOWN, Key::PageDown},
+    {SDL_SCANCODE_HOME, Key::Home},
+    {SDL_SCANCODE_END, Key::End},
+    {SDL_SCANCODE_INSERT, Key::Insert},
+    {SDL_SCANCODE_F1, Key::F1},
+    {SDL_SCANCODE_F2, Key::F2},
+    {SDL_SCANCODE_F3, Key::F3},
+    {SDL_SCANCODE_F4, Key::F4},
+    {SDL_SCANCODE_F5, Key::F5},
+    {SDL_SCANCODE_F6, Key::F6},
+    {SDL_SCANCODE_F7, Key::F7},
+    {SDL_SCANCODE_F8, Key::F8},
+    {SDL_SCANCODE_F9, Key::F9},
+    {SDL_SCANCODE_F10, Key::F10},
+    {SDL_SCANCODE_F11, Key::F11},
 }};
 
 constexpr std::array<std::pair<SDL_GameControllerButton, GamepadButton>, 12> kPadButtons{{
@@ -49,13 +66,20 @@ constexpr std::array<std::pair<SDL_GameControllerButton, GamepadButton>, 12> kPa
 
 GamepadAxis padAxisFor(int sdlAxis) {
   switch (sdlAxis) {
-    case SDL_CONTROLLER_AXIS_LEFTX: return GamepadAxis::LeftX;
-    case SDL_CONTROLLER_AXIS_LEFTY: return GamepadAxis::LeftY;
-    case SDL_CONTROLLER_AXIS_RIGHTX: return GamepadAxis::RightX;
-    case SDL_CONTROLLER_AXIS_RIGHTY: return GamepadAxis::RightY;
-    case SDL_CONTROLLER_AXIS_TRIGGERLEFT: return GamepadAxis::LeftTrigger;
-    case SDL_CONTROLLER_AXIS_TRIGGERRIGHT: return GamepadAxis::RightTrigger;
-    default: return GamepadAxis::Count;
+    case SDL_CONTROLLER_AXIS_LEFTX:
+      return GamepadAxis::LeftX;
+    case SDL_CONTROLLER_AXIS_LEFTY:
+      return GamepadAxis::LeftY;
+    case SDL_CONTROLLER_AXIS_RIGHTX:
+      return GamepadAxis::RightX;
+    case SDL_CONTROLLER_AXIS_RIGHTY:
+      return GamepadAxis::RightY;
+    case SDL_CONTROLLER_AXIS_TRIGGERLEFT:
+      return GamepadAxis::LeftTrigger;
+    case SDL_CONTROLLER_AXIS_TRIGGERRIGHT:
+      return GamepadAxis::RightTrigger;
+    default:
+      return GamepadAxis::Count;
   }
 }
 
@@ -63,10 +87,14 @@ GamepadAxis padAxisFor(int sdlAxis) {
 // middle 2.
 int mouseButtonFor(int sdlButton) {
   switch (sdlButton) {
-    case SDL_BUTTON_LEFT: return 0;
-    case SDL_BUTTON_RIGHT: return 1;
-    case SDL_BUTTON_MIDDLE: return 2;
-    default: return -1;
+    case SDL_BUTTON_LEFT:
+      return 0;
+    case SDL_BUTTON_RIGHT:
+      return 1;
+    case SDL_BUTTON_MIDDLE:
+      return 2;
+    default:
+      return -1;
   }
 }
 
@@ -133,16 +161,15 @@ bool SdlInput::handlePointer(const SDL_Event& event) {
   switch (event.type) {
     case SDL_MOUSEMOTION:
       if (event.motion.which == SDL_TOUCH_MOUSEID) return true;
-      input_.setMousePosition(fromWindow(static_cast<float>(event.motion.x),
-                                         static_cast<float>(event.motion.y)));
+      input_.setMousePosition(
+          fromWindow(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
       return true;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
       if (event.button.which == SDL_TOUCH_MOUSEID) return true;
-      input_.setMousePosition(fromWindow(static_cast<float>(event.button.x),
-                                         static_cast<float>(event.button.y)));
-      input_.setMouseButton(mouseButtonFor(event.button.button),
-                            event.type == SDL_MOUSEBUTTONDOWN);
+      input_.setMousePosition(
+          fromWindow(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
+      input_.setMouseButton(mouseButtonFor(event.button.button), event.type == SDL_MOUSEBUTTONDOWN);
       return true;
     case SDL_MOUSEWHEEL:
       if (event.wheel.which == SDL_TOUCH_MOUSEID) return true;
@@ -194,7 +221,8 @@ bool SdlInput::handleController(const SDL_Event& event) {
 void SdlInput::rumble(float strength, int milliseconds) {
   const auto level = static_cast<uint16_t>(std::clamp(strength, 0.0f, 1.0f) * 0xffff);
   for (const Controller& c : controllers_) {
-    SDL_GameControllerRumble(c.handle, level, level, static_cast<uint32_t>(std::max(milliseconds, 0)));
+    SDL_GameControllerRumble(c.handle, level, level,
+                             static_cast<uint32_t>(std::max(milliseconds, 0)));
   }
 }
 

@@ -14,7 +14,9 @@ struct Bounds {
   constexpr Bounds() = default;
   constexpr Bounds(const Vec3& c, const Vec3& size) : center(c), extents(size * 0.5f) {}
 
-  static Bounds fromMinMax(const Vec3& lo, const Vec3& hi) { return Bounds((lo + hi) * 0.5f, hi - lo); }
+  static Bounds fromMinMax(const Vec3& lo, const Vec3& hi) {
+    return Bounds((lo + hi) * 0.5f, hi - lo);
+  }
 
   constexpr Vec3 min() const { return center - extents; }
   constexpr Vec3 max() const { return center + extents; }

@@ -12,12 +12,22 @@ inline constexpr float kDegToRad = kPi / 180.0f;
 inline constexpr float kRadToDeg = 180.0f / kPi;
 inline constexpr float kEpsilon = 1e-6f;
 
-inline float clamp(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
-inline int clamp(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
-inline float clamp01(float v) { return clamp(v, 0.0f, 1.0f); }
+inline float clamp(float v, float lo, float hi) {
+  return v < lo ? lo : (v > hi ? hi : v);
+}
+inline int clamp(int v, int lo, int hi) {
+  return v < lo ? lo : (v > hi ? hi : v);
+}
+inline float clamp01(float v) {
+  return clamp(v, 0.0f, 1.0f);
+}
 
-inline float lerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
-inline float lerp(float a, float b, float t) { return lerpUnclamped(a, b, clamp01(t)); }
+inline float lerpUnclamped(float a, float b, float t) {
+  return a + (b - a) * t;
+}
+inline float lerp(float a, float b, float t) {
+  return lerpUnclamped(a, b, clamp01(t));
+}
 // Where v lies between a and b, clamped to [0, 1]; 0 when a == b.
 inline float inverseLerp(float a, float b, float v) {
   return a == b ? 0.0f : clamp01((v - a) / (b - a));
@@ -47,7 +57,9 @@ inline float deltaAngle(float current, float target) {
 }
 
 // Lerp on angles in degrees, taking the shorter way round.
-inline float lerpAngle(float a, float b, float t) { return a + deltaAngle(a, b) * clamp01(t); }
+inline float lerpAngle(float a, float b, float t) {
+  return a + deltaAngle(a, b) * clamp01(t);
+}
 
 inline float moveTowardsAngle(float current, float target, float maxDelta) {
   float d = deltaAngle(current, target);
@@ -62,14 +74,18 @@ inline float wrapDegrees(float a) {
   return w >= 360.0f ? 0.0f : w;
 }
 
-inline float sign(float v) { return v >= 0.0f ? 1.0f : -1.0f; }
+inline float sign(float v) {
+  return v >= 0.0f ? 1.0f : -1.0f;
+}
 
 inline bool approximately(float a, float b) {
   return std::fabs(b - a) < std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), 1e-6f * 8.0f);
 }
 
 // Rounds to the nearest integer with halves going to the even neighbour.
-inline int roundToEven(float v) { return static_cast<int>(std::nearbyint(v)); }
+inline int roundToEven(float v) {
+  return static_cast<int>(std::nearbyint(v));
+}
 
 // A critically damped spring toward target; velocity is kept between calls.
 float smoothDamp(float current, float target, float& velocity, float smoothTime, float dt,

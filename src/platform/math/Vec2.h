@@ -19,14 +19,26 @@ struct Vec2 {
   constexpr Vec2 operator-() const { return {-x, -y}; }
   constexpr Vec2 operator*(float s) const { return {x * s, y * s}; }
   constexpr Vec2 operator/(float s) const { return {x / s, y / s}; }
-  constexpr Vec2& operator+=(const Vec2& o) { x += o.x; y += o.y; return *this; }
-  constexpr Vec2& operator-=(const Vec2& o) { x -= o.x; y -= o.y; return *this; }
+  constexpr Vec2& operator+=(const Vec2& o) {
+    x += o.x;
+    y += o.y;
+    return *this;
+  }
+  constexpr Vec2& operator-=(const Vec2& o) {
+    x -= o.x;
+    y -= o.y;
+    return *this;
+  }
   constexpr bool operator==(const Vec2& o) const = default;
 
   float magnitude() const { return std::sqrt(x * x + y * y); }
 };
 
-constexpr Vec2 scale(const Vec2& a, const Vec2& b) { return {a.x * b.x, a.y * b.y}; }
-constexpr Vec2 lerpUnclamped(const Vec2& a, const Vec2& b, float t) { return a + (b - a) * t; }
+constexpr Vec2 scale(const Vec2& a, const Vec2& b) {
+  return {a.x * b.x, a.y * b.y};
+}
+constexpr Vec2 lerpUnclamped(const Vec2& a, const Vec2& b, float t) {
+  return a + (b - a) * t;
+}
 
 }  // namespace dg

@@ -249,8 +249,8 @@ void NavCrowd::writeNode(NavMeshAgent& agent, float along, float dt) {
     // The heading still to turn, from the node's forward to the velocity seen from above.
     const Vec3 f = rotation * Vec3::forward();
     const float toGo = std::atan2(f.z * flat.x - f.x * flat.z, f.x * flat.x + f.z * flat.z);
-    const float turn = std::clamp(toGo * math::kRadToDeg, -agent.angularSpeed_ * dt,
-                                  agent.angularSpeed_ * dt);
+    const float turn =
+        std::clamp(toGo * math::kRadToDeg, -agent.angularSpeed_ * dt, agent.angularSpeed_ * dt);
     // About the world up axis, so any pitch or roll the game gives the node stays.
     rotation = Quat::angleAxis(turn, Vec3::up()) * rotation;
   }

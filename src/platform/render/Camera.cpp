@@ -14,7 +14,11 @@ Camera* Camera::main(const Scene& scene) {
   return nullptr;
 }
 
-void Camera::onEnable() { scene().system<RenderWorld>().cameras().add(*this); }
-void Camera::onDisable() { scene().system<RenderWorld>().cameras().remove(*this); }
+void Camera::onEnable() {
+  scene().system<RenderWorld>().cameras().add(*this);
+}
+void Camera::onDisable() {
+  scene().system<RenderWorld>().cameras().remove(*this);
+}
 
 }  // namespace dg

@@ -31,9 +31,7 @@ class Camera : public Component {
   // Whether the scene's fog applies to this camera (a map seen from high above turns it off).
   bool fog = true;
 
-  bool seesLayer(int layer) const {
-    return layer < 0 || layer > 31 || (cullingMask >> layer) & 1u;
-  }
+  bool seesLayer(int layer) const { return layer < 0 || layer > 31 || (cullingMask >> layer) & 1u; }
 
   // The first enabled camera on an active object tagged "MainCamera", if any.
   static Camera* main(const Scene& scene);

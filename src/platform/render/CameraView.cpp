@@ -53,13 +53,12 @@ Vec3 CameraView::worldToScreen(const Vec3& world) const {
   const Mat4& m = viewProjection;
   float clip[4];
   for (int row = 0; row < 4; ++row) {
-    clip[row] = m.at(row, 0) * world.x + m.at(row, 1) * world.y + m.at(row, 2) * world.z +
-                m.at(row, 3);
+    clip[row] =
+        m.at(row, 0) * world.x + m.at(row, 1) * world.y + m.at(row, 2) * world.z + m.at(row, 3);
   }
   const float depth = view.transformPoint(world).z;
   const float w = std::fabs(clip[3]) > 1e-12f ? clip[3] : 1e-12f;
-  return {x + (clip[0] / w * 0.5f + 0.5f) * width, y + (clip[1] / w * 0.5f + 0.5f) * height,
-          depth};
+  return {x + (clip[0] / w * 0.5f + 0.5f) * width, y + (clip[1] / w * 0.5f + 0.5f) * height, depth};
 }
 
 }  // namespace dg

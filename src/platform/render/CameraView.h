@@ -27,8 +27,7 @@ struct CameraView {
     return orthographic ? pixelScale : pixelScale / (distance > 0.01f ? distance : 0.01f);
   }
 
-  static CameraView of(const Camera& camera, const Mat4& world, int screenWidth,
-                       int screenHeight);
+  static CameraView of(const Camera& camera, const Mat4& world, int screenWidth, int screenHeight);
   // The view matrix of an eye placed by a world matrix (its scale ignored).
   static Mat4 viewMatrix(const Mat4& world);
   // A world point in screen pixels (z is the depth along the view, in metres); points behind

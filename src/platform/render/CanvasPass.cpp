@@ -17,7 +17,9 @@ struct Vertex {
   float uv[2];
   uint8_t color[4];
 };
-uint8_t toByte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+uint8_t toByte(float v) {
+  return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
 }  // namespace
 
 CanvasPass::~CanvasPass() {
@@ -47,8 +49,10 @@ void CanvasPass::draw(const UiDrawList& list, int x, int y, int width, int heigh
   std::vector<Vertex> vertices;
   for (const UiBatch& b : list.batches) {
     for (const UiVertex& v : b.vertices) {
-      vertices.push_back({{v.position.x, v.position.y}, {v.uv.x, v.uv.y},
-                          {toByte(v.color.r), toByte(v.color.g), toByte(v.color.b), toByte(v.color.a)}});
+      vertices.push_back(
+          {{v.position.x, v.position.y},
+           {v.uv.x, v.uv.y},
+           {toByte(v.color.r), toByte(v.color.g), toByte(v.color.b), toByte(v.color.a)}});
     }
   }
   glViewport(x, y, width, height);
@@ -68,7 +72,8 @@ void CanvasPass::draw(const UiDrawList& list, int x, int y, int width, int heigh
     const auto count = static_cast<GLsizei>(b.vertices.size());
     if (b.clipped) {
       glEnable(GL_SCISSOR_TEST);
-      glScissor(x + static_cast<int>(std::floor(b.clip.x)), y + static_cast<int>(std::floor(b.clip.y)),
+      glScissor(x + static_cast<int>(std::floor(b.clip.x)),
+                y + static_cast<int>(std::floor(b.clip.y)),
                 std::max(0, static_cast<int>(std::ceil(b.clip.width))),
                 std::max(0, static_cast<int>(std::ceil(b.clip.height))));
     } else {

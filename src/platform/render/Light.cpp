@@ -5,7 +5,11 @@
 
 namespace dg {
 
-void Light::onEnable() { scene().system<RenderWorld>().lights().add(*this); }
-void Light::onDisable() { scene().system<RenderWorld>().lights().remove(*this); }
+void Light::onEnable() {
+  scene().system<RenderWorld>().lights().add(*this);
+}
+void Light::onDisable() {
+  scene().system<RenderWorld>().lights().remove(*this);
+}
 
 }  // namespace dg

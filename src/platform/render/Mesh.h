@@ -1,8 +1,8 @@
 #pragma once
 // Triangle geometry made by the content builders: positions with optional normals, texture
 // coordinates and vertex colours, and indices in groups of three (clockwise seen from the front,
-// with X right, Y up and Z forward, so a triangle's normal is (b - a) x (c - a)). The drawing code uploads it; triangle-mesh
-// colliders and the navigation-mesh builder read the same data.
+// with X right, Y up and Z forward, so a triangle's normal is (b - a) x (c - a)). The drawing code
+// uploads it; triangle-mesh colliders and the navigation-mesh builder read the same data.
 
 #include <cstdint>
 #include <string>

@@ -19,7 +19,9 @@ struct Vertex {
   uint8_t color[4];
 };
 
-uint8_t toByte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+uint8_t toByte(float v) {
+  return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
 
 std::vector<Vertex> interleave(const Mesh& mesh) {
   const size_t n = mesh.positions.size();

@@ -21,8 +21,8 @@ struct MeshChunk {
   uint32_t indexCount = 0;
   uint32_t coarseFirst = 0;  // the coarse version (the fine one again for solids)
   uint32_t coarseCount = 0;
-  Bounds bounds;             // in the mesh's own space
-  float triangleSize = 0;    // typical edge of a fine triangle, metres
+  Bounds bounds;           // in the mesh's own space
+  float triangleSize = 0;  // typical edge of a fine triangle, metres
 };
 
 struct ChunkedIndices {

@@ -5,7 +5,11 @@
 
 namespace dg {
 
-void MeshRenderer::onEnable() { scene().system<RenderWorld>().renderers().add(*this); }
-void MeshRenderer::onDisable() { scene().system<RenderWorld>().renderers().remove(*this); }
+void MeshRenderer::onEnable() {
+  scene().system<RenderWorld>().renderers().add(*this);
+}
+void MeshRenderer::onDisable() {
+  scene().system<RenderWorld>().renderers().remove(*this);
+}
 
 }  // namespace dg

@@ -49,15 +49,18 @@ std::shared_ptr<Mesh> MeshShapes::cylinder(float radius, float width, int segmen
   for (int i = 0; i < segments; ++i) {
     const Vec3 a = ring(i), b = ring(i + 1);
     // The side, then a slice of each cap (the cap at -X faces -X, the one at +X faces +X).
-    const uint32_t s0 = add({-hw, a.y * radius, a.z * radius}, a), s1 = add({hw, a.y * radius, a.z * radius}, a);
-    const uint32_t s2 = add({hw, b.y * radius, b.z * radius}, b), s3 = add({-hw, b.y * radius, b.z * radius}, b);
+    const uint32_t s0 = add({-hw, a.y * radius, a.z * radius}, a),
+                   s1 = add({hw, a.y * radius, a.z * radius}, a);
+    const uint32_t s2 = add({hw, b.y * radius, b.z * radius}, b),
+                   s3 = add({-hw, b.y * radius, b.z * radius}, b);
     for (uint32_t k : {s0, s3, s2, s0, s2, s1}) mesh->indices.push_back(k);
     for (float side : {-1.0f, 1.0f}) {
       const Vec3 n{side, 0, 0};
       const uint32_t c = add({side * hw, 0, 0}, n);
       const uint32_t p = add({side * hw, a.y * radius, a.z * radius}, n);
       const uint32_t q = add({side * hw, b.y * radius, b.z * radius}, n);
-      for (uint32_t k : side < 0 ? std::initializer_list<uint32_t>{c, q, p} : std::initializer_list<uint32_t>{c, p, q}) {
+      for (uint32_t k : side < 0 ? std::initializer_list<uint32_t>{c, q, p}
+                                 : std::initializer_list<uint32_t>{c, p, q}) {
         mesh->indices.push_back(k);
       }
     }

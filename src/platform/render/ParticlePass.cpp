@@ -7,8 +7,8 @@
 
 #include "platform/core/SceneObject.h"
 #include "platform/fx/ParticleEffect.h"
-#include "platform/render/Camera.h"
 #include "platform/fx/ParticleWorld.h"
+#include "platform/render/Camera.h"
 #include "platform/render/CameraView.h"
 #include "platform/render/RenderResources.h"
 #include "platform/render/ShaderSources.h"
@@ -18,11 +18,13 @@ namespace dg {
 namespace {
 // Each particle is an octagon around its round spot: a sixth fewer pixels than a square.
 constexpr float kSide = 0.41421356f;  // tan(22.5 degrees)
-constexpr Vec2 kOctagon[8] = {{1, -kSide}, {1, kSide}, {kSide, 1}, {-kSide, 1},
+constexpr Vec2 kOctagon[8] = {{1, -kSide}, {1, kSide},   {kSide, 1},   {-kSide, 1},
                               {-1, kSide}, {-1, -kSide}, {-kSide, -1}, {kSide, -1}};
 constexpr uint32_t kFan[18] = {0, 1, 2, 0, 2, 3, 0, 3, 4, 0, 4, 5, 0, 5, 6, 0, 6, 7};
 
-uint8_t toByte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+uint8_t toByte(float v) {
+  return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
 }  // namespace
 
 ParticlePass::~ParticlePass() {
@@ -32,7 +34,8 @@ ParticlePass::~ParticlePass() {
 }
 
 bool ParticlePass::init(std::string& error) {
-  if (!program_.build("", shaders::kParticleVertex, shaders::kParticleFragment, error)) return false;
+  if (!program_.build("", shaders::kParticleVertex, shaders::kParticleFragment, error))
+    return false;
   glGenVertexArrays(1, &vertexArray_);
   glGenBuffers(1, &vertexBuffer_);
   glGenBuffers(1, &indexBuffer_);
@@ -69,14 +72,16 @@ void ParticlePass::build(const std::vector<ParticleWorld*>& worlds, const Camera
       }
     }
   }
-  std::sort(sprites.begin(), sprites.end(), [](const Sprite& a, const Sprite& b) { return a.depth > b.depth; });
+  std::sort(sprites.begin(), sprites.end(),
+            [](const Sprite& a, const Sprite& b) { return a.depth > b.depth; });
   // The camera's right and up axes are the first two rows of its view matrix.
   const Vec3 right{view.view.at(0, 0), view.view.at(0, 1), view.view.at(0, 2)};
   const Vec3 up{view.view.at(1, 0), view.view.at(1, 1), view.view.at(1, 2)};
   vertices_.clear();
   for (const Sprite& s : sprites) {
     if (s.depth <= 0.0f) continue;
-    const uint8_t rgba[4] = {toByte(s.color.r), toByte(s.color.g), toByte(s.color.b), toByte(s.color.a)};
+    const uint8_t rgba[4] = {toByte(s.color.r), toByte(s.color.g), toByte(s.color.b),
+                             toByte(s.color.a)};
     for (const Vec2& c : kOctagon) {
       const Vec3 p = s.centre + (right * c.x + up * c.y) * s.halfSize;
       vertices_.push_back({{p.x, p.y, p.z}, {c.x, c.y}, {rgba[0], rgba[1], rgba[2], rgba[3]}});
@@ -93,8 +98,10 @@ void ParticlePass::draw(const std::vector<ParticleWorld*>& worlds, const Camera&
   if (sprites * 18 > indexCapacity_) {
     indexCapacity_ = std::max(sprites * 18, indexCapacity_ * 2);
     std::vector<uint32_t> indices(indexCapacity_);
-    for (size_t i = 0; i < indices.size(); ++i) indices[i] = static_cast<uint32_t>(i / 18 * 8) + kFan[i % 18];
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * 4), indices.data(), GL_STATIC_DRAW);
+    for (size_t i = 0; i < indices.size(); ++i)
+      indices[i] = static_cast<uint32_t>(i / 18 * 8) + kFan[i % 18];
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * 4),
+                 indices.data(), GL_STATIC_DRAW);
   }
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),

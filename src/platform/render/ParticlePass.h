@@ -25,8 +25,8 @@ class ParticlePass {
   ParticlePass& operator=(const ParticlePass&) = delete;
 
   bool init(std::string& error);
-  void draw(const std::vector<ParticleWorld*>& worlds, const Camera& camera,
-            const CameraView& view, RenderResources& resources);
+  void draw(const std::vector<ParticleWorld*>& worlds, const Camera& camera, const CameraView& view,
+            RenderResources& resources);
 
  private:
   struct Vertex {

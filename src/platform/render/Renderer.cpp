@@ -80,7 +80,7 @@ void clearArea(const CameraView& view, const Camera& camera) {
 struct Renderer::Passes {
   RenderResources resources;
   void* frameDone = nullptr;  // the fence of the last submitted frame
-  ShadowInfo nextShadow;       // drawn at the end of the last frame, for this one
+  ShadowInfo nextShadow;      // drawn at the end of the last frame, for this one
   SurfacePass surfaces;
   ShadowPass shadows;
   SkyPass sky;
@@ -96,7 +96,9 @@ struct Renderer::Passes {
 };
 
 Renderer::Renderer() : passes_(std::make_unique<Passes>()) {}
-Renderer::~Renderer() { waitForFrame(); }
+Renderer::~Renderer() {
+  waitForFrame();
+}
 
 bool Renderer::init(std::string& error) {
   Passes& p = *passes_;
@@ -110,7 +112,8 @@ void Renderer::render(SceneManager& scenes, float alpha, int width, int height) 
   ++res.frame;
   res.stats = {};
   const FrameScenes f = gather(scenes, alpha);
-  const FrameLighting lighting = FrameLighting::gather(scenes.activeScene(), scenes.persistentScene());
+  const FrameLighting lighting =
+      FrameLighting::gather(scenes.activeScene(), scenes.persistentScene());
   const Vec2 screen{static_cast<float>(width), static_cast<float>(height)};
 
   // The shadow map is drawn at the end of the frame before, for this one: a software renderer
@@ -130,8 +133,8 @@ void Renderer::render(SceneManager& scenes, float alpha, int width, int height) 
     shadow = p.shadows.render(lighting, mainView, f.worlds, p.surfaces, res);
   }
   const Camera* first = f.cameras.empty() ? nullptr : f.cameras.front();
-  const bool firstClearsAll = first && first->clear != CameraClear::DepthOnly &&
-                              first->viewport == Rect(0, 0, 1, 1);
+  const bool firstClearsAll =
+      first && first->clear != CameraClear::DepthOnly && first->viewport == Rect(0, 0, 1, 1);
   const Color background = firstClearsAll ? first->backgroundColor : Color::black();
   glViewport(0, 0, width, height);
   glDisable(GL_SCISSOR_TEST);
@@ -150,7 +153,8 @@ void Renderer::render(SceneManager& scenes, float alpha, int width, int height) 
     p.surfaces.collect(f.worlds, *camera, view, shadow, res);
     p.surfaces.draw(view, lighting, shadow, lighting.fog && camera->fog, res);
 
-    if (camera->clear == CameraClear::Sky && lighting.sky) p.sky.draw(*lighting.sky, view, lighting, res);
+    if (camera->clear == CameraClear::Sky && lighting.sky)
+      p.sky.draw(*lighting.sky, view, lighting, res);
     p.particles.draw(f.particles, *camera, view, res);
     for (const Canvas* canvas : f.canvases) {
       if (canvas->followsCamera() && canvas->worldCamera == camera) p.drawCanvas(*canvas, screen);
@@ -159,7 +163,8 @@ void Renderer::render(SceneManager& scenes, float alpha, int width, int height) 
   for (const Canvas* canvas : f.canvases) {
     if (!canvas->followsCamera()) p.drawCanvas(*canvas, screen);
   }
-  if (sunShadows && main) p.nextShadow = p.shadows.render(lighting, mainView, f.worlds, p.surfaces, res);
+  if (sunShadows && main)
+    p.nextShadow = p.shadows.render(lighting, mainView, f.worlds, p.surfaces, res);
   glViewport(0, 0, width, height);
   if (res.frame % 120 == 0) {
     res.meshes.evictUnusedSince(res.frame - kKeepUnusedFrames);
@@ -174,13 +179,15 @@ std::vector<uint8_t> Renderer::readPixels(int width, int height) const {
   glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
   std::vector<uint8_t> topDown(bottomUp.size());
   for (int y = 0; y < height; ++y) {
-    std::copy_n(bottomUp.begin() + static_cast<long>(row * static_cast<size_t>(height - 1 - y)), row,
-                topDown.begin() + static_cast<long>(row * static_cast<size_t>(y)));
+    std::copy_n(bottomUp.begin() + static_cast<long>(row * static_cast<size_t>(height - 1 - y)),
+                row, topDown.begin() + static_cast<long>(row * static_cast<size_t>(y)));
   }
   return topDown;
 }
 
-const RenderStats& Renderer::stats() const { return passes_->resources.stats; }
+const RenderStats& Renderer::stats() const {
+  return passes_->resources.stats;
+}
 
 void Renderer::submitFrame() {
   glFlush();  // the rasteriser starts now, while the game works out the next frame

@@ -39,8 +39,8 @@ bool ShaderProgram::build(std::string_view defines, std::string_view vertex,
   const std::string head = "#version 300 es\n" + std::string(defines) + "\n";
   const GLuint vs = compile(GL_VERTEX_SHADER, head + std::string(vertex), error);
   if (!vs) return false;
-  const GLuint fs = compile(GL_FRAGMENT_SHADER,
-                            head + "precision highp float;\n" + std::string(fragment), error);
+  const GLuint fs =
+      compile(GL_FRAGMENT_SHADER, head + "precision highp float;\n" + std::string(fragment), error);
   if (!fs) {
     glDeleteShader(vs);
     return false;
@@ -66,13 +66,16 @@ bool ShaderProgram::build(std::string_view defines, std::string_view vertex,
   return true;
 }
 
-void ShaderProgram::use() const { glUseProgram(program_); }
+void ShaderProgram::use() const {
+  glUseProgram(program_);
+}
 
 void ShaderProgram::attribute(int slot, int components, bool bytes, size_t stride, size_t offset) {
   const auto index = static_cast<GLuint>(slot);
   glEnableVertexAttribArray(index);
-  glVertexAttribPointer(index, components, bytes ? GL_UNSIGNED_BYTE : GL_FLOAT, bytes ? GL_TRUE : GL_FALSE,
-                        static_cast<GLsizei>(stride), reinterpret_cast<void*>(offset));
+  glVertexAttribPointer(index, components, bytes ? GL_UNSIGNED_BYTE : GL_FLOAT,
+                        bytes ? GL_TRUE : GL_FALSE, static_cast<GLsizei>(stride),
+                        reinterpret_cast<void*>(offset));
 }
 
 int ShaderProgram::uniform(const char* name) {

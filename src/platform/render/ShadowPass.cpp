@@ -46,8 +46,8 @@ bool ShadowPass::init(std::string& error) {
 }
 
 ShadowInfo ShadowPass::render(const FrameLighting& lighting, const CameraView& mainView,
-                              const std::vector<const RenderWorld*>& worlds,
-                              SurfacePass& surfaces, RenderResources& resources) {
+                              const std::vector<const RenderWorld*>& worlds, SurfacePass& surfaces,
+                              RenderResources& resources) {
   ShadowInfo info;
   if (!lighting.hasSun || !lighting.sunShadows) return info;
   const Vec3 travel = -lighting.toSun.normalized();

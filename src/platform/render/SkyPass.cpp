@@ -48,8 +48,7 @@ void SkyPass::draw(const Material& sky, const CameraView& view, const FrameLight
                    RenderResources& resources) {
   ShaderProgram& p = sky.mainTexture ? textured_ : gradient_;
   p.use();
-  glUniformMatrix4fv(p.uniform("uInverseViewProjection"), 1, GL_FALSE,
-                     inverseRotationOnly(view).m);
+  glUniformMatrix4fv(p.uniform("uInverseViewProjection"), 1, GL_FALSE, inverseRotationOnly(view).m);
   glUniform3f(p.uniform("uTop"), sky.skyTop.r, sky.skyTop.g, sky.skyTop.b);
   glUniform3f(p.uniform("uHorizon"), sky.skyHorizon.r, sky.skyHorizon.g, sky.skyHorizon.b);
   const Color ground = sky.skyHorizon * 0.55f;

@@ -14,8 +14,8 @@ namespace dg {
 struct Sprite {
   std::string name;
   TexturePtr texture;
-  Rect rect;                    // pixels within the texture; empty means the whole texture
-  Vec2 pivot{0.5f, 0.5f};       // 0..1 within rect
+  Rect rect;                       // pixels within the texture; empty means the whole texture
+  Vec2 pivot{0.5f, 0.5f};          // 0..1 within rect
   float border[4] = {0, 0, 0, 0};  // left, bottom, right, top, in pixels
 
   Rect pixelRect() const {

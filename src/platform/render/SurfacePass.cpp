@@ -29,9 +29,15 @@ std::string definesFor(int features) {
   return d;
 }
 
-void setColor(int location, const Color& c) { glUniform4f(location, c.r, c.g, c.b, c.a); }
-void setRgb(int location, const Color& c) { glUniform3f(location, c.r, c.g, c.b); }
-void setVec3(int location, const Vec3& v) { glUniform3f(location, v.x, v.y, v.z); }
+void setColor(int location, const Color& c) {
+  glUniform4f(location, c.r, c.g, c.b, c.a);
+}
+void setRgb(int location, const Color& c) {
+  glUniform3f(location, c.r, c.g, c.b);
+}
+void setVec3(int location, const Vec3& v) {
+  glUniform3f(location, v.x, v.y, v.z);
+}
 
 // The inverse transpose of the model's upper 3x3, as a column-major 3x3 for GL; also tells
 // whether the model mirrors (which turns the triangles' winding around).
@@ -40,9 +46,10 @@ bool normalMatrix(const Mat4& model, float out[9]) {
   for (int c = 0; c < 3; ++c) {
     for (int r = 0; r < 3; ++r) out[c * 3 + r] = inv.at(c, r);
   }
-  const float det = model.at(0, 0) * (model.at(1, 1) * model.at(2, 2) - model.at(1, 2) * model.at(2, 1)) -
-                    model.at(0, 1) * (model.at(1, 0) * model.at(2, 2) - model.at(1, 2) * model.at(2, 0)) +
-                    model.at(0, 2) * (model.at(1, 0) * model.at(2, 1) - model.at(1, 1) * model.at(2, 0));
+  const float det =
+      model.at(0, 0) * (model.at(1, 1) * model.at(2, 2) - model.at(1, 2) * model.at(2, 1)) -
+      model.at(0, 1) * (model.at(1, 0) * model.at(2, 2) - model.at(1, 2) * model.at(2, 0)) +
+      model.at(0, 2) * (model.at(1, 0) * model.at(2, 1) - model.at(1, 1) * model.at(2, 0));
   return det < 0.0f;
 }
 
@@ -58,7 +65,8 @@ float maxScale(const Mat4& m) {
 bool SurfacePass::init(std::string& error) {
   for (int v = 0; v < kVariants; ++v) {
     if ((v & kShadows) && !(v & kLit)) continue;  // shadows only darken sunlight
-    if (!programs_[v].build(definesFor(v), shaders::kSurfaceVertex, shaders::kSurfaceFragment, error)) {
+    if (!programs_[v].build(definesFor(v), shaders::kSurfaceVertex, shaders::kSurfaceFragment,
+                            error)) {
       return false;
     }
     programs_[v].use();
@@ -101,16 +109,23 @@ void SurfacePass::collect(const std::vector<const RenderWorld*>& worlds, const C
           ++resources.stats.culledChunks;
           continue;
         }
-        const bool coarse = chunk.triangleSize * scale * view.pixelsPerMetre(d) < kCoarseBelowPixels;
-        const Item item{mesh, coarse ? chunk.coarseFirst : chunk.firstIndex,
-                        coarse ? chunk.coarseCount : chunk.indexCount, model, r->material.get(), r->drawOrder, d,
+        const bool coarse =
+            chunk.triangleSize * scale * view.pixelsPerMetre(d) < kCoarseBelowPixels;
+        const Item item{mesh,
+                        coarse ? chunk.coarseFirst : chunk.firstIndex,
+                        coarse ? chunk.coarseCount : chunk.indexCount,
+                        model,
+                        r->material.get(),
+                        r->drawOrder,
+                        d,
                         shadow.enabled && shadowArea.mayContain(box)};
         (shading == Shading::Transparent ? transparent_ : opaque_).push_back(item);
       }
     }
   }
   std::sort(opaque_.begin(), opaque_.end(), [](const Item& a, const Item& b) {
-    if (a.material->shading != b.material->shading) return a.material->shading < b.material->shading;
+    if (a.material->shading != b.material->shading)
+      return a.material->shading < b.material->shading;
     if (a.order != b.order) return a.order < b.order;
     return a.distance < b.distance;
   });
@@ -171,7 +186,8 @@ void SurfacePass::drawItems(const std::vector<Item>& items, const CameraView& vi
       }
     }
     Mat4 model = item.model;
-    if (aroundCamera) model.m[12] = view.position.x, model.m[13] = view.position.y, model.m[14] = view.position.z;
+    if (aroundCamera)
+      model.m[12] = view.position.x, model.m[13] = view.position.y, model.m[14] = view.position.z;
     float normals[9];
     glFrontFace(normalMatrix(model, normals) ? GL_CCW : GL_CW);
     glUniformMatrix4fv(p.uniform("uModel"), 1, GL_FALSE, model.m);

@@ -3,7 +3,8 @@
 // skips chunks outside the view and layers the camera leaves out, then draws sky-shaded
 // meshes (around the camera, behind everything), opaque ones front to back (so hidden
 // pixels are not shaded) and transparent ones back to front. Chunks outside the sun's
-// shadow map are drawn without the shadow test; meshes a couple of pixels across are left out. Also draws shadow casters into that map.
+// shadow map are drawn without the shadow test; meshes a couple of pixels across are left out. Also
+// draws shadow casters into that map.
 
 #include <string>
 #include <vector>
@@ -24,8 +25,8 @@ struct RenderResources;
 struct ShadowInfo {
   bool enabled = false;
   unsigned depthTexture = 0;
-  Mat4 matrix;                // world to shadow-map coordinates (0..1)
-  Mat4 lightViewProjection;   // what the map covers; surfaces outside it skip the test
+  Mat4 matrix;               // world to shadow-map coordinates (0..1)
+  Mat4 lightViewProjection;  // what the map covers; surfaces outside it skip the test
 };
 
 class SurfacePass {

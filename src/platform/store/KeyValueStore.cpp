@@ -34,10 +34,16 @@ std::string KeyValueStore::getString(std::string_view key, std::string_view fall
   return v ? *v : std::string(fallback);
 }
 
-bool KeyValueStore::hasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+bool KeyValueStore::hasKey(std::string_view key) const {
+  return values_.find(key) != values_.end();
+}
 
-void KeyValueStore::setInt(std::string_view key, int32_t value) { set(key, value); }
-void KeyValueStore::setFloat(std::string_view key, float value) { set(key, value); }
+void KeyValueStore::setInt(std::string_view key, int32_t value) {
+  set(key, value);
+}
+void KeyValueStore::setFloat(std::string_view key, float value) {
+  set(key, value);
+}
 void KeyValueStore::setString(std::string_view key, std::string_view value) {
   set(key, std::string(value));
 }
@@ -86,8 +92,8 @@ bool KeyValueStore::commit(std::string& error) {
     changes.reserve(pending_.size());
     for (const std::string& key : pending_) {
       auto it = values_.find(key);
-      changes.push_back({key, it == values_.end() ? std::nullopt
-                                                  : std::optional<StoreValue>(it->second)});
+      changes.push_back(
+          {key, it == values_.end() ? std::nullopt : std::optional<StoreValue>(it->second)});
     }
     if (!backend_->write(changes, error)) return false;
   }

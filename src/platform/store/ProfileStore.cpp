@@ -132,7 +132,8 @@ std::unique_ptr<KeyValueStore> openProfileFile(const std::string& file, Log& log
     SqliteBackend::OpenResult readable = openToRead(file);
     if (readable.status == SqliteBackend::OpenStatus::Opened) {
       log.error("The profile " + file +
-                " cannot be written: it is loaded as it is, but the profile will not be saved this session.");
+                " cannot be written: it is loaded as it is, but the profile will not be saved this "
+                "session.");
       return std::make_unique<KeyValueStore>(readable.backend->loadAll());
     }
     opened = std::move(readable);  // what reading it found decides below

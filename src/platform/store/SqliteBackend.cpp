@@ -133,9 +133,9 @@ SqliteBackend::OpenResult SqliteBackend::open(const std::string& path, const Opt
   // read before the whole-file check so that a bad value is reported with its key.
   const bool checked = backend->connect(options, result) && backend->checkLayout(isNew, result) &&
                        (isNew || backend->readValues(result)) && backend->checkIntegrity(result);
-  const bool ok = checked && (options.readOnly ||
-                              (backend->configureJournal(result) &&
-                               (!isNew || backend->createLayout(result)) && backend->prepareWrites(result)));
+  const bool ok = checked && (options.readOnly || (backend->configureJournal(result) &&
+                                                   (!isNew || backend->createLayout(result)) &&
+                                                   backend->prepareWrites(result)));
   if (!ok) return result;
   result.status = OpenStatus::Opened;
   result.backend = std::move(backend);

@@ -18,7 +18,9 @@ float Canvas::scaleFactor(Vec2 screen) const {
   return std::exp2(math::lerp(logWidth, logHeight, matchWidthOrHeight));
 }
 
-Vec2 Canvas::size(Vec2 screen) const { return screen / scaleFactor(screen); }
+Vec2 Canvas::size(Vec2 screen) const {
+  return screen / scaleFactor(screen);
+}
 
 bool Canvas::isRootCanvas() const {
   const SceneObject* parent = object().parentObject();
@@ -39,7 +41,11 @@ Rect Canvas::screenArea(Vec2 screen) const {
           static_cast<float>(view.height)};
 }
 
-void Canvas::onEnable() { scene().system<UiSystem>().canvases().add(*this); }
-void Canvas::onDisable() { scene().system<UiSystem>().canvases().remove(*this); }
+void Canvas::onEnable() {
+  scene().system<UiSystem>().canvases().add(*this);
+}
+void Canvas::onDisable() {
+  scene().system<UiSystem>().canvases().remove(*this);
+}
 
 }  // namespace dg

@@ -17,8 +17,7 @@ Rect intersect(const Rect& a, const Rect& b) {
   return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
-void layOut(SceneObject& object, const LaidOutElement& parent,
-            std::vector<LaidOutElement>& out) {
+void layOut(SceneObject& object, const LaidOutElement& parent, std::vector<LaidOutElement>& out) {
   if (!object.activeInHierarchy()) return;
   LaidOutElement e = parent;
   e.object = &object;
@@ -32,7 +31,8 @@ void layOut(SceneObject& object, const LaidOutElement& parent,
     e.local = {-r.width * rt->pivot.x, -r.height * rt->pivot.y, r.width, r.height};
   }
   out.push_back(e);
-  if (const ScrollView* scroll = object.getComponent<ScrollView>(); scroll && scroll->isActiveAndEnabled()) {
+  if (const ScrollView* scroll = object.getComponent<ScrollView>();
+      scroll && scroll->isActiveAndEnabled()) {
     const Rect viewport = out.back().canvasBounds();
     e.clip = e.clipped ? intersect(e.clip, viewport) : viewport;
     e.clipped = true;

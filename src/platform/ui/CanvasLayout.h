@@ -19,10 +19,10 @@ class SceneObject;
 
 struct LaidOutElement {
   SceneObject* object = nullptr;
-  Rect local;              // in the element's own space
-  UiTransform toCanvas;    // own space to canvas units
+  Rect local;            // in the element's own space
+  UiTransform toCanvas;  // own space to canvas units
   bool clipped = false;
-  Rect clip;               // canvas units, axis-aligned
+  Rect clip;  // canvas units, axis-aligned
 
   // Whether a point in canvas units lies on the element (and inside its clip).
   bool contains(Vec2 canvasPoint) const;

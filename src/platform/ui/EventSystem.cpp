@@ -23,7 +23,8 @@ template <class T>
 T* nearestHandler(SceneObject* o) {
   for (; o; o = o->parentObject()) {
     if (T* t = o->getComponent<T>()) return t;
-    if (o->getComponent<Button>() || o->getComponent<Slider>() || o->getComponent<InputField>()) return nullptr;
+    if (o->getComponent<Button>() || o->getComponent<Slider>() || o->getComponent<InputField>())
+      return nullptr;
   }
   return nullptr;
 }
@@ -35,7 +36,9 @@ ScrollView* enclosingScrollView(SceneObject* o) {
   return nullptr;
 }
 
-bool takesPointers(const Graphic* g) { return g && g->raycastTarget && g->isActiveAndEnabled(); }
+bool takesPointers(const Graphic* g) {
+  return g && g->raycastTarget && g->isActiveAndEnabled();
+}
 
 }  // namespace
 
@@ -84,7 +87,9 @@ EventSystem::Hit EventSystem::hitAt(Vec2 screenPoint) const {
   return {};
 }
 
-Graphic* EventSystem::raycast(Vec2 screenPoint) const { return hitAt(screenPoint).graphic; }
+Graphic* EventSystem::raycast(Vec2 screenPoint) const {
+  return hitAt(screenPoint).graphic;
+}
 
 void EventSystem::select(Button* button) {
   if (Button* old = selected_.get()) old->setSelected(false);
@@ -99,8 +104,9 @@ EventSystem::Pointer* EventSystem::pointer(int id) {
   return nullptr;
 }
 
-void EventSystem::process(const std::vector<Canvas*>& canvases, const std::vector<InputField*>& fields,
-                          Input& input, Vec2 screen, float realDt, float realTime) {
+void EventSystem::process(const std::vector<Canvas*>& canvases,
+                          const std::vector<InputField*>& fields, Input& input, Vec2 screen,
+                          float realDt, float realTime) {
   invalidate(canvases, screen);
   processPointers(input, realDt);
   processWheel(input);
@@ -130,9 +136,10 @@ void EventSystem::processPointers(Input& input, float realDt) {
   // Fingers the input no longer knows (focus lost) let go without clicking.
   std::vector<int> gone;
   for (const Pointer& p : pointers_) {
-    const bool known = p.id == kMouse ? input.getMouseButton(0) || input.getMouseButtonUp(0)
-                                      : std::any_of(input.touches().begin(), input.touches().end(),
-                                                    [&](const Touch& t) { return t.fingerId == p.id; });
+    const bool known = p.id == kMouse
+                           ? input.getMouseButton(0) || input.getMouseButtonUp(0)
+                           : std::any_of(input.touches().begin(), input.touches().end(),
+                                         [&](const Touch& t) { return t.fingerId == p.id; });
     if (!known) gone.push_back(p.id);
   }
   for (int id : gone) pointerUp(id, {}, true);
@@ -154,7 +161,8 @@ void EventSystem::pointerDown(int id, Vec2 position) {
       b->press();
       p.button = b;
     }
-    if (Slider* s = nearestHandler<Slider>(target); s && s->interactable && s->isActiveAndEnabled()) {
+    if (Slider* s = nearestHandler<Slider>(target);
+        s && s->interactable && s->isActiveAndEnabled()) {
       p.slider = s;
       dragSlider(*s, position);
     }
@@ -209,10 +217,12 @@ void EventSystem::processWheel(Input& input) const {
   if (input.mouseScroll() == 0.0f) return;
   const Hit hit = hitAt(input.mousePosition());
   if (!hit.graphic) return;
-  if (ScrollView* s = enclosingScrollView(&hit.graphic->object())) s->scrollWheel(input.mouseScroll());
+  if (ScrollView* s = enclosingScrollView(&hit.graphic->object()))
+    s->scrollWheel(input.mouseScroll());
 }
 
-void EventSystem::processTextEntry(const std::vector<InputField*>& fields, Input& input, float realTime) {
+void EventSystem::processTextEntry(const std::vector<InputField*>& fields, Input& input,
+                                   float realTime) {
   InputField* field = focused_.get();
   if (field && !field->focused()) field = nullptr, focused_ = nullptr;
   if (field) {
@@ -228,7 +238,8 @@ void EventSystem::processTextEntry(const std::vector<InputField*>& fields, Input
   for (const InputField* shown : fields) {
     const bool caret = shown->focused() && std::fmod(realTime, 1.0f) < 0.5f;
     if (Text* t = shown->textComponent.get()) t->text = shown->text() + (caret ? "|" : "");
-    if (Text* hint = shown->placeholder.get()) hint->setEnabled(shown->text().empty() && !shown->focused());
+    if (Text* hint = shown->placeholder.get())
+      hint->setEnabled(shown->text().empty() && !shown->focused());
   }
 }
 
@@ -236,13 +247,20 @@ void EventSystem::processNavigation(Input& input) {
   if (Button* b = selected_.get(); b && !b->accepts()) select(nullptr);
   if (!navigation || focused_) return;
   Vec2 direction;
-  if (input.getKeyDown(Key::UpArrow) || input.getGamepadButtonDown(GamepadButton::DPadUp)) direction = {0, 1};
-  if (input.getKeyDown(Key::DownArrow) || input.getGamepadButtonDown(GamepadButton::DPadDown)) direction = {0, -1};
-  if (input.getKeyDown(Key::LeftArrow) || input.getGamepadButtonDown(GamepadButton::DPadLeft)) direction = {-1, 0};
-  if (input.getKeyDown(Key::RightArrow) || input.getGamepadButtonDown(GamepadButton::DPadRight)) direction = {1, 0};
+  if (input.getKeyDown(Key::UpArrow) || input.getGamepadButtonDown(GamepadButton::DPadUp))
+    direction = {0, 1};
+  if (input.getKeyDown(Key::DownArrow) || input.getGamepadButtonDown(GamepadButton::DPadDown))
+    direction = {0, -1};
+  if (input.getKeyDown(Key::LeftArrow) || input.getGamepadButtonDown(GamepadButton::DPadLeft))
+    direction = {-1, 0};
+  if (input.getKeyDown(Key::RightArrow) || input.getGamepadButtonDown(GamepadButton::DPadRight))
+    direction = {1, 0};
   // The stick moves once each time it is pushed past half way.
-  const Vec2 stick{input.getGamepadAxis(GamepadAxis::LeftX), -input.getGamepadAxis(GamepadAxis::LeftY)};
-  const auto pushed = [](float now, float before) { return std::fabs(now) > 0.5f && std::fabs(before) <= 0.5f; };
+  const Vec2 stick{input.getGamepadAxis(GamepadAxis::LeftX),
+                   -input.getGamepadAxis(GamepadAxis::LeftY)};
+  const auto pushed = [](float now, float before) {
+    return std::fabs(now) > 0.5f && std::fabs(before) <= 0.5f;
+  };
   if (pushed(stick.x, lastStick_.x)) direction = {math::sign(stick.x), 0};
   if (pushed(stick.y, lastStick_.y)) direction = {0, math::sign(stick.y)};
   lastStick_ = stick;
@@ -252,7 +270,8 @@ void EventSystem::processNavigation(Input& input) {
     if (!order.empty()) {
       auto it = std::find(order.begin(), order.end(), selected_.get());
       const long n = static_cast<long>(order.size());
-      const long at = it == order.end() ? (back ? n - 1 : 0) : ((it - order.begin()) + (back ? n - 1 : 1)) % n;
+      const long at =
+          it == order.end() ? (back ? n - 1 : 0) : ((it - order.begin()) + (back ? n - 1 : 1)) % n;
       select(order[static_cast<size_t>(at)]);
     }
   }

@@ -41,8 +41,8 @@ class EventSystem {
   bool navigation = true;
 
   // fields: the enabled text fields, each shown with its text (and the focused one's caret).
-  void process(const std::vector<Canvas*>& canvases, const std::vector<InputField*>& fields, Input& input,
-               Vec2 screen, float realDt, float realTime);
+  void process(const std::vector<Canvas*>& canvases, const std::vector<InputField*>& fields,
+               Input& input, Vec2 screen, float realDt, float realTime);
 
   // Lays out the canvases for the screen size. process() asks for the layout lazily, so a
   // frame without pointer or navigation input costs nothing here.
@@ -90,7 +90,7 @@ class EventSystem {
   std::vector<Button*> navigableButtons(std::vector<Vec2>* centres) const;
   Pointer* pointer(int id);
 
-  mutable std::vector<CanvasFrame> frames_;  // topmost first
+  mutable std::vector<CanvasFrame> frames_;   // topmost first
   std::vector<Ref<Canvas>> pendingCanvases_;  // what the next layout is made of
   Vec2 pendingScreen_;
   mutable bool stale_ = false;

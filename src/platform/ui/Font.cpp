@@ -19,8 +19,8 @@ struct Range {
   int first;
   int count;
 };
-constexpr Range kRanges[] = {{32, 95}, {160, 96}, {0x2013, 2}, {0x2018, 2}, {0x201C, 2},
-                             {0x2022, 1}, {0x2026, 1}, {0x20AC, 1}};
+constexpr Range kRanges[] = {{32, 95},    {160, 96},   {0x2013, 2}, {0x2018, 2},
+                             {0x201C, 2}, {0x2022, 1}, {0x2026, 1}, {0x20AC, 1}};
 constexpr int kMinHeight = 4, kMaxHeight = 256;
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 namespace dg {
 
-void Image::setFillAmount(float amount) { fillAmount_ = math::clamp01(amount); }
+void Image::setFillAmount(float amount) {
+  fillAmount_ = math::clamp01(amount);
+}
 
 }  // namespace dg

@@ -51,7 +51,9 @@ void InputField::endEdit() {
   onEndEdit.invoke(text_);
 }
 
-void InputField::onEnable() { scene().system<UiSystem>().inputFields().add(*this); }
+void InputField::onEnable() {
+  scene().system<UiSystem>().inputFields().add(*this);
+}
 
 void InputField::onDisable() {
   endEdit();

@@ -16,8 +16,8 @@ class InputField : public Component {
  public:
   int characterLimit = 0;
   bool interactable = true;
-  Ref<Text> textComponent;   // shows the text
-  Ref<Text> placeholder;     // shown while empty
+  Ref<Text> textComponent;  // shows the text
+  Ref<Text> placeholder;    // shown while empty
   Event<const std::string&> onValueChanged;
   Event<const std::string&> onEndEdit;
 

@@ -34,8 +34,8 @@ Rect RectTransform::canvasRect(Vec2 canvasSize) const {
   // The canvas itself, or an element without an interface parent, fills the canvas area.
   if (getComponent<Canvas>() || !parent) return {0, 0, canvasSize.x, canvasSize.y};
   const RectTransform* parentRect = parent->getComponent<RectTransform>();
-  const Rect outer = parentRect ? parentRect->canvasRect(canvasSize)
-                                : Rect(0, 0, canvasSize.x, canvasSize.y);
+  const Rect outer =
+      parentRect ? parentRect->canvasRect(canvasSize) : Rect(0, 0, canvasSize.x, canvasSize.y);
   return rectIn(outer);
 }
 

@@ -16,7 +16,8 @@ float correction(float contentLo, float contentSize, float viewLo, float viewSiz
     return fromTop ? viewLo + viewSize - contentLo - contentSize : viewLo - contentLo;
   }
   if (contentLo > viewLo) return viewLo - contentLo;
-  if (contentLo + contentSize < viewLo + viewSize) return viewLo + viewSize - contentLo - contentSize;
+  if (contentLo + contentSize < viewLo + viewSize)
+    return viewLo + viewSize - contentLo - contentSize;
   return 0.0f;
 }
 }  // namespace
@@ -30,7 +31,8 @@ void ScrollView::drag(Vec2 delta, float realDt) {
   if (!dragging_) return;
   const Vec2 moved = scale(delta, axes());
   move(moved);
-  if (realDt > 0.0f) velocity_ = lerpUnclamped(velocity_, moved / realDt, std::min(1.0f, realDt * 10.0f));
+  if (realDt > 0.0f)
+    velocity_ = lerpUnclamped(velocity_, moved / realDt, std::min(1.0f, realDt * 10.0f));
 }
 
 void ScrollView::endDrag() {
@@ -41,7 +43,8 @@ void ScrollView::endDrag() {
 void ScrollView::scrollWheel(float notches) {
   // Turning the wheel toward the player (negative) moves on through the list: a row's
   // content goes left, a column's goes up.
-  const Vec2 step = horizontal ? Vec2{notches * scrollSensitivity, 0} : Vec2{0, -notches * scrollSensitivity};
+  const Vec2 step =
+      horizontal ? Vec2{notches * scrollSensitivity, 0} : Vec2{0, -notches * scrollSensitivity};
   move(scale(step, axes()));
 }
 
@@ -69,7 +72,9 @@ void ScrollView::step(float realDt, Vec2 canvasSize) {
   move(fix);
 }
 
-void ScrollView::onEnable() { scene().system<UiSystem>().scrollViews().add(*this); }
+void ScrollView::onEnable() {
+  scene().system<UiSystem>().scrollViews().add(*this);
+}
 
 void ScrollView::onDisable() {
   dragging_ = false;

@@ -38,6 +38,8 @@ float Slider::normalizedValue() const {
   return maxValue > minValue ? (value_ - minValue) / (maxValue - minValue) : 0.0f;
 }
 
-void Slider::setNormalizedValue(float t) { setValue(math::lerpUnclamped(minValue, maxValue, t)); }
+void Slider::setNormalizedValue(float t) {
+  setValue(math::lerpUnclamped(minValue, maxValue, t));
+}
 
 }  // namespace dg

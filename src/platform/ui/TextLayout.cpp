@@ -12,8 +12,12 @@ struct Line {
   size_t begin, end;
 };
 
-int column(TextAnchor a) { return static_cast<int>(a) % 3; }  // 0 left, 1 centre, 2 right
-int row(TextAnchor a) { return static_cast<int>(a) / 3; }     // 0 upper, 1 middle, 2 lower
+int column(TextAnchor a) {
+  return static_cast<int>(a) % 3;
+}  // 0 left, 1 centre, 2 right
+int row(TextAnchor a) {
+  return static_cast<int>(a) / 3;
+}  // 0 upper, 1 middle, 2 lower
 
 float advanceOf(const FontAtlas& atlas, uint32_t c, float k) {
   const Glyph* g = atlas.glyph(c);
@@ -61,7 +65,11 @@ std::vector<uint32_t> TextLayout::decodeUtf8(std::string_view s) {
   std::vector<uint32_t> out;
   for (size_t i = 0; i < s.size();) {
     const auto b = static_cast<unsigned char>(s[i]);
-    const int extra = b < 0x80 ? 0 : (b >> 5) == 6 ? 1 : (b >> 4) == 14 ? 2 : (b >> 3) == 30 ? 3 : -1;
+    const int extra = b < 0x80         ? 0
+                      : (b >> 5) == 6  ? 1
+                      : (b >> 4) == 14 ? 2
+                      : (b >> 3) == 30 ? 3
+                                       : -1;
     if (extra < 0 || i + static_cast<size_t>(extra) >= s.size()) {
       out.push_back('?');  // a stray or cut-off byte
       ++i;
@@ -105,8 +113,9 @@ TextBlock TextLayout::atSize(const FontAtlas& atlas, const std::vector<uint32_t>
       const Glyph* g = atlas.glyph(text[i]);
       if (!g) continue;
       if (g->x1 > g->x0) {
-        block.quads.push_back({{x + g->x0 * k, baseline + g->y0 * k, (g->x1 - g->x0) * k, (g->y1 - g->y0) * k},
-                               {g->u0, g->v0, g->u1 - g->u0, g->v1 - g->v0}});
+        block.quads.push_back(
+            {{x + g->x0 * k, baseline + g->y0 * k, (g->x1 - g->x0) * k, (g->y1 - g->y0) * k},
+             {g->u0, g->v0, g->u1 - g->u0, g->v1 - g->v0}});
       }
       x += g->advance * k;
     }

@@ -87,11 +87,12 @@ Text& UiBuilder::label(Node& parent, std::string text, const Place& place, int f
   return t;
 }
 
-Button& UiBuilder::button(Node& parent, std::string text, const Place& place, const ButtonStyle& style) {
+Button& UiBuilder::button(Node& parent, std::string text, const Place& place,
+                          const ButtonStyle& style) {
   Image& background = panel(parent, text + "Button", place, style.color);
   Button& b = background.object().addComponent<Button>();
-  label(background.node(), std::move(text), Place::fill(12, 8, 12, 8), style.fontSize, style.textColor,
-        TextAnchor::MiddleCenter, true)
+  label(background.node(), std::move(text), Place::fill(12, 8, 12, 8), style.fontSize,
+        style.textColor, TextAnchor::MiddleCenter, true)
       .bestFit = true;
   return b;
 }
@@ -120,8 +121,8 @@ InputField& UiBuilder::inputField(Node& parent, std::string name, const Place& p
   InputField& field = box.object().addComponent<InputField>();
   field.characterLimit = characterLimit;
   const int size = static_cast<int>(std::max(16.0f, place.size.y * 0.5f));
-  field.textComponent = &label(box.node(), "", Place::fill(20, 4, 20, 4), size, {0.1f, 0.1f, 0.1f, 1},
-                               TextAnchor::MiddleLeft);
+  field.textComponent = &label(box.node(), "", Place::fill(20, 4, 20, 4), size,
+                               {0.1f, 0.1f, 0.1f, 1}, TextAnchor::MiddleLeft);
   field.placeholder = &label(box.node(), std::move(placeholder), Place::fill(20, 4, 20, 4), size,
                              {0.45f, 0.45f, 0.45f, 1}, TextAnchor::MiddleLeft);
   return field;

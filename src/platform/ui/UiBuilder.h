@@ -39,11 +39,16 @@ struct Place {
 
   // Anchored at one point of the parent, with the pivot at the same point of the element
   // (so {1, 0} puts its lower-right corner position away from the parent's).
-  static Place at(Vec2 anchor, Vec2 position, Vec2 size) { return {anchor, anchor, anchor, position, size}; }
+  static Place at(Vec2 anchor, Vec2 position, Vec2 size) {
+    return {anchor, anchor, anchor, position, size};
+  }
   static Place centred(Vec2 size, Vec2 offset = {}) { return at({0.5f, 0.5f}, offset, size); }
   // Filling the parent, inset by margins.
   static Place fill(float left = 0, float bottom = 0, float right = 0, float top = 0) {
-    return {{0, 0}, {1, 1}, {0.5f, 0.5f}, {(left - right) * 0.5f, (bottom - top) * 0.5f},
+    return {{0, 0},
+            {1, 1},
+            {0.5f, 0.5f},
+            {(left - right) * 0.5f, (bottom - top) * 0.5f},
             {-(left + right), -(bottom + top)}};
   }
   void applyTo(RectTransform& rect) const;

@@ -23,7 +23,7 @@ struct UiVertex {
 struct UiBatch {
   TexturePtr texture;
   bool clipped = false;
-  Rect clip;  // pixels of the canvas area
+  Rect clip;                       // pixels of the canvas area
   std::vector<UiVertex> vertices;  // triangles, three vertices each
 };
 

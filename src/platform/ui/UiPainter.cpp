@@ -29,8 +29,10 @@ struct Painter {
 
   void quad(const Rect& box, const Rect& uv) const {
     if (box.width <= 0 || box.height <= 0) return;
-    const UiVertex a = vertex(box.min(), uv.min()), b = vertex({box.x, box.yMax()}, {uv.x, uv.yMax()});
-    const UiVertex c = vertex(box.max(), uv.max()), d = vertex({box.xMax(), box.y}, {uv.xMax(), uv.y});
+    const UiVertex a = vertex(box.min(), uv.min()),
+                   b = vertex({box.x, box.yMax()}, {uv.x, uv.yMax()});
+    const UiVertex c = vertex(box.max(), uv.max()),
+                   d = vertex({box.xMax(), box.y}, {uv.xMax(), uv.y});
     out.addTriangle(texture, clip, a, b, c);
     out.addTriangle(texture, clip, a, c, d);
   }
@@ -67,8 +69,10 @@ void paintSliced(const Painter& p, const Rect& r, const Rect& uv, const Image& i
   const float fitY = b + t > r.height && b + t > 0 ? r.height / (b + t) : 1.0f;
   const float xs[4] = {r.x, r.x + l * fitX, r.xMax() - rt * fitX, r.xMax()};
   const float ys[4] = {r.y, r.y + b * fitY, r.yMax() - t * fitY, r.yMax()};
-  const float us[4] = {uv.x, uv.x + uv.width * l / px.width, uv.xMax() - uv.width * rt / px.width, uv.xMax()};
-  const float vs[4] = {uv.y, uv.y + uv.height * b / px.height, uv.yMax() - uv.height * t / px.height, uv.yMax()};
+  const float us[4] = {uv.x, uv.x + uv.width * l / px.width, uv.xMax() - uv.width * rt / px.width,
+                       uv.xMax()};
+  const float vs[4] = {uv.y, uv.y + uv.height * b / px.height,
+                       uv.yMax() - uv.height * t / px.height, uv.yMax()};
   for (int i = 0; i < 3; ++i) {
     for (int j = 0; j < 3; ++j) {
       if (i == 1 && j == 1 && !image.fillCenter) continue;
@@ -155,8 +159,9 @@ void paintText(Painter& p, const Text& text, const Rect& local, float scale) {
   // Glyphs are drawn at the size they appear on screen.
   const FontAtlas& atlas = font->atlas(static_cast<int>(std::lround(text.fontSize * scale)));
   p.texture = atlas.texture;
-  const TextBlock block = TextLayout::layOut(atlas, text.text, local, static_cast<float>(text.fontSize),
-                                             text.alignment, text.lineSpacing, text.bestFit);
+  const TextBlock block =
+      TextLayout::layOut(atlas, text.text, local, static_cast<float>(text.fontSize), text.alignment,
+                         text.lineSpacing, text.bestFit);
   for (const GlyphQuad& q : block.quads) p.quad(q.box, q.uv);
 }
 
@@ -175,10 +180,12 @@ UiDrawList UiPainter::paint(const Canvas& canvas, Vec2 pixelSize) {
       if (auto it = tints.find(graphic); it != tints.end()) color = color * it->second;
       if (color.a <= 0.0f) continue;
       Painter p{out, UiTransform::scaling({scale, scale}) * e.toCanvas, nullptr, nullptr, color};
-      const Rect clip{e.clip.x * scale, e.clip.y * scale, e.clip.width * scale, e.clip.height * scale};
+      const Rect clip{e.clip.x * scale, e.clip.y * scale, e.clip.width * scale,
+                      e.clip.height * scale};
       if (e.clipped) p.clip = &clip;
       if (const auto* image = dynamic_cast<const Image*>(graphic)) paintImage(p, *image, e.local);
-      if (const auto* text = dynamic_cast<const Text*>(graphic)) paintText(p, *text, e.local, scale);
+      if (const auto* text = dynamic_cast<const Text*>(graphic))
+        paintText(p, *text, e.local, scale);
     }
   }
   return out;

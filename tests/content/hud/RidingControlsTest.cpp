@@ -32,10 +32,14 @@ struct ActionCase {
 const ActionCase kActions[] = {
     {"ThrottleButton", Key::UpArrow, Key::W, 1.0f, [](const BikeControl& b) { return b.accelFwd; }},
     {"BrakeButton", Key::DownArrow, Key::S, -1.0f, [](const BikeControl& b) { return b.accelFwd; }},
-    {"LeftButton", Key::LeftArrow, Key::A, -1.0f, [](const BikeControl& b) { return b.steerAmount; }},
-    {"RightButton", Key::RightArrow, Key::D, 1.0f, [](const BikeControl& b) { return b.steerAmount; }},
-    {"BoostButton", Key::LeftShift, Key::RightShift, 1.0f, [](const BikeControl& b) { return b.shift ? 1.0f : 0.0f; }},
-    {"HandBrakeButton", Key::Space, Key::Space, 1.0f, [](const BikeControl& b) { return b.brake ? 1.0f : 0.0f; }},
+    {"LeftButton", Key::LeftArrow, Key::A, -1.0f,
+     [](const BikeControl& b) { return b.steerAmount; }},
+    {"RightButton", Key::RightArrow, Key::D, 1.0f,
+     [](const BikeControl& b) { return b.steerAmount; }},
+    {"BoostButton", Key::LeftShift, Key::RightShift, 1.0f,
+     [](const BikeControl& b) { return b.shift ? 1.0f : 0.0f; }},
+    {"HandBrakeButton", Key::Space, Key::Space, 1.0f,
+     [](const BikeControl& b) { return b.brake ? 1.0f : 0.0f; }},
 };
 
 class RidingControls : public testing::RidingScreenFixture {
@@ -46,7 +50,9 @@ class RidingControls : public testing::RidingScreenFixture {
   }
   Input& in() { return engine().input(); }
   Button& button(const std::string& name) { return *object(name).getComponent<Button>(); }
-  std::string animation(const std::string& name) { return object(name).getComponent<Animator>()->currentState(); }
+  std::string animation(const std::string& name) {
+    return object(name).getComponent<Animator>()->currentState();
+  }
 };
 
 TEST_F(RidingControls, EachButtonCallsItsHandlerOnPressAndReleaseAndPlaysItsAnimation) {

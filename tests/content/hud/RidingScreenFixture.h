@@ -11,9 +11,9 @@
 #include <string>
 
 #include "launch/HeadlessRide.h"
-#include "support/FreshRideState.h"
 #include "platform/math/Rect.h"
 #include "platform/math/Vec2.h"
+#include "support/FreshRideState.h"
 
 namespace dg {
 class BikeControl;

@@ -21,7 +21,7 @@ namespace {
 
 const char* const kButtons[] = {"ThrottleButton", "BrakeButton", "LeftButton",
                                 "RightButton",    "BoostButton", "HandBrakeButton"};
-const char* const kElements[] = {"ThrottleButton", "BrakeButton",   "LeftButton",    "RightButton",
+const char* const kElements[] = {"ThrottleButton", "BrakeButton",     "LeftButton",  "RightButton",
                                  "BoostButton",    "HandBrakeButton", "Speedometer", "StandingsBox",
                                  "RearViewFrame",  "MiniMapImage"};
 
@@ -29,14 +29,17 @@ bool overlaps(const Rect& a, const Rect& b) {
   return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
 }
 
-class RidingScreenLayout : public testing::RidingScreenFixture, public ::testing::WithParamInterface<std::pair<int, int>> {
+class RidingScreenLayout : public testing::RidingScreenFixture,
+                           public ::testing::WithParamInterface<std::pair<int, int>> {
  protected:
   void SetUp() override {
     ASSERT_TRUE(load());
     setScreen(GetParam().first, GetParam().second);
     step(2);
   }
-  Rect screen() const { return {0, 0, static_cast<float>(GetParam().first), static_cast<float>(GetParam().second)}; }
+  Rect screen() const {
+    return {0, 0, static_cast<float>(GetParam().first), static_cast<float>(GetParam().second)};
+  }
 };
 
 TEST_P(RidingScreenLayout, EveryElementIsOnTheScreenAndClearOfTheOthers) {
@@ -65,7 +68,8 @@ TEST_P(RidingScreenLayout, TheMapAndMirrorViewsSitInsideTheirFrames) {
     const Camera& camera = *object(cameraName).getComponent<Camera>();
     EXPECT_TRUE(camera.isActiveAndEnabled()) << cameraName << " draws while riding";
     const Rect v = camera.viewport, frame = onScreen(frameName);
-    const Rect pixels{v.x * whole.width, v.y * whole.height, v.width * whole.width, v.height * whole.height};
+    const Rect pixels{v.x * whole.width, v.y * whole.height, v.width * whole.width,
+                      v.height * whole.height};
     EXPECT_GT(pixels.x, frame.x) << cameraName;
     EXPECT_GT(pixels.y, frame.y) << cameraName;
     EXPECT_LT(pixels.xMax(), frame.xMax()) << cameraName;
@@ -105,7 +109,8 @@ TEST_P(RidingScreenLayout, TheMouseHoldsEachButtonWhereItIsDrawn) {
 INSTANTIATE_TEST_SUITE_P(WindowSizes, RidingScreenLayout,
                          ::testing::Values(std::make_pair(1280, 720), std::make_pair(2400, 1080)),
                          [](const auto& info) {
-                           return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
+                           return std::to_string(info.param.first) + "x" +
+                                  std::to_string(info.param.second);
                          });
 
 }  // namespace

@@ -34,7 +34,9 @@ using testing::RidingScreenFixture;
 class RidingScreen : public RidingScreenFixture {
  protected:
   bool shown(const std::string& name) { return object(name).activeInHierarchy(); }
-  bool drawing(const std::string& camera) { return object(camera).getComponent<Camera>()->isActiveAndEnabled(); }
+  bool drawing(const std::string& camera) {
+    return object(camera).getComponent<Camera>()->isActiveAndEnabled();
+  }
 };
 
 TEST_F(RidingScreen, TheCountdownShowsThreeTwoOneAndGoOverTheStartFlight) {
@@ -62,7 +64,8 @@ TEST_F(RidingScreen, TheCountdownShowsThreeTwoOneAndGoOverTheStartFlight) {
 
 TEST_F(RidingScreen, ThePanelAndItsViewsShowFromGoUntilTheRideEnds) {
   ASSERT_TRUE(load(2, 1, false));
-  ASSERT_TRUE(stepUntil([&] { return shown("MiniMapCamera"); }, 5.0f)) << "the set-up shows the map camera";
+  ASSERT_TRUE(stepUntil([&] { return shown("MiniMapCamera"); }, 5.0f))
+      << "the set-up shows the map camera";
   EXPECT_FALSE(shown("GamePlay_Panel"));
   EXPECT_FALSE(drawing("MiniMapCamera")) << "nothing to see before GO";
   EXPECT_FALSE(drawing("BackCamera"));
@@ -87,7 +90,8 @@ TEST_F(RidingScreen, TheSpeedometerFollowsTheBike) {
   ASSERT_GT(bike.NeedleAngle, 30.0f);
   const Node& needle = object("Needle").node();
   const float turned = needle.localEulerAngles().z;
-  EXPECT_NEAR(std::fmod(turned + bike.NeedleAngle + 360.0f, 360.0f), 0.0f, 0.01f) << "turned by -NeedleAngle";
+  EXPECT_NEAR(std::fmod(turned + bike.NeedleAngle + 360.0f, 360.0f), 0.0f, 0.01f)
+      << "turned by -NeedleAngle";
   const Text& speed = *object("Speedometer").getComponent<Speedometer>()->Speedometer_Text;
   EXPECT_EQ(speed.text, std::to_string(static_cast<int>(std::lround(bike.speed))));
 }
@@ -111,11 +115,13 @@ TEST_F(RidingScreen, TheMiniMapDrawsItsOwnPictureOfTheRouteWithTheRiders) {
   EXPECT_LT(below, mapCamera.farClipPlane - 2.0f);
 
   const GameManager& manager = *GameManager::Instance;
-  const Vec3 bike = manager.Player_Bikes_OBJ[static_cast<size_t>(manager.Player_Bike_Index)].PlayerBike_Transform->position();
+  const Vec3 bike = manager.Player_Bikes_OBJ[static_cast<size_t>(manager.Player_Bike_Index)]
+                        .PlayerBike_Transform->position();
   const Vec3 marker = object("PlayerMarker").node().position();
   EXPECT_NEAR(marker.x, bike.x, 0.01f);
   EXPECT_NEAR(marker.z, bike.z, 0.01f);
-  const Node& bikeNode = *manager.Player_Bikes_OBJ[static_cast<size_t>(manager.Player_Bike_Index)].PlayerBike_Transform;
+  const Node& bikeNode = *manager.Player_Bikes_OBJ[static_cast<size_t>(manager.Player_Bike_Index)]
+                              .PlayerBike_Transform;
   const Vec3 heading = Vec3(bikeNode.forward().x, 0.0f, bikeNode.forward().z).normalized();
   const Vec3 arrow = object("PlayerMarker").node().forward();
   EXPECT_NEAR(arrow.y, 0.0f, 1e-4f) << "the arrow lies flat";
@@ -124,7 +130,8 @@ TEST_F(RidingScreen, TheMiniMapDrawsItsOwnPictureOfTheRouteWithTheRiders) {
   for (Node* child : map.shownPicture()->node().children()) {
     if (child->object().name() == "RiderMarker" && child->object().activeSelf()) ++riders;
   }
-  EXPECT_EQ(riders, manager.LevelManager->CurrentLevel_OBJ.AiCount) << "one marker per computer rider";
+  EXPECT_EQ(riders, manager.LevelManager->CurrentLevel_OBJ.AiCount)
+      << "one marker per computer rider";
 }
 
 TEST_F(RidingScreen, TheRiderHearsTheEngineRiseWithTheRevs) {
@@ -141,7 +148,8 @@ TEST_F(RidingScreen, TheRiderHearsTheEngineRiseWithTheRevs) {
   step(25);
   const MixVoice* idle = voiceOf(bike.bikeSounds.IdleEngine);
   ASSERT_NE(idle, nullptr) << "the engine ticks over at the start";
-  EXPECT_GT(idle->gainLeft + idle->gainRight, 1.0f) << "heard from by the bike, not from the camera";
+  EXPECT_GT(idle->gainLeft + idle->gainRight, 1.0f)
+      << "heard from by the bike, not from the camera";
   engine().input().setKey(Key::UpArrow, true);
   step(100);
   const MixVoice* high = voiceOf(bike.bikeSounds.HighEngine);

@@ -18,7 +18,8 @@ float rms(const AudioClip& c) {
 // above 1 the loop's seam is a click the clip itself never makes.
 float seamRatio(const AudioClip& c) {
   float largest = 0;
-  for (size_t i = 1; i < c.samples.size(); ++i) largest = std::max(largest, std::fabs(c.samples[i] - c.samples[i - 1]));
+  for (size_t i = 1; i < c.samples.size(); ++i)
+    largest = std::max(largest, std::fabs(c.samples[i] - c.samples[i - 1]));
   return std::fabs(c.samples.front() - c.samples.back()) / largest;
 }
 
@@ -32,8 +33,9 @@ float pitchOf(const AudioClip& c) {
 
 TEST(SoundBank, EveryClipIsAudibleAndWithinRange) {
   const SoundBank& b = SoundBank::shared();
-  for (const AudioClipPtr& c : {b.engine, b.idle, b.high, b.nitro, b.skid, b.crash, b.gearChange,
-                                b.countdownBeep, b.go, b.coin, b.fireworks, b.menuMusic, b.raceMusic}) {
+  for (const AudioClipPtr& c :
+       {b.engine, b.idle, b.high, b.nitro, b.skid, b.crash, b.gearChange, b.countdownBeep, b.go,
+        b.coin, b.fireworks, b.menuMusic, b.raceMusic}) {
     ASSERT_TRUE(c);
     EXPECT_GT(c->length(), 0.05f) << c->name;
     EXPECT_GT(rms(*c), 0.01f) << c->name;
@@ -45,7 +47,8 @@ TEST(SoundBank, EveryClipIsAudibleAndWithinRange) {
 
 TEST(SoundBank, LoopsHaveNoSeamAndBeepsHaveTheirPitch) {
   const SoundBank& b = SoundBank::shared();
-  for (const AudioClipPtr& c : {b.engine, b.idle, b.high, b.nitro, b.skid, b.menuMusic, b.raceMusic}) {
+  for (const AudioClipPtr& c :
+       {b.engine, b.idle, b.high, b.nitro, b.skid, b.menuMusic, b.raceMusic}) {
     EXPECT_LE(seamRatio(*c), 1.0f) << c->name;
   }
   EXPECT_NEAR(pitchOf(*b.countdownBeep), 880.0f, 10.0f);

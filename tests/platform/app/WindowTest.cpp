@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
@@ -21,7 +20,9 @@ namespace {
 
 struct Rgb {
   int r, g, b;
-  int distance(const Rgb& o) const { return std::abs(r - o.r) + std::abs(g - o.g) + std::abs(b - o.b); }
+  int distance(const Rgb& o) const {
+    return std::abs(r - o.r) + std::abs(g - o.g) + std::abs(b - o.b);
+  }
 };
 
 // Opens a real window: on the virtual X server when there is one, else SDL's offscreen driver.
@@ -45,7 +46,8 @@ class WindowTest : public testing::EngineFixture {
   // Pixel (x, y) with y measured from the bottom, as the engine measures.
   Rgb at(const std::vector<uint8_t>& picture, int x, int y) {
     const int w = runner.window().pixelWidth(), h = runner.window().pixelHeight();
-    const size_t i = (static_cast<size_t>(h - 1 - y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4;
+    const size_t i =
+        (static_cast<size_t>(h - 1 - y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4;
     return {picture[i], picture[i + 1], picture[i + 2]};
   }
 
@@ -75,7 +77,8 @@ TEST_F(WindowTest, DemoScreenshotShowsSkyGroundObjectAndButton) {
 
   const Camera& camera = *Camera::main(scene());
   const Vec3 boxCentre = scene().find("DemoBox")->node().position();
-  const Vec3 onScreen = CameraView::of(camera, camera.node().localToWorld(), w, h).worldToScreen(boxCentre);
+  const Vec3 onScreen =
+      CameraView::of(camera, camera.node().localToWorld(), w, h).worldToScreen(boxCentre);
   const Rgb box = at(picture, static_cast<int>(onScreen.x), static_cast<int>(onScreen.y));
   EXPECT_GT(box.r, box.g + 60) << "the red box in the middle";
   EXPECT_GT(box.distance(sky), 150);
@@ -84,7 +87,10 @@ TEST_F(WindowTest, DemoScreenshotShowsSkyGroundObjectAndButton) {
   // The left end of the PLAY button, clear of its label.
   const Canvas& canvas = *scene().find("DemoCanvas")->getComponent<Canvas>();
   const float scale = canvas.scaleFactor({1280, 720});
-  const Rect button = scene().find("PLAYButton")->getComponent<RectTransform>()->canvasRect(canvas.size({1280, 720}));
+  const Rect button = scene()
+                          .find("PLAYButton")
+                          ->getComponent<RectTransform>()
+                          ->canvasRect(canvas.size({1280, 720}));
   const Rgb orange = at(picture, static_cast<int>((button.x + 40) * scale),
                         static_cast<int>(button.center().y * scale));
   EXPECT_GT(orange.distance(sky), 150);

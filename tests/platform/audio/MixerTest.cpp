@@ -1,9 +1,8 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
-
-#include <SDL.h>
 
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/AudioListener.h"
@@ -47,10 +46,10 @@ TEST(AudioMixer, AddsVoicesAndDropsAFinishedOneShot) {
   s.voices[1].gainRight = 0.5f;
   mixer.follow(s);
   const std::vector<float> out = mix(mixer, 256);
-  EXPECT_FLOAT_EQ(out[0], 0.75f);         // left: the sum of both
-  EXPECT_FLOAT_EQ(out[1], 0.5f);          // right: the one-shot at half
+  EXPECT_FLOAT_EQ(out[0], 0.75f);  // left: the sum of both
+  EXPECT_FLOAT_EQ(out[1], 0.5f);   // right: the one-shot at half
   EXPECT_FLOAT_EQ(out[99 * 2], 0.75f);
-  EXPECT_FLOAT_EQ(out[100 * 2], 0.25f);   // the one-shot has ended
+  EXPECT_FLOAT_EQ(out[100 * 2], 0.25f);  // the one-shot has ended
   EXPECT_FLOAT_EQ(out[255 * 2 + 1], 0.25f);
   EXPECT_EQ(mixer.voiceCount(), 1);
   mixer.follow(s);  // the game still lists it for a frame: it does not start again

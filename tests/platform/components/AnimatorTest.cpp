@@ -16,10 +16,12 @@ AnimatorControllerPtr flipController() {
   auto flip = std::make_shared<AnimationClip>();
   flip->name = "Flip";
   flip->length = 1.0f;
-  flip->tracks.push_back({"Body", AnimatedProperty::LocalPosition, {{0, {0, 0, 0}}, {1, {0, 2, 0}}}});
+  flip->tracks.push_back(
+      {"Body", AnimatedProperty::LocalPosition, {{0, {0, 0, 0}}, {1, {0, 2, 0}}}});
   flip->events.push_back({1.0f, "FlipDone"});
   auto c = std::make_shared<AnimatorController>();
-  c->parameters = {{"Flip", ParameterType::Trigger, 0}, {"Crashed", ParameterType::Bool, 0},
+  c->parameters = {{"Flip", ParameterType::Trigger, 0},
+                   {"Crashed", ParameterType::Bool, 0},
                    {"speed", ParameterType::Float, 0}};
   c->states = {{"Idle", nullptr, 1}, {"Flip", flip, 1}, {"Crash", nullptr, 1}};
   c->transitions = {{"", "Crash", {{"Crashed", ConditionMode::If, 0}}, false, 1},
@@ -32,7 +34,9 @@ AnimatorControllerPtr flipController() {
 class FlipListener : public Behaviour {
  public:
   int done = 0;
-  FlipListener() { onMessage("FlipDone", [this] { ++done; }); }
+  FlipListener() {
+    onMessage("FlipDone", [this] { ++done; });
+  }
 };
 
 class AnimatorTest : public testing::EngineFixture {

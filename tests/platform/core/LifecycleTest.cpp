@@ -101,7 +101,8 @@ TEST_F(LifecycleTest, DisabledComponentIsAwakeButNotEnabled) {
   EXPECT_TRUE(take().empty());
   r->setEnabled(true);
   step();
-  EXPECT_EQ(take(), (Journal{"a.onEnable", "a.start", "a.fixedUpdate", "a.update", "a.lateUpdate"}));
+  EXPECT_EQ(take(),
+            (Journal{"a.onEnable", "a.start", "a.fixedUpdate", "a.update", "a.lateUpdate"}));
 }
 
 TEST_F(LifecycleTest, DestroyIsDeferredToTheEndOfTheFrame) {
@@ -140,8 +141,8 @@ TEST_F(LifecycleTest, DestroyingAParentDestroysItsChildren) {
   take();
   parent.destroy();
   step();
-  EXPECT_EQ(take(), (Journal{"c.fixedUpdate", "c.update", "c.lateUpdate", "c.onDisable",
-                             "c.onDestroy"}));
+  EXPECT_EQ(take(),
+            (Journal{"c.fixedUpdate", "c.update", "c.lateUpdate", "c.onDisable", "c.onDestroy"}));
   EXPECT_FALSE(childRef);
   EXPECT_TRUE(scene().objects().empty());
 }

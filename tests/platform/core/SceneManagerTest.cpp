@@ -20,7 +20,8 @@ class SceneManagerTest : public testing::EngineFixture {
  protected:
   SceneManagerTest() {
     Marker::awakes = Marker::destroys = 0;
-    scenes().registerScene("Alpha", [](Scene& s) { s.createObject("AlphaThing").addComponent<Marker>(); });
+    scenes().registerScene("Alpha",
+                           [](Scene& s) { s.createObject("AlphaThing").addComponent<Marker>(); });
     scenes().registerStagedScene("Beta", [](Scene& s) -> SceneBuild {
       s.createObject("BetaOne").addComponent<Marker>();
       co_yield 0.5f;

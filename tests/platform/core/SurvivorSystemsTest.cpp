@@ -64,7 +64,8 @@ TEST_F(SurvivorSystemsTest, AKeptObjectsSoundBodyParticlesAndCameraCarryOnAfterT
 
   SceneManager& scenes = engine().scenes();
   scenes.dontDestroyOnLoad(keeper);
-  EXPECT_FALSE(scene().system<AudioSystem>().sources().contains(music)) << "gone from the old scene's mixer";
+  EXPECT_FALSE(scene().system<AudioSystem>().sources().contains(music))
+      << "gone from the old scene's mixer";
   EXPECT_FALSE(scene().system<RenderWorld>().cameras().contains(camera));
   scenes.loadScene("Beta");
   Scene& survivors = scenes.persistentScene();
@@ -75,7 +76,8 @@ TEST_F(SurvivorSystemsTest, AKeptObjectsSoundBodyParticlesAndCameraCarryOnAfterT
   EXPECT_TRUE(music.isPlaying()) << "the sound plays on";
   EXPECT_TRUE(sparks.isEmitting());
   EXPECT_GT(sparks.particleCount(), 0);
-  EXPECT_LT(keeper.node().position().y, heightBefore) << "the body falls on in the survivors' world";
+  EXPECT_LT(keeper.node().position().y, heightBefore)
+      << "the body falls on in the survivors' world";
   EXPECT_EQ(counter.enables, 1) << "a behaviour sees nothing of the move";
   EXPECT_EQ(counter.disables, 0);
 

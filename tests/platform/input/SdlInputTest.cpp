@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <cstring>
 
@@ -40,12 +39,18 @@ TEST_F(SdlInputTest, KeysByPlaceWithRepeatsOnlyForDeleting) {
   const struct {
     SDL_Scancode code;
     Key key;
-  } table[] = {{SDL_SCANCODE_W, Key::W},           {SDL_SCANCODE_A, Key::A},
-               {SDL_SCANCODE_1, Key::Alpha1},      {SDL_SCANCODE_0, Key::Alpha0},
-               {SDL_SCANCODE_LSHIFT, Key::LeftShift}, {SDL_SCANCODE_RSHIFT, Key::RightShift},
-               {SDL_SCANCODE_PAGEUP, Key::PageUp}, {SDL_SCANCODE_PAGEDOWN, Key::PageDown},
-               {SDL_SCANCODE_SPACE, Key::Space},   {SDL_SCANCODE_F12, Key::F12},
-               {SDL_SCANCODE_KP_ENTER, Key::Return}, {SDL_SCANCODE_AC_BACK, Key::Escape}};
+  } table[] = {{SDL_SCANCODE_W, Key::W},
+               {SDL_SCANCODE_A, Key::A},
+               {SDL_SCANCODE_1, Key::Alpha1},
+               {SDL_SCANCODE_0, Key::Alpha0},
+               {SDL_SCANCODE_LSHIFT, Key::LeftShift},
+               {SDL_SCANCODE_RSHIFT, Key::RightShift},
+               {SDL_SCANCODE_PAGEUP, Key::PageUp},
+               {SDL_SCANCODE_PAGEDOWN, Key::PageDown},
+               {SDL_SCANCODE_SPACE, Key::Space},
+               {SDL_SCANCODE_F12, Key::F12},
+               {SDL_SCANCODE_KP_ENTER, Key::Return},
+               {SDL_SCANCODE_AC_BACK, Key::Escape}};
   for (const auto& row : table) EXPECT_EQ(SdlInput::keyForScancode(row.code), row.key);
   EXPECT_EQ(SdlInput::keyForScancode(SDL_SCANCODE_CAPSLOCK), Key::Unknown);
 

@@ -15,8 +15,9 @@ TEST(Euler, ReadBackLiesInZeroTo360) {
   struct Case {
     Vec3 in, out;
   } cases[] = {
-      {{-90, 0, 0}, {270, 0, 0}},   {{0, -45, 0}, {0, 315, 0}}, {{0, 0, -10}, {0, 0, 350}},
-      {{0, 360, 0}, {0, 0, 0}},     {{10, 20, 30}, {10, 20, 30}}, {{0, 725, 0}, {0, 5, 0}},
+      {{-90, 0, 0}, {270, 0, 0}},          {{0, -45, 0}, {0, 315, 0}},
+      {{0, 0, -10}, {0, 0, 350}},          {{0, 360, 0}, {0, 0, 0}},
+      {{10, 20, 30}, {10, 20, 30}},        {{0, 725, 0}, {0, 5, 0}},
       {{-30, -60, -120}, {330, 300, 240}},
   };
   for (const Case& c : cases) expectNear(Quat::euler(c.in).eulerAngles(), c.out);
@@ -45,7 +46,8 @@ TEST(Euler, AxesFollowTheConvention) {
   // With an angle at zero the other two still compose in that order.
   const Quat yawThenRoll = Quat::angleAxis(90, Vec3::up()) * Quat::angleAxis(40, Vec3::forward());
   EXPECT_LT(angle(yawThenRoll, Quat::euler(0, 90, 40)), 0.01f);
-  const Quat pitchThenRoll = Quat::angleAxis(30, Vec3::right()) * Quat::angleAxis(40, Vec3::forward());
+  const Quat pitchThenRoll =
+      Quat::angleAxis(30, Vec3::right()) * Quat::angleAxis(40, Vec3::forward());
   EXPECT_LT(angle(pitchThenRoll, Quat::euler(30, 0, 40)), 0.01f);
 }
 

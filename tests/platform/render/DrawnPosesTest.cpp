@@ -84,7 +84,8 @@ TEST_F(DrawnPosesTest, CameraViewsMapTheirViewportAndCullWhatIsBehind) {
   cam.orthographicSize = 5;
   cam.viewport = {0, 0, 1, 1};
   const CameraView flat = CameraView::of(cam, eye.node().localToWorld(), 1280, 720);
-  EXPECT_NEAR(flat.worldToScreen({0, 7, 50}).y, 720, 0.01f) << "half height 5 above the eye is the top edge";
+  EXPECT_NEAR(flat.worldToScreen({0, 7, 50}).y, 720, 0.01f)
+      << "half height 5 above the eye is the top edge";
 }
 
 }  // namespace

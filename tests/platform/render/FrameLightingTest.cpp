@@ -10,7 +10,9 @@ namespace {
 
 class FrameLightingTest : public testing::EngineFixture {
  protected:
-  FrameLighting gathered() { return FrameLighting::gather(scene(), engine().scenes().persistentScene()); }
+  FrameLighting gathered() {
+    return FrameLighting::gather(scene(), engine().scenes().persistentScene());
+  }
 };
 
 TEST_F(FrameLightingTest, FogFollowingTheSkyTakesTheHorizonOfTheSkyPickedForTheRide) {

@@ -11,10 +11,12 @@ namespace {
 
 // Area of the triangles seen from above, which a coarse version must keep (a hole or a
 // crack would lose some).
-float planArea(const Mesh& mesh, const std::vector<uint32_t>& indices, uint32_t first, uint32_t count) {
+float planArea(const Mesh& mesh, const std::vector<uint32_t>& indices, uint32_t first,
+               uint32_t count) {
   float area = 0;
   for (uint32_t i = first; i < first + count; i += 3) {
-    const Vec3 a = mesh.positions[indices[i]], b = mesh.positions[indices[i + 1]], c = mesh.positions[indices[i + 2]];
+    const Vec3 a = mesh.positions[indices[i]], b = mesh.positions[indices[i + 1]],
+               c = mesh.positions[indices[i + 2]];
     area += std::fabs((b.x - a.x) * (c.z - a.z) - (c.x - a.x) * (b.z - a.z)) * 0.5f;
   }
   return area;
@@ -47,7 +49,8 @@ TEST(MeshChunker, TerrainIsCutIntoAreasWithCoarseVersionsThatLeaveNoGaps) {
   EXPECT_EQ(fine, ground->indices.size()) << "every triangle is in one chunk";
   // Chunks together cover the whole ground exactly once.
   float total = 0;
-  for (const MeshChunk& chunk : c.chunks) total += planArea(*ground, c.indices, chunk.firstIndex, chunk.indexCount);
+  for (const MeshChunk& chunk : c.chunks)
+    total += planArea(*ground, c.indices, chunk.firstIndex, chunk.indexCount);
   EXPECT_NEAR(total, 800.0f * 800.0f, 1.0f);
 }
 
@@ -55,7 +58,8 @@ TEST(MeshChunker, ScatteredSolidsAreCutByAreaButKeepTheirShapes) {
   Mesh trees;  // 400 boxes of 12 triangles over a 400 m square, like a track's trees
   for (int i = 0; i < 400; ++i) {
     Mesh box = *MeshShapes::box({1, 6, 1});
-    for (Vec3& p : box.positions) p += Vec3(static_cast<float>(i % 20) * 20.0f, 0, static_cast<float>(i / 20) * 20.0f);
+    for (Vec3& p : box.positions)
+      p += Vec3(static_cast<float>(i % 20) * 20.0f, 0, static_cast<float>(i / 20) * 20.0f);
     trees.append(box);
   }
   const ChunkedIndices c = MeshChunker::chunk(trees);

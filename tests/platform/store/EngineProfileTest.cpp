@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "support/TempDir.h"
 #include "platform/store/ProfileStore.h"
 #include "support/EngineFixture.h"
+#include "support/TempDir.h"
 
 namespace dg {
 namespace {

@@ -11,9 +11,9 @@
 #include <random>
 #include <thread>
 
-#include "support/TempDir.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/store/SqliteBackend.h"
+#include "support/TempDir.h"
 
 namespace dg {
 namespace {

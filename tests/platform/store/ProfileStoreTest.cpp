@@ -8,8 +8,8 @@
 #include <functional>
 #include <random>
 
-#include "support/TempDir.h"
 #include "platform/store/ProfileStore.h"
+#include "support/TempDir.h"
 
 namespace dg {
 namespace {
@@ -161,7 +161,9 @@ struct PermissionCase {
   mode_t mode;
   bool loaded;
 };
-void PrintTo(const PermissionCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const PermissionCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class ProfilePermissions : public ::testing::TestWithParam<PermissionCase> {};
 

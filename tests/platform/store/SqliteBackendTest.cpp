@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <limits>
 
-#include "support/TempDir.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/store/SqliteBackend.h"
+#include "support/TempDir.h"
 
 namespace dg {
 namespace {
@@ -127,7 +127,8 @@ TEST(SqliteBackend, AMissingFileOpenedToReadIsNotCreated) {
   TempDir dir;
   SqliteBackend::Options readOnly;
   readOnly.readOnly = true;
-  EXPECT_NE(SqliteBackend::open(dir.file("profile.db"), readOnly).status, SqliteBackend::OpenStatus::Opened);
+  EXPECT_NE(SqliteBackend::open(dir.file("profile.db"), readOnly).status,
+            SqliteBackend::OpenStatus::Opened);
   EXPECT_FALSE(std::filesystem::exists(dir.file("profile.db")));
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "UiFixture.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
@@ -8,7 +9,6 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiBuilder.h"
 #include "platform/ui/UiSystem.h"
-#include "UiFixture.h"
 
 namespace dg {
 namespace {
@@ -16,7 +16,8 @@ namespace {
 class EntryAndNavigationTest : public testing::UiFixture {};
 
 TEST_F(EntryAndNavigationTest, TextFieldTakesTypingUntilReturnOrAClickElsewhere) {
-  InputField& name = ui.inputField(canvas.node(), "Name", Place::centred({800, 100}), "Your name", 8);
+  InputField& name =
+      ui.inputField(canvas.node(), "Name", Place::centred({800, 100}), "Your name", 8);
   std::vector<std::string> ended;
   name.onEndEdit.add([&](const std::string& t) { ended.push_back(t); });
   in.addTypedText("ignored");  // nothing has focus yet
@@ -43,14 +44,15 @@ TEST_F(EntryAndNavigationTest, TextFieldTakesTypingUntilReturnOrAClickElsewhere)
   tap({640, 360});
   in.addTypedText("Max");
   step();
-  tap({100, 100});  // away from the field
+  tap({100, 100});                      // away from the field
   EXPECT_EQ(ended.back(), "Rider Ma");  // held to the eight-character limit
   EXPECT_FALSE(name.focused());
 }
 
 TEST_F(EntryAndNavigationTest, DraggingInsideAScrollViewScrollsInsteadOfClicking) {
   // A 1200-unit viewport (800 pixels) over a 3000-unit row, with a button at its start.
-  ScrollView& list = ui.scrollView(canvas.node(), "Levels", Place::centred({1200, 300}), {3000, 300});
+  ScrollView& list =
+      ui.scrollView(canvas.node(), "Levels", Place::centred({1200, 300}), {3000, 300});
   Button& level = ui.button(list.content->node(), "1", Place::at({0, 0.5f}, {20, 0}, {250, 250}));
   int clicks = 0;
   level.onClick.add([&] { ++clicks; });

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "UiFixture.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -13,7 +14,6 @@
 #include "platform/ui/TextLayout.h"
 #include "platform/ui/UiBuilder.h"
 #include "platform/ui/UiPainter.h"
-#include "UiFixture.h"
 
 namespace dg {
 namespace {
@@ -40,7 +40,8 @@ class PaintingTest : public testing::UiFixture {
 };
 
 TEST_F(PaintingTest, ImagesFillSliceAndFadeAsAsked) {
-  Image& bar = ui.image(canvas.node(), "Boost", Place::at({0, 0}, {0, 0}, {400, 100}), nullptr, Color::red());
+  Image& bar = ui.image(canvas.node(), "Boost", Place::at({0, 0}, {0, 0}, {400, 100}), nullptr,
+                        Color::red());
   bar.type = ImageType::Filled;
   bar.setFillAmount(0.25f);
   UiDrawList list = paint();
@@ -71,7 +72,8 @@ TEST_F(PaintingTest, PressedButtonsAreTintedAndScrolledContentIsClipped) {
   EXPECT_LT(firstColor().r, normal.r);
   b.release();
 
-  ScrollView& list = ui.scrollView(canvas.node(), "Row", Place::at({0, 0}, {0, 0}, {500, 200}), {2000, 200});
+  ScrollView& list =
+      ui.scrollView(canvas.node(), "Row", Place::at({0, 0}, {0, 0}, {500, 200}), {2000, 200});
   ui.panel(list.content->node(), "Item", Place::at({0, 0.5f}, {0, 0}, {300, 150}));
   const UiDrawList drawn = paint();
   const UiBatch& item = drawn.batches.back();
@@ -84,20 +86,24 @@ TEST(TextLayout, WrapsAlignsAndFitsLabels) {
   ASSERT_NE(font, nullptr) << "DejaVu Sans is installed by scripts/deps.sh";
   const FontAtlas& atlas = font->atlas(40);
   const Rect area{0, 0, 300, 200};
-  const TextBlock one = TextLayout::layOut(atlas, "GO", area, 40, TextAnchor::MiddleRight, 1, false);
+  const TextBlock one =
+      TextLayout::layOut(atlas, "GO", area, 40, TextAnchor::MiddleRight, 1, false);
   ASSERT_EQ(one.quads.size(), 2u);
   EXPECT_NEAR(one.quads.back().box.xMax(), 300, 4) << "right aligned";
   const TextBlock wrapped = TextLayout::layOut(atlas, "THE QUICK RIDER JUMPS THE DUNE", area, 40,
                                                TextAnchor::UpperLeft, 1, false);
   EXPECT_GE(wrapped.lines, 3);
   EXPECT_LE(wrapped.extent.x, 300);
-  EXPECT_EQ(TextLayout::layOut(atlas, "one\ntwo", area, 40, TextAnchor::UpperLeft, 1, false).lines, 2);
-  const TextBlock fitted = TextLayout::layOut(atlas, "A LONG HEADLINE THAT DOES NOT FIT", {0, 0, 300, 50},
-                                              40, TextAnchor::MiddleCenter, 1, true);
+  EXPECT_EQ(TextLayout::layOut(atlas, "one\ntwo", area, 40, TextAnchor::UpperLeft, 1, false).lines,
+            2);
+  const TextBlock fitted =
+      TextLayout::layOut(atlas, "A LONG HEADLINE THAT DOES NOT FIT", {0, 0, 300, 50}, 40,
+                         TextAnchor::MiddleCenter, 1, true);
   EXPECT_LT(fitted.size, 40);
   EXPECT_GE(fitted.size, 20);
   // Broken UTF-8 shows a question mark instead of reading past the end.
-  EXPECT_EQ(TextLayout::decodeUtf8("Zo\xC3\xAB\xE2\x82"), (std::vector<uint32_t>{'Z', 'o', 0xEB, '?', '?'}));
+  EXPECT_EQ(TextLayout::decodeUtf8("Zo\xC3\xAB\xE2\x82"),
+            (std::vector<uint32_t>{'Z', 'o', 0xEB, '?', '?'}));
 }
 
 }  // namespace

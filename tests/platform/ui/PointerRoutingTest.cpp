@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "UiFixture.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -7,7 +8,6 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/UiBuilder.h"
-#include "UiFixture.h"
 
 namespace dg {
 namespace {
@@ -47,7 +47,8 @@ TEST_F(PointerRoutingTest, AnchoredButtonIsHitWhereItIsDrawnAtEverySize) {
     screen(c.width, c.height);
     tap(c.point);
     if (c.hits) ++expectedClicks;
-    EXPECT_EQ(w.clicks, expectedClicks) << c.width << "x" << c.height << " at " << c.point.x << "," << c.point.y;
+    EXPECT_EQ(w.clicks, expectedClicks)
+        << c.width << "x" << c.height << " at " << c.point.x << "," << c.point.y;
   }
 }
 

@@ -8,13 +8,13 @@
 #include "content/SceneRegistry.h"
 #include "content/data/DataDirectory.h"
 #include "launch/HeadlessRide.h"
-#include "support/FreshRideState.h"
 #include "platform/core/Engine.h"
 #include "platform/core/HeadlessDriver.h"
 #include "platform/core/Scene.h"
 #include "platform/store/ProfileStore.h"
 #include "riding/autopilot/AutopilotRide.h"
 #include "riding/autopilot/RideRecorder.h"
+#include "support/FreshRideState.h"
 
 namespace dg {
 namespace {

@@ -136,7 +136,8 @@ TEST_F(LevelRideTest, ABarrierStartsRockingAsThePlayerRidesUpToIt) {
   for (const HurdelAnimTrigger* w : warnings) ASSERT_FALSE(w->Anim->enabled());
 
   auto rocking = [&] {
-    return std::count_if(warnings.begin(), warnings.end(), [](const HurdelAnimTrigger* w) { return w->Anim->enabled(); });
+    return std::count_if(warnings.begin(), warnings.end(),
+                         [](const HurdelAnimTrigger* w) { return w->Anim->enabled(); });
   };
   int frames = 0;
   while (rocking() == 0 && frames < 3000) {
@@ -144,9 +145,11 @@ TEST_F(LevelRideTest, ABarrierStartsRockingAsThePlayerRidesUpToIt) {
     ++frames;
   }
   ASSERT_EQ(rocking(), 1) << "the first warning is ridden through, and only it";
-  const HurdelAnimTrigger& first = **std::find_if(warnings.begin(), warnings.end(),
-                                                   [](const HurdelAnimTrigger* w) { return w->Anim->enabled(); });
-  EXPECT_LT(distance(first.node().position(), bikeNode().position()), 10.0f) << "set off as the bike rode in";
+  const HurdelAnimTrigger& first =
+      **std::find_if(warnings.begin(), warnings.end(),
+                     [](const HurdelAnimTrigger* w) { return w->Anim->enabled(); });
+  EXPECT_LT(distance(first.node().position(), bikeNode().position()), 10.0f)
+      << "set off as the bike rode in";
   const Node& bars = first.Anim->node();
   const Vec3 before = bars.localEulerAngles();
   stepFrames(10);
