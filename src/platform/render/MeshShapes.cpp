@@ -1,6 +1,7 @@
 #include "platform/render/MeshShapes.h"
 
 #include <algorithm>
+#include <array>
 
 namespace dg {
 
@@ -59,10 +60,9 @@ std::shared_ptr<Mesh> MeshShapes::cylinder(float radius, float width, int segmen
       const uint32_t c = add({side * hw, 0, 0}, n);
       const uint32_t p = add({side * hw, a.y * radius, a.z * radius}, n);
       const uint32_t q = add({side * hw, b.y * radius, b.z * radius}, n);
-      for (uint32_t k : side < 0 ? std::initializer_list<uint32_t>{c, q, p}
-                                 : std::initializer_list<uint32_t>{c, p, q}) {
-        mesh->indices.push_back(k);
-      }
+      // The winding turns with the side, so each cap faces outwards.
+      const std::array<uint32_t, 3> cap = side < 0 ? std::array{c, q, p} : std::array{c, p, q};
+      for (uint32_t k : cap) mesh->indices.push_back(k);
     }
   }
   ++mesh->revision;
