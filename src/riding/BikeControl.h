@@ -18,18 +18,17 @@
 // - Scene data (every field marked "data" below) is filled before the object wakes.
 // - UnBoost() restores only what a Boost() saved: without a boost it changes nothing.
 
-#include <string>
 #include <vector>
 
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Prefab.h"
 #include "platform/core/Ref.h"
-#include "platform/math/Color.h"
 #include "platform/math/Quat.h"
 #include "platform/math/Vec3.h"
 #include "platform/render/Sprite.h"
 #include "riding/BikeTuning.h"
+#include "riding/GroundSurface.h"
 
 namespace dg {
 
@@ -92,13 +91,10 @@ class BikeControl : public Behaviour {
   };
 
   // One surface of the wheel dust and sound table, matched by the tag under the wheel.
-  class HitGround {
+  class HitGround : public GroundSurface {
    public:
-    std::string tag = "street";
-    bool grounded = false;  // the surface rolls with a constant sound
     AudioClipPtr brakeSound;
     AudioClipPtr groundSound;
-    Color brakeColor = Color::white();
   };
 
   class WheelComponent {

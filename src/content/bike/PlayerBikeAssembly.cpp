@@ -87,15 +87,7 @@ std::vector<BikeControl::HitGround> surfaceTable(
     const std::vector<BikeCatalog::Surface>& surfaces) {
   const BikeSoundClips& c = BikeSoundClips::shared();
   std::vector<BikeControl::HitGround> table;
-  for (const BikeCatalog::Surface& s : surfaces) {
-    BikeControl::HitGround g;
-    g.tag = s.tag;
-    g.grounded = s.grounded;
-    g.brakeSound = c.skid;
-    g.groundSound = c.roll;
-    g.brakeColor = s.brakeColor;
-    table.push_back(g);
-  }
+  for (const BikeCatalog::Surface& s : surfaces) table.push_back({s, c.skid, c.roll});
   return table;
 }
 
