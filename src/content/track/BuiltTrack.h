@@ -3,7 +3,8 @@
 // steps of the build fill in place and the run controller takes whole) and references to the
 // other pieces the level's behaviours work with.
 //
-// Layout under `root` (all world-placed; the root itself sits at the origin):
+// Layout under the scenery root, `environment.EnvironmentLevel_OBJ` (all world-placed; the root
+// itself sits at the origin):
 //   Road, Shoulders, Terrain     drawn and solid (tag "Ground"); road and shoulders walkable for
 //                                the navigation mesh (NavMeshSource)
 //   Scenery                      trees (with colliders), fences, flags
