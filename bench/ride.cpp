@@ -33,13 +33,13 @@ Ref<BikeControl> rideAutopiloted(Scene& scene, const GameData& data, const Built
     bike = buildPlayerBike(scene, nullptr, data.bikes.bikes[0], data);
     bike.BikeControllerScript_REF->BikeSoundParent->setActive(true);
     bike.RigidbodyPlayer_REF->setKinematic(false);
-    const Node& start = *track.startSlots[0];
+    const Node& start = *track.environment.StartPos[0];
     bike.PlayerBike_Transform->setPositionAndRotation(start.position(), start.rotation());
     BikeAutopilot& pilot = bike.Player_Bike->addComponent<BikeAutopilot>();
     pilot.bike = bike.BikeControllerScript_REF;
     pilot.tracker = bike.BikePosManagerScript_PlayerREF;
   }
-  bike.BikePosManagerScript_PlayerREF->SetUpBaseValues(100.0f, 1, track.waypoints);
+  bike.BikePosManagerScript_PlayerREF->SetUpBaseValues(100.0f, 1, track.environment.Waypoints);
   return bike.BikeControllerScript_REF;
 }
 

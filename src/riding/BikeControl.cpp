@@ -32,7 +32,7 @@ namespace dg {
 
 namespace {
 
-// A ratio for the gear; the gearbox never leaves the table, but data may be short.
+// A ratio for the gear, 0 outside the table (the gearbox never leaves it).
 float gearRatio(const BikeControl::BikeSetting& s, int gear) {
   if (gear < 0 || gear >= static_cast<int>(s.gears.size())) return 0.0f;
   return s.gears[static_cast<size_t>(gear)];

@@ -18,17 +18,17 @@
 // - Scene data (every field marked "data" below) is filled before the object wakes.
 // - UnBoost() restores only what a Boost() saved: without a boost it changes nothing.
 
-#include <string>
 #include <vector>
 
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Prefab.h"
 #include "platform/core/Ref.h"
-#include "platform/math/Color.h"
 #include "platform/math/Quat.h"
 #include "platform/math/Vec3.h"
 #include "platform/render/Sprite.h"
+#include "riding/BikeTuning.h"
+#include "riding/GroundSurface.h"
 
 namespace dg {
 
@@ -57,12 +57,7 @@ class BikeControl : public Behaviour {
     Ref<Node> AxleBack;
   };
 
-  class WheelSetting {
-   public:
-    float Radius = 0.3f;
-    float Weight = 1000.0f;
-    float Distance = 0.2f;  // suspension travel
-  };
+  using WheelSetting = WheelTuning;
 
   class BikeWheels {
    public:
@@ -96,13 +91,10 @@ class BikeControl : public Behaviour {
   };
 
   // One surface of the wheel dust and sound table, matched by the tag under the wheel.
-  class HitGround {
+  class HitGround : public GroundSurface {
    public:
-    std::string tag = "street";
-    bool grounded = false;  // the surface rolls with a constant sound
     AudioClipPtr brakeSound;
     AudioClipPtr groundSound;
-    Color brakeColor = Color::white();
   };
 
   class WheelComponent {
@@ -117,7 +109,8 @@ class BikeControl : public Behaviour {
     float pos_y = 0.0f;  // rest local height of the collider object
   };
 
-  class BikeSetting {
+  // The bike's tuning (filled whole from the bike's data) and its scene references.
+  class BikeSetting : public BikeTuning {
    public:
     bool showNormalGizmos = false;
     std::vector<HitGround> hitGround;
@@ -125,25 +118,6 @@ class BikeControl : public Behaviour {
     std::vector<Ref<Node>> cameraSwitchView;
     Ref<Node> MainBody;
     Ref<Node> bikeSteer;
-    float maxWheelie = 40.0f;
-    float speedWheelie = 30.0f;
-    float slipBrake = 3.0f;
-    float springs = 35000.0f;
-    float dampers = 4000.0f;
-    float bikePower = 120.0f;
-    float shiftPower = 150.0f;
-    float brakePower = 8000.0f;
-    Vec3 shiftCentre{0.0f, -0.6f, 0.0f};
-    float maxSteerAngle = 30.0f;
-    float maxTurn = 1.5f;
-    float shiftDownRPM = 1500.0f;
-    float shiftUpRPM = 4000.0f;
-    float idleRPM = 700.0f;
-    float stiffness = 1.0f;
-    bool automaticGear = true;
-    std::vector<float> gears{-10.0f, 9.0f, 6.0f, 4.5f, 3.0f, 2.5f};
-    float LimitBackwardSpeed = 60.0f;
-    float LimitForwardSpeed = 220.0f;
   };
 
   static inline Ref<BikeControl> Instance;

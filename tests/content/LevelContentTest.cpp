@@ -26,7 +26,8 @@ TEST_F(LevelContentTest, BuildsEveryPieceTheRunControllerUses) {
   const std::vector<Environment_Class> environments = content.environments();
   ASSERT_EQ(environments.size(), 3u);
   for (size_t t = 0; t < 3; ++t)
-    EXPECT_EQ(environments[t].EnvironmentLevel_OBJ.get(), content.tracks[t].root.get());
+    EXPECT_EQ(environments[t].EnvironmentLevel_OBJ.get(),
+              content.tracks[t].environment.EnvironmentLevel_OBJ.get());
   EXPECT_EQ(content.miniMapTargets().size(), 3u);
   ASSERT_FALSE(content.skyboxes.empty());
   for (const MaterialPtr& sky : content.skyboxes) EXPECT_EQ(sky->shading, Shading::Sky);
@@ -40,9 +41,9 @@ TEST_F(LevelContentTest, BikesWaitInactiveAndOneTrackStands) {
   const LevelContent content = LevelContentBuilder::build(scene(), gameData());
   for (const BuiltBike& b : content.playerBikes) EXPECT_FALSE(b.root->activeSelf());
   for (const BuiltAIBike& b : content.aiBikes) EXPECT_FALSE(b.root->activeSelf());
-  EXPECT_TRUE(content.tracks[0].root->activeSelf());
-  EXPECT_FALSE(content.tracks[1].root->activeSelf());
-  EXPECT_FALSE(content.tracks[2].root->activeSelf());
+  EXPECT_TRUE(content.tracks[0].environment.EnvironmentLevel_OBJ->activeSelf());
+  EXPECT_FALSE(content.tracks[1].environment.EnvironmentLevel_OBJ->activeSelf());
+  EXPECT_FALSE(content.tracks[2].environment.EnvironmentLevel_OBJ->activeSelf());
   EXPECT_FALSE(content.stuntArena.root->activeSelf());
 }
 
@@ -50,9 +51,11 @@ TEST_F(LevelContentTest, BikesWaitInactiveAndOneTrackStands) {
 // road leaves the others alone.
 TEST_F(LevelContentTest, TracksShareTexturesButNotMaterials) {
   const LevelContent content = LevelContentBuilder::build(scene(), gameData());
-  EXPECT_EQ(content.tracks[0].textures.snowRoad, content.tracks[2].textures.snowRoad);
-  EXPECT_NE(content.tracks[0].roadMaterial, content.tracks[2].roadMaterial);
-  EXPECT_NE(content.tracks[0].groundMaterial, content.tracks[2].groundMaterial);
+  EXPECT_EQ(content.tracks[0].environment.SnowRoad_Tex, content.tracks[2].environment.SnowRoad_Tex);
+  EXPECT_NE(content.tracks[0].environment.EnvironmentRoad_Mat,
+            content.tracks[2].environment.EnvironmentRoad_Mat);
+  EXPECT_NE(content.tracks[0].environment.EnvironmentGround_Mat,
+            content.tracks[2].environment.EnvironmentGround_Mat);
 }
 
 }  // namespace

@@ -71,10 +71,10 @@ class TrackTest : public EngineFixture, public ::testing::WithParamInterface<int
 };
 
 TEST_P(TrackTest, RoutePointsRunInOrderOnTheRoad) {
-  ASSERT_GE(track_.waypoints.size(), 8u);
+  ASSERT_GE(track_.environment.Waypoints.size(), 8u);
   std::set<std::string> names;
   float previous = -1.0f;
-  for (const Ref<Node>& w : track_.waypoints) {
+  for (const Ref<Node>& w : track_.environment.Waypoints) {
     const SceneObject& point = w->object();
     EXPECT_EQ(point.tag(), "WayPoint");
     const BoxCollider* box = point.getComponent<BoxCollider>();
@@ -90,7 +90,7 @@ TEST_P(TrackTest, RoutePointsRunInOrderOnTheRoad) {
 }
 
 TEST_P(TrackTest, RouteClosesRoundTheLoop) {
-  const auto& w = track_.waypoints;
+  const auto& w = track_.environment.Waypoints;
   float total = 0.0f, widest = 0.0f;
   for (size_t i = 0; i < w.size(); ++i) {
     const float from = along(w[i]->position()), to = along(w[(i + 1) % w.size()]->position());
@@ -105,9 +105,9 @@ TEST_P(TrackTest, RouteClosesRoundTheLoop) {
 }
 
 TEST_P(TrackTest, StartSlotsLieOnTheRoadFacingForward) {
-  ASSERT_GE(track_.startSlots.size(), 10u);
-  const float firstPoint = along(track_.waypoints.front()->position());
-  for (const Ref<Node>& slot : track_.startSlots) {
+  ASSERT_GE(track_.environment.StartPos.size(), 10u);
+  const float firstPoint = along(track_.environment.Waypoints.front()->position());
+  for (const Ref<Node>& slot : track_.environment.StartPos) {
     const float s = along(slot->position());
     const RoadSurface::Frame f = road().frameAt(s);
     EXPECT_GT(s, 1.0f);
@@ -119,9 +119,9 @@ TEST_P(TrackTest, StartSlotsLieOnTheRoadFacingForward) {
     EXPECT_GT(dot(slot->forward(), f.forward), 0.98f) << slot->object().name() << " faces away";
   }
   const int columns = data().grid.columns;
-  for (size_t i = static_cast<size_t>(columns); i < track_.startSlots.size(); ++i) {
-    EXPECT_LT(along(track_.startSlots[i]->position()),
-              along(track_.startSlots[i - static_cast<size_t>(columns)]->position()))
+  for (size_t i = static_cast<size_t>(columns); i < track_.environment.StartPos.size(); ++i) {
+    EXPECT_LT(along(track_.environment.StartPos[i]->position()),
+              along(track_.environment.StartPos[i - static_cast<size_t>(columns)]->position()))
         << "slot " << i + 1 << " should be a row behind slot "
         << i + 1 - static_cast<size_t>(columns);
   }
@@ -140,17 +140,19 @@ void expectSpansRoad(const SceneObject& gate, const RoadSurface& road, float at)
 TEST_P(TrackTest, FinishGatesSpanTheRoad) {
   ASSERT_TRUE(track_.finishGate);
   expectSpansRoad(*track_.finishGate, road(), 0.0f);
-  ASSERT_EQ(static_cast<bool>(track_.halfFinishGate), data().halfFinishAt.has_value());
-  if (data().halfFinishAt) expectSpansRoad(*track_.halfFinishGate, road(), *data().halfFinishAt);
-  ASSERT_TRUE(track_.winComplete && track_.winHalf);
-  EXPECT_FALSE(track_.winComplete->activeSelf());
-  EXPECT_FALSE(track_.winHalf->activeSelf());
+  ASSERT_EQ(static_cast<bool>(track_.environment.HalfStartFinishObject),
+            data().halfFinishAt.has_value());
+  if (data().halfFinishAt)
+    expectSpansRoad(*track_.environment.HalfStartFinishObject, road(), *data().halfFinishAt);
+  ASSERT_TRUE(track_.environment.GameWinCOM_OBJ && track_.environment.GameWinHalf_OBJ);
+  EXPECT_FALSE(track_.environment.GameWinCOM_OBJ->activeSelf());
+  EXPECT_FALSE(track_.environment.GameWinHalf_OBJ->activeSelf());
 }
 
 // The AI aims up to 3 m off a route point along each horizontal axis: every aim lies on the road.
 TEST_P(TrackTest, RoadLeavesRoomForTheAIAimOffsets) {
   const RoadProximity near(road());
-  for (const Ref<Node>& w : track_.waypoints) {
+  for (const Ref<Node>& w : track_.environment.Waypoints) {
     for (int dx = -3; dx <= 2; ++dx) {
       for (int dz = -3; dz <= 2; ++dz) {
         const Vec3 aim = w->position() + Vec3(static_cast<float>(dx), 0.0f, static_cast<float>(dz));
@@ -163,12 +165,13 @@ TEST_P(TrackTest, RoadLeavesRoomForTheAIAimOffsets) {
 }
 
 TEST_P(TrackTest, FillsTheEnvironmentRecord) {
-  Environment_Class e;
-  track_.fillEnvironment(e);
-  EXPECT_EQ(e.EnvironmentLevel_OBJ.get(), track_.root.get());
-  EXPECT_EQ(e.Waypoints.size(), track_.waypoints.size());
-  EXPECT_EQ(e.Additionalpoints.size(), track_.waypoints.size());
-  EXPECT_EQ(e.StartPos.size(), track_.startSlots.size());
+  const Environment_Class& e = track_.environment;
+  ASSERT_TRUE(e.EnvironmentLevel_OBJ);
+  const Node& root = e.EnvironmentLevel_OBJ->node();
+  EXPECT_EQ(root.parent(), nullptr);
+  ASSERT_FALSE(e.Waypoints.empty() || e.StartPos.empty());
+  EXPECT_TRUE(e.Waypoints.front()->isChildOf(root) && e.StartPos.front()->isChildOf(root));
+  EXPECT_EQ(e.Additionalpoints.size(), e.Waypoints.size());
   for (const TexturePtr& t : {e.GreenRoad_Tex, e.GreenGroundTex, e.DesertRoad_Tex,
                               e.DesertGroundTex, e.SnowRoad_Tex, e.SnowGroundTex}) {
     EXPECT_TRUE(t);
@@ -193,7 +196,7 @@ TEST_P(TrackTest, DrawnTrianglesStayWithinBudget) {
 TEST_P(TrackTest, ALapMeetsTheTriggersInRidingOrder) {
   SceneObject& bike = scene().createObject("Probe");
   bike.setTag("Player");
-  bike.node().setPosition(track_.startSlots.front()->position() + Vec3(0, 0.6f, 0));
+  bike.node().setPosition(track_.environment.StartPos.front()->position() + Vec3(0, 0.6f, 0));
   bike.addComponent<Rigidbody>().setKinematic(true);
   bike.addComponent<SphereCollider>(0.5f);
   RoadProbe& probe = bike.addComponent<RoadProbe>(road(), data().grid.front, 40.0f);
@@ -205,7 +208,7 @@ TEST_P(TrackTest, ALapMeetsTheTriggersInRidingOrder) {
     if (n.rfind("WayPoint_", 0) == 0) route.push_back(n);
   }
   std::vector<std::string> expected;
-  for (const Ref<Node>& w : track_.waypoints) expected.push_back(w->object().name());
+  for (const Ref<Node>& w : track_.environment.Waypoints) expected.push_back(w->object().name());
   EXPECT_EQ(route, expected);
   const auto count = [&](const std::string& name) {
     return std::count(probe.entered.begin(), probe.entered.end(), name);
@@ -224,7 +227,7 @@ TEST_P(TrackTest, ALapMeetsTheTriggersInRidingOrder) {
 
 TEST_P(TrackTest, GroundHoldsABikeUp) {
   SceneObject& ball = scene().createObject("Ball");
-  const Vec3 slot = track_.startSlots.front()->position();
+  const Vec3 slot = track_.environment.StartPos.front()->position();
   ball.node().setPosition(slot + Vec3(0, 2.0f, 0));
   ball.addComponent<Rigidbody>();
   ball.addComponent<SphereCollider>(0.4f);
@@ -241,15 +244,15 @@ class RouteFollower : public Component {
     NavMeshAgent* agent = getComponent<NavMeshAgent>();
     agent->setSpeed(20.0f);
     if (!started_) {
-      started_ = agent->setDestination(track_.waypoints[0]->position());
+      started_ = agent->setDestination(track_.environment.Waypoints[0]->position());
       return;
     }
     if (!agent->pathPending() && agent->remainingDistance() < 5.0f &&
-        next_ + 1 < track_.waypoints.size()) {
+        next_ + 1 < track_.environment.Waypoints.size()) {
       ++next_;
       Random& r = Engine::current().random();
       const Vec3 aim(static_cast<float>(r.range(-3, 3)), 0.0f, static_cast<float>(r.range(-3, 3)));
-      agent->setDestination(track_.waypoints[next_]->position() + aim);
+      agent->setDestination(track_.environment.Waypoints[next_]->position() + aim);
     }
     const Vec3 p = node().position();
     const RoadProximity::Near n = near_.nearest(p.x, p.z);
@@ -269,8 +272,8 @@ class RouteFollower : public Component {
 // all, without leaving the road and its shoulders.
 TEST_P(TrackTest, AnAIRiderFollowsTheRouteOnTheRoad) {
   const BuiltAIBike ai = AIBikeBuilder::build(scene(), nullptr, gameData().bikes, 0);
-  ai.root->node().setPositionAndRotation(track_.startSlots[1]->position(),
-                                         track_.startSlots[1]->rotation());
+  ai.root->node().setPositionAndRotation(track_.environment.StartPos[1]->position(),
+                                         track_.environment.StartPos[1]->rotation());
   ASSERT_TRUE(scene().system<NavMesh>().build());
   RouteFollower& follower = ai.root->addComponent<RouteFollower>(track_, road());
   runFor(30.0f);
@@ -293,8 +296,9 @@ TEST(TrackHurdleTest, EveryKnockOutLevelHasItsLayout) {
   }
   for (const LevelInfo_class& level : gameData().knockOutLevels) {
     const BuiltTrack& track = tracks[static_cast<size_t>(level.TrackNo - 1)];
-    ASSERT_LT(level.HurdleValue, track.hurdlesParent->childCount()) << level.Level_Name;
-    const Node& layout = track.hurdlesParent->child(level.HurdleValue);
+    ASSERT_LT(level.HurdleValue, track.environment.Hurdles_Parent->childCount())
+        << level.Level_Name;
+    const Node& layout = track.environment.Hurdles_Parent->child(level.HurdleValue);
     EXPECT_FALSE(layout.object().activeSelf()) << level.Level_Name;
     ASSERT_GT(layout.childCount(), 0) << level.Level_Name;
     const RoadSurface road = gameData().tracks[static_cast<size_t>(level.TrackNo - 1)].surface();

@@ -87,42 +87,8 @@ std::vector<BikeControl::HitGround> surfaceTable(
     const std::vector<BikeCatalog::Surface>& surfaces) {
   const BikeSoundClips& c = BikeSoundClips::shared();
   std::vector<BikeControl::HitGround> table;
-  for (const BikeCatalog::Surface& s : surfaces) {
-    BikeControl::HitGround g;
-    g.tag = s.tag;
-    g.grounded = s.grounded;
-    g.brakeSound = c.skid;
-    g.groundSound = c.roll;
-    g.brakeColor = s.brakeColor;
-    table.push_back(g);
-  }
+  for (const BikeCatalog::Surface& s : surfaces) table.push_back({s, c.skid, c.roll});
   return table;
-}
-
-void copyTuning(const BikeSpec& bikeData, BikeControl& bike) {
-  const BikeSpec::Setting& d = bikeData.setting;
-  BikeControl::BikeSetting& s = bike.bikeSetting;
-  s.maxWheelie = d.maxWheelie;
-  s.speedWheelie = d.speedWheelie;
-  s.slipBrake = d.slipBrake;
-  s.springs = d.springs;
-  s.dampers = d.dampers;
-  s.bikePower = d.bikePower;
-  s.shiftPower = d.shiftPower;
-  s.brakePower = d.brakePower;
-  s.shiftCentre = d.shiftCentre;
-  s.maxSteerAngle = d.maxSteerAngle;
-  s.maxTurn = d.maxTurn;
-  s.shiftDownRPM = d.shiftDownRPM;
-  s.shiftUpRPM = d.shiftUpRPM;
-  s.idleRPM = d.idleRPM;
-  s.stiffness = d.stiffness;
-  s.automaticGear = d.automaticGear;
-  s.gears.assign(d.gears.begin(), d.gears.end());
-  s.LimitBackwardSpeed = d.LimitBackwardSpeed;
-  s.LimitForwardSpeed = d.LimitForwardSpeed;
-  bike.bikeWheels.setting = {bikeData.wheels.Radius, bikeData.wheels.Weight,
-                             bikeData.wheels.Distance};
 }
 
 BikeControl& addController(Scene& scene, const BuiltBike& m, const BikeSpec& bikeData,
@@ -130,7 +96,8 @@ BikeControl& addController(Scene& scene, const BuiltBike& m, const BikeSpec& bik
   auto& bike = m.root->addComponent<BikeControl>();
   bike.controlMode = ControlMode::touch;
   bike.activeControl = true;
-  copyTuning(bikeData, bike);
+  static_cast<BikeTuning&>(bike.bikeSetting) = bikeData.setting;
+  bike.bikeWheels.setting = bikeData.wheels;
   bike.bikeSetting.hitGround = surfaceTable(surfaces);
   bike.bikeSetting.MainBody = m.mainBody;
   bike.bikeSetting.bikeSteer = m.bikeSteer;

@@ -8,8 +8,8 @@ namespace {
 
 constexpr int kMaxPrice = 10000000;
 
-BikeSpec::Setting readSetting(const DataNode& s) {
-  BikeSpec::Setting out;
+BikeTuning readSetting(const DataNode& s) {
+  BikeTuning out;
   out.maxWheelie = s.getFloat("maxWheelie", 0.0f, 80.0f);
   out.speedWheelie = s.getFloat("speedWheelie", 0.0f, 200.0f);
   out.slipBrake = s.getFloat("slipBrake", 1.0f, 20.0f);
@@ -34,8 +34,8 @@ BikeSpec::Setting readSetting(const DataNode& s) {
   return out;
 }
 
-BikeSpec::WheelSetting readWheels(const DataNode& w) {
-  BikeSpec::WheelSetting out;
+WheelTuning readWheels(const DataNode& w) {
+  WheelTuning out;
   out.Radius = w.getFloat("Radius", 0.2f, 0.6f);
   out.Weight = w.getFloat("Weight", 1.0f, 10000.0f);
   out.Distance = w.getFloat("Distance", 0.05f, 0.6f);

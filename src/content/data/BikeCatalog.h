@@ -9,6 +9,7 @@
 
 #include "content/data/BikeSpec.h"
 #include "platform/math/Color.h"
+#include "riding/GroundSurface.h"
 
 namespace dg {
 
@@ -16,11 +17,7 @@ class DataNode;
 
 class BikeCatalog {
  public:
-  struct Surface {
-    std::string tag;
-    bool grounded = false;  // the surface rolls with a constant sound
-    Color brakeColor;       // colour of the wheel dust
-  };
+  using Surface = GroundSurface;
   struct Tyre {
     std::string name;
     Color tread;

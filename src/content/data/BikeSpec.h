@@ -1,9 +1,7 @@
 #pragma once
-// One player bike as the data describes it: the controller's tuning (`BikeSetting` and
-// `WheelSetting`, field for field under the controller's names, so the bike's scene builder
-// copies them across), its mass, how the model looks, its liveries and its shop prices.
-// Positions such as shiftCentre are in the bike's frame, whose origin is on the ground midway
-// between the wheels' contact points (see BikeLayout).
+// One player bike as the data describes it: the controller's tuning (the records the bike's
+// scene builder hands to BikeControl whole), its mass, how the model looks, its liveries and
+// its shop prices.
 
 #include <array>
 #include <string>
@@ -11,38 +9,12 @@
 
 #include "content/data/LiveryPattern.h"
 #include "platform/math/Color.h"
-#include "platform/math/Vec3.h"
+#include "riding/BikeTuning.h"
 
 namespace dg {
 
 class BikeSpec {
  public:
-  struct Setting {
-    float maxWheelie = 40.0f;
-    float speedWheelie = 30.0f;
-    float slipBrake = 3.0f;
-    float springs = 35000.0f;
-    float dampers = 4000.0f;
-    float bikePower = 120.0f;
-    float shiftPower = 150.0f;
-    float brakePower = 8000.0f;
-    Vec3 shiftCentre{0.0f, -0.6f, 0.0f};
-    float maxSteerAngle = 30.0f;
-    float maxTurn = 1.5f;
-    float shiftDownRPM = 1500.0f;
-    float shiftUpRPM = 4000.0f;
-    float idleRPM = 700.0f;
-    float stiffness = 1.0f;
-    bool automaticGear = true;
-    std::array<float, 6> gears{-10.0f, 9.0f, 6.0f, 4.5f, 3.0f, 2.5f};
-    float LimitBackwardSpeed = 60.0f;
-    float LimitForwardSpeed = 220.0f;
-  };
-  struct WheelSetting {
-    float Radius = 0.3f;
-    float Weight = 1000.0f;
-    float Distance = 0.2f;
-  };
   enum class Exhaust { Left, Right, Twin };
   struct Look {
     Color frame;
@@ -72,8 +44,8 @@ class BikeSpec {
 
   std::string name;
   float mass = 180.0f;
-  Setting setting;
-  WheelSetting wheels;
+  BikeTuning setting;
+  WheelTuning wheels;
   Look look;
   std::vector<Livery> liveries;
   Shop shop;

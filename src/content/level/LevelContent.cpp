@@ -1,12 +1,10 @@
 #include "content/level/LevelContent.h"
 
-#include "state/Environment_Class.h"
-
 namespace dg {
 
 std::vector<Environment_Class> LevelContent::environments() const {
-  std::vector<Environment_Class> out(tracks.size());
-  for (size_t i = 0; i < tracks.size(); ++i) tracks[i].fillEnvironment(out[i]);
+  std::vector<Environment_Class> out;
+  for (const BuiltTrack& t : tracks) out.push_back(t.environment);
   return out;
 }
 

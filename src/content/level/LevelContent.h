@@ -20,7 +20,6 @@
 namespace dg {
 
 class Node;
-class Environment_Class;
 
 class LevelContent {
  public:

@@ -35,7 +35,7 @@ LevelContent LevelContentBuilder::build(Scene& scene, const GameData& data) {
   const BuiltTrack::WeatherTextures textures = TrackBuilder::weatherTextures();
   for (const TrackData& t : data.tracks) {
     out.tracks.push_back(TrackBuilder::build(scene, t, textures, out.palette));
-    out.tracks.back().root->setActive(out.tracks.size() == 1);
+    out.tracks.back().environment.EnvironmentLevel_OBJ->setActive(out.tracks.size() == 1);
   }
   out.stuntArena = StuntArenaBuilder::build(scene, data.stuntArena, out.palette);
   out.podium = PodiumBuilder::build(scene, out.palette);

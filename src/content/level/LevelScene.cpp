@@ -32,7 +32,8 @@ constexpr int kInterfaceVariants = 2;
 // The track behaviours that need nothing but the track.
 void fitTrack(const BuiltTrack& track) {
   track.finishGate->addComponent<StartFinishScript>();
-  if (track.halfFinishGate) track.halfFinishGate->addComponent<StartFinishScript>();
+  const Ref<SceneObject>& halfFinish = track.environment.HalfStartFinishObject;
+  if (halfFinish) halfFinish->addComponent<StartFinishScript>();
   for (const Ref<SceneObject>& area : track.restrictedAreas) area->addComponent<RestrictedArea>();
   for (const BuiltTrack::JumpSite& jump : track.jumps) {
     if (jump.aiSlowDown) jump.aiSlowDown->addComponent<AiJumpSpeedSlowDown>();

@@ -1,8 +1,10 @@
 #pragma once
-// What the track builder made: references to every piece the level's behaviours and the run
-// controller work with. fillEnvironment copies them into the game's Environment_Class.
+// What the track builder made: the game's record of the track (Environment_Class, which the
+// steps of the build fill in place and the run controller takes whole) and references to the
+// other pieces the level's behaviours work with.
 //
-// Layout under `root` (all world-placed; the root itself sits at the origin):
+// Layout under the scenery root, `environment.EnvironmentLevel_OBJ` (all world-placed; the root
+// itself sits at the origin):
 //   Road, Shoulders, Terrain     drawn and solid (tag "Ground"); road and shoulders walkable for
 //                                the navigation mesh (NavMeshSource)
 //   Scenery                      trees (with colliders), fences, flags
@@ -23,15 +25,14 @@
 #include <vector>
 
 #include "platform/core/Ref.h"
-#include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/Texture.h"
+#include "state/Environment_Class.h"
 
 namespace dg {
 
 class SceneObject;
 class Node;
-class Environment_Class;
 
 class BuiltTrack {
  public:
@@ -53,22 +54,12 @@ class BuiltTrack {
   int number = 0;
   std::string name;
   float length = 0.0f;
-  Ref<SceneObject> root;
-  MaterialPtr roadMaterial;
-  MaterialPtr groundMaterial;
-  WeatherTextures textures;
+  // The scenery root, weather materials and textures, route, start grid, half-lap finish gate,
+  // finish decorations, start camera anchor, special marker and hurdle holder.
+  Environment_Class environment;
 
-  std::vector<Ref<Node>> waypoints;
-  std::vector<Ref<Node>> additionalPoints;
-  std::vector<Ref<Node>> startSlots;
   Ref<SceneObject> finishGate;
-  Ref<SceneObject> halfFinishGate;
-  Ref<SceneObject> winHalf;
-  Ref<SceneObject> winComplete;
-  Ref<Node> startCameraAnchor;
-  Ref<Node> specialMarker;
   Ref<Node> miniMapAnchor;
-  Ref<Node> hurdlesParent;
   std::vector<Ref<SceneObject>> hurdleLayouts;
   std::vector<Ref<SceneObject>> resetZones;
   std::vector<Ref<SceneObject>> restrictedAreas;
@@ -77,7 +68,6 @@ class BuiltTrack {
   // The meshes the navigation mesh is built from (also carried by NavMeshSource components).
   std::vector<std::shared_ptr<const Mesh>> walkableMeshes;
 
-  void fillEnvironment(Environment_Class& environment) const;
   // Sum of the triangles drawn by the track and its scenery.
   size_t drawnTriangles() const;
 };

@@ -14,6 +14,19 @@
 
 namespace dg {
 
+namespace {
+
+void takeWeatherTextures(const BuiltTrack::WeatherTextures& t, Environment_Class& e) {
+  e.GreenRoad_Tex = t.greenRoad;
+  e.GreenGroundTex = t.greenGround;
+  e.DesertRoad_Tex = t.desertRoad;
+  e.DesertGroundTex = t.desertGround;
+  e.SnowRoad_Tex = t.snowRoad;
+  e.SnowGroundTex = t.snowGround;
+}
+
+}  // namespace
+
 BuiltTrack::WeatherTextures TrackBuilder::weatherTextures() {
   return {TrackTextures::road(Weather::Green),  TrackTextures::ground(Weather::Green),
           TrackTextures::road(Weather::Desert), TrackTextures::ground(Weather::Desert),
@@ -37,9 +50,9 @@ BuiltTrack TrackBuilder::build(Scene& scene, const TrackData& data,
   out.number = data.number;
   out.name = data.name;
   out.length = road.length();
-  out.textures = textures;
   SceneObject& root = scene.createObject("Track" + std::to_string(data.number) + "_" + data.name);
-  out.root = root;
+  out.environment.EnvironmentLevel_OBJ = root;
+  takeWeatherTextures(textures, out.environment);
   TrackContext context{scene, data, road, proximity, heightfield, palette, root.node(), out};
   TrackSurfaces::build(context);
   TrackRoute::build(context);

@@ -63,11 +63,12 @@ SceneObject& TrackGates::decoration(TrackContext& t, const std::string& name, fl
 
 void TrackGates::build(TrackContext& t) {
   t.out.finishGate = gate(t, "StartFinish", 0.0f);
-  t.out.winComplete = decoration(t, "GameWinCOM", 0.0f);
+  Environment_Class& e = t.out.environment;
+  e.GameWinCOM_OBJ = decoration(t, "GameWinCOM", 0.0f);
   // Every track has a half-lap decoration, since ending a ride switches it off on any track;
   // without a half finish it stays at the line, never shown.
-  t.out.winHalf = decoration(t, "GameWinHalf", t.data.halfFinishAt.value_or(0.0f));
-  if (t.data.halfFinishAt) t.out.halfFinishGate = gate(t, "HalfFinish", *t.data.halfFinishAt);
+  e.GameWinHalf_OBJ = decoration(t, "GameWinHalf", t.data.halfFinishAt.value_or(0.0f));
+  if (t.data.halfFinishAt) e.HalfStartFinishObject = gate(t, "HalfFinish", *t.data.halfFinishAt);
 }
 
 }  // namespace dg

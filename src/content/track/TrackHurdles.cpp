@@ -69,7 +69,7 @@ void TrackHurdles::addWarning(TrackContext& t, Node& hurdle, float at, SceneObje
 
 void TrackHurdles::build(TrackContext& t) {
   SceneObject& parent = parts::child(t.scene, "Hurdles_Parent", t.root);
-  t.out.hurdlesParent = parent.node();
+  t.out.environment.Hurdles_Parent = parent.node();
   const auto posts = postsMesh(), bars = barMesh();
   const AnimatorControllerPtr warning = warningController();
   int layoutIndex = 0;

@@ -54,11 +54,11 @@ void TrackRoute::buildWaypoints(TrackContext& t) {
     SceneObject& point =
         parts::triggerBox(t.scene, numbered("WayPoint_", index, 3), route, f.position,
                           f.uprightRotation(), size, Constants::WayPointTag);
-    t.out.waypoints.push_back(point.node());
+    t.out.environment.Waypoints.push_back(point.node());
     const Vec3 inside = f.point(bendSide(t.road, s) * t.data.extraPointOffset);
     SceneObject& alt = parts::child(t.scene, numbered("AdditionalPoint_", index, 3), extra, inside,
                                     f.uprightRotation());
-    t.out.additionalPoints.push_back(alt.node());
+    t.out.environment.Additionalpoints.push_back(alt.node());
     ++index;
   }
 }
@@ -76,7 +76,7 @@ void TrackRoute::buildGrid(TrackContext& t) {
           grid.columnSpacing;
       SceneObject& s = parts::child(t.scene, numbered("StartPos_", slot++, 2), holder,
                                     f.point(lateral) + f.up * 0.02f, f.surfaceRotation());
-      t.out.startSlots.push_back(s.node());
+      t.out.environment.StartPos.push_back(s.node());
     }
   }
 }
@@ -87,16 +87,17 @@ void TrackRoute::buildAnchors(TrackContext& t) {
   const Vec3 camPos = camFrame.point(cam.offset) + Vec3(0.0f, cam.height, 0.0f);
   const float gridMiddle = (t.data.grid.front + t.data.grid.back()) * 0.5f;
   const Vec3 gridCentre = t.road.frameAt(gridMiddle).position;
-  t.out.startCameraAnchor = parts::child(t.scene, "StartCameraAnchor", t.root, camPos,
-                                         Quat::lookRotation(gridCentre - camPos))
-                                .node();
+  t.out.environment.StartCameraAnim_transform =
+      parts::child(t.scene, "StartCameraAnchor", t.root, camPos,
+                   Quat::lookRotation(gridCentre - camPos))
+          .node();
 
   const RoadSurface::Frame marker = t.road.frameAt(t.data.specialMarkerAt);
   SceneObject& special = parts::meshObject(
       t.scene, "SpecialWaypoint", t.root, std::make_shared<const Mesh>(shapes::sphere(0.8f, 2, 4)),
       t.palette.marker, marker.position + Vec3(0.0f, 3.5f, 0.0f), marker.uprightRotation());
   special.setActive(false);
-  t.out.specialMarker = special.node();
+  t.out.environment.SpecialWaypoint = special.node();
 
   const Vec3 centre((t.proximity.minX() + t.proximity.maxX()) * 0.5f, t.data.miniMapHeight,
                     (t.proximity.minZ() + t.proximity.maxZ()) * 0.5f);

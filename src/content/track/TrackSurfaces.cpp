@@ -42,14 +42,14 @@ void pieces(TrackContext& t, const char* name,
 
 void TrackSurfaces::build(TrackContext& t) {
   const std::string prefix = "Track" + std::to_string(t.data.number);
-  t.out.roadMaterial = makeMaterial(prefix + "Road", Color::white(), t.out.textures.greenRoad);
-  t.out.groundMaterial =
-      makeMaterial(prefix + "Ground", Color::white(), t.out.textures.greenGround);
+  Environment_Class& e = t.out.environment;
+  e.EnvironmentRoad_Mat = makeMaterial(prefix + "Road", Color::white(), e.GreenRoad_Tex);
+  e.EnvironmentGround_Mat = makeMaterial(prefix + "Ground", Color::white(), e.GreenGroundTex);
   const RoadMesh::Result road = RoadMesh::build(t.road, t.data.shoulderWidth);
-  pieces(t, "Road", road.surfaces, t.out.roadMaterial, true, kRoadFirst);
-  pieces(t, "Shoulders", road.shoulders, t.out.groundMaterial, true, kRoadFirst);
+  pieces(t, "Road", road.surfaces, e.EnvironmentRoad_Mat, true, kRoadFirst);
+  pieces(t, "Shoulders", road.shoulders, e.EnvironmentGround_Mat, true, kRoadFirst);
   pieces(t, "Terrain", t.ground.meshes(RoadMesh::kGroundTexture, kTerrainChunks),
-         t.out.groundMaterial, false, kTerrainAfter);
+         e.EnvironmentGround_Mat, false, kTerrainAfter);
 }
 
 }  // namespace dg
