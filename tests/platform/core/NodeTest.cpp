@@ -91,27 +91,67 @@ void moveUnderElsewhere(WatchedForest& f) {
 }
 
 const MoveCase kMoveCases[] = {
-    {"its own position", [](WatchedForest& f) { f.watched.setLocalPosition({2, 0, 0}); }, true},
-    {"its own turn", [](WatchedForest& f) { f.watched.setLocalEulerAngles({0, 30, 0}); }, true},
-    {"its own scale", [](WatchedForest& f) { f.watched.setLocalScale({2, 2, 2}); }, true},
+    {"its own position",
+     [](WatchedForest& f) {
+       f.watched.setLocalPosition({2, 0, 0});
+     },
+     true},
+    {"its own turn",
+     [](WatchedForest& f) {
+       f.watched.setLocalEulerAngles({0, 30, 0});
+     },
+     true},
+    {"its own scale",
+     [](WatchedForest& f) {
+       f.watched.setLocalScale({2, 2, 2});
+     },
+     true},
     {"its world pose", [](WatchedForest& f) { f.watched.setPositionAndRotation({}, {}); }, true},
-    {"its parent moved", [](WatchedForest& f) { f.middle.setPosition({0, 5, 0}); }, true},
-    {"the top turned", [](WatchedForest& f) { f.top.setEulerAngles({0, 90, 0}); }, true},
-    {"its parent scaled", [](WatchedForest& f) { f.middle.setLocalScale({3, 3, 3}); }, true},
+    {"its parent moved",
+     [](WatchedForest& f) {
+       f.middle.setPosition({0, 5, 0});
+     },
+     true},
+    {"the top turned",
+     [](WatchedForest& f) {
+       f.top.setEulerAngles({0, 90, 0});
+     },
+     true},
+    {"its parent scaled",
+     [](WatchedForest& f) {
+       f.middle.setLocalScale({3, 3, 3});
+     },
+     true},
     {"re-parented, keeping the world pose",
      [](WatchedForest& f) { f.watched.setParent(&f.elsewhere); }, true},
     {"re-parented, keeping the local values",
      [](WatchedForest& f) { f.watched.setParent(&f.elsewhere, false); }, true},
     {"made a root", [](WatchedForest& f) { f.watched.setParent(nullptr); }, true},
     {"its parent re-parented", [](WatchedForest& f) { f.middle.setParent(&f.elsewhere); }, true},
-    {"its new parent moved", [](WatchedForest& f) { f.elsewhere.setPosition({0, 0, 7}); }, true,
-     moveUnderElsewhere},
-    {"its former parent moved", [](WatchedForest& f) { f.middle.setPosition({0, 0, 7}); }, false,
-     moveUnderElsewhere},
-    {"a node below it moved", [](WatchedForest& f) { f.below.setLocalPosition({0, 9, 0}); },
+    {"its new parent moved",
+     [](WatchedForest& f) {
+       f.elsewhere.setPosition({0, 0, 7});
+     },
+     true, moveUnderElsewhere},
+    {"its former parent moved",
+     [](WatchedForest& f) {
+       f.middle.setPosition({0, 0, 7});
+     },
+     false, moveUnderElsewhere},
+    {"a node below it moved",
+     [](WatchedForest& f) {
+       f.below.setLocalPosition({0, 9, 0});
+     },
      false},
-    {"a sibling moved", [](WatchedForest& f) { f.sibling.setLocalPosition({0, 9, 0}); }, false},
-    {"a node elsewhere moved", [](WatchedForest& f) { f.elsewhere.setPosition({0, 9, 0}); },
+    {"a sibling moved",
+     [](WatchedForest& f) {
+       f.sibling.setLocalPosition({0, 9, 0});
+     },
+     false},
+    {"a node elsewhere moved",
+     [](WatchedForest& f) {
+       f.elsewhere.setPosition({0, 9, 0});
+     },
      false},
     {"its world values read",
      [](WatchedForest& f) {
