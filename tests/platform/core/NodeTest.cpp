@@ -5,15 +5,12 @@
 
 #include "platform/core/Scene.h"
 #include "support/EngineFixture.h"
+#include "support/ExpectNear.h"
 
 namespace dg {
 namespace {
 
-void expectNear(const Vec3& a, const Vec3& b) {
-  EXPECT_NEAR(a.x, b.x, 1e-4f);
-  EXPECT_NEAR(a.y, b.y, 1e-4f);
-  EXPECT_NEAR(a.z, b.z, 1e-4f);
-}
+using testing::expectNear;
 
 class NodeTest : public testing::EngineFixture {};
 
