@@ -77,8 +77,8 @@ struct WatchedForest {
 
 struct MoveCase {
   const char* what;
-  void (*change)(WatchedForest&);
   bool news;
+  void (*change)(WatchedForest&);
   // Done before the change, with its news marked seen.
   void (*before)(WatchedForest&) = nullptr;
 };
@@ -88,79 +88,38 @@ void moveUnderElsewhere(WatchedForest& f) {
 }
 
 const MoveCase kMoveCases[] = {
-    {"its own position",
-     [](WatchedForest& f) {
-       f.watched.setLocalPosition({2, 0, 0});
-     },
-     true},
-    {"its own turn",
-     [](WatchedForest& f) {
-       f.watched.setLocalEulerAngles({0, 30, 0});
-     },
-     true},
-    {"its own scale",
-     [](WatchedForest& f) {
-       f.watched.setLocalScale({2, 2, 2});
-     },
-     true},
-    {"its world pose", [](WatchedForest& f) { f.watched.setPositionAndRotation({}, {}); }, true},
-    {"its parent moved",
-     [](WatchedForest& f) {
-       f.middle.setPosition({0, 5, 0});
-     },
-     true},
-    {"the top turned",
-     [](WatchedForest& f) {
-       f.top.setEulerAngles({0, 90, 0});
-     },
-     true},
-    {"its parent scaled",
-     [](WatchedForest& f) {
-       f.middle.setLocalScale({3, 3, 3});
-     },
-     true},
-    {"re-parented, keeping the world pose",
-     [](WatchedForest& f) { f.watched.setParent(&f.elsewhere); }, true},
-    {"re-parented, keeping the local values",
-     [](WatchedForest& f) { f.watched.setParent(&f.elsewhere, false); }, true},
-    {"made a root", [](WatchedForest& f) { f.watched.setParent(nullptr); }, true},
-    {"its parent re-parented", [](WatchedForest& f) { f.middle.setParent(&f.elsewhere); }, true},
-    {"its new parent moved",
-     [](WatchedForest& f) {
-       f.elsewhere.setPosition({0, 0, 7});
-     },
-     true, moveUnderElsewhere},
-    {"its former parent moved",
-     [](WatchedForest& f) {
-       f.middle.setPosition({0, 0, 7});
-     },
-     false, moveUnderElsewhere},
-    {"a node below it moved",
-     [](WatchedForest& f) {
-       f.below.setLocalPosition({0, 9, 0});
-     },
-     false},
-    {"a sibling moved",
-     [](WatchedForest& f) {
-       f.sibling.setLocalPosition({0, 9, 0});
-     },
-     false},
-    {"a node elsewhere moved",
-     [](WatchedForest& f) {
-       f.elsewhere.setPosition({0, 9, 0});
-     },
-     false},
-    {"its world values read",
+    {"its own position", true, [](WatchedForest& f) { f.watched.setLocalPosition(Vec3(2, 0, 0)); }},
+    {"its own turn", true, [](WatchedForest& f) { f.watched.setLocalEulerAngles(Vec3(0, 30, 0)); }},
+    {"its own scale", true, [](WatchedForest& f) { f.watched.setLocalScale(Vec3(2, 2, 2)); }},
+    {"its world pose", true, [](WatchedForest& f) { f.watched.setPositionAndRotation({}, {}); }},
+    {"its parent moved", true, [](WatchedForest& f) { f.middle.setPosition(Vec3(0, 5, 0)); }},
+    {"the top turned", true, [](WatchedForest& f) { f.top.setEulerAngles(Vec3(0, 90, 0)); }},
+    {"its parent scaled", true, [](WatchedForest& f) { f.middle.setLocalScale(Vec3(3, 3, 3)); }},
+    {"re-parented, keeping the world pose", true,
+     [](WatchedForest& f) { f.watched.setParent(&f.elsewhere); }},
+    {"re-parented, keeping the local values", true,
+     [](WatchedForest& f) { f.watched.setParent(&f.elsewhere, false); }},
+    {"made a root", true, [](WatchedForest& f) { f.watched.setParent(nullptr); }},
+    {"its parent re-parented", true, [](WatchedForest& f) { f.middle.setParent(&f.elsewhere); }},
+    {"its new parent moved", true, [](WatchedForest& f) { f.elsewhere.setPosition(Vec3(0, 0, 7)); },
+     moveUnderElsewhere},
+    {"its former parent moved", false,
+     [](WatchedForest& f) { f.middle.setPosition(Vec3(0, 0, 7)); }, moveUnderElsewhere},
+    {"a node below it moved", false,
+     [](WatchedForest& f) { f.below.setLocalPosition(Vec3(0, 9, 0)); }},
+    {"a sibling moved", false, [](WatchedForest& f) { f.sibling.setLocalPosition(Vec3(0, 9, 0)); }},
+    {"a node elsewhere moved", false,
+     [](WatchedForest& f) { f.elsewhere.setPosition(Vec3(0, 9, 0)); }},
+    {"its world values read", false,
      [](WatchedForest& f) {
        (void)f.watched.position();
        (void)f.watched.forward();
        (void)f.below.localToWorld();
-     },
-     false},
-    {"its sibling order changed", [](WatchedForest& f) { f.watched.setSiblingIndex(1); }, false},
-    {"given the parent it has", [](WatchedForest& f) { f.watched.setParent(&f.middle); }, false},
-    {"a re-parenting refused as a cycle", [](WatchedForest& f) { f.middle.setParent(&f.below); },
-     false},
+     }},
+    {"its sibling order changed", false, [](WatchedForest& f) { f.watched.setSiblingIndex(1); }},
+    {"given the parent it has", false, [](WatchedForest& f) { f.watched.setParent(&f.middle); }},
+    {"a re-parenting refused as a cycle", false,
+     [](WatchedForest& f) { f.middle.setParent(&f.below); }},
 };
 
 TEST_F(NodeTest, AWatchHasNewsOfEveryMoveOfItsNodeAndOfNothingElse) {

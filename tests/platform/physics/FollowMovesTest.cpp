@@ -44,6 +44,7 @@ struct Stage {
     engine.scenes().dontDestroyOnLoad(o);
     engine.scenes().loadScene("Next");
     driver.step(1);
+    EXPECT_EQ(&o.scene(), &engine.scenes().persistentScene());
   }
 };
 
@@ -83,6 +84,11 @@ void moveTheNode(Stage& s) {
 void moveTheParent(Stage& s) {
   s.moved->node().setPosition(kTo - kFrom);
 }
+// The object moves into the survivors' scene, whose world it then lives in.
+void keepAcrossALoadThenMove(Stage& s) {
+  s.keepAcrossALoad(*s.moved);
+  moveTheNode(s);
+}
 // Half way, a step, then the rest: what physics followed once it follows again.
 void moveTheNodeTwice(Stage& s) {
   s.moved->node().setPosition((kFrom + kTo) * 0.5f);
@@ -100,9 +106,7 @@ const FollowCase kCases[] = {
        SceneObject& parent = s.object("Parent", {}, s.moved);
        return s.box(s.object("Box", {-5, 1, 0}, &parent));
      },
-     [](Stage& s) {
-       s.moved->node().setEulerAngles({0, 180, 0});
-     }},
+     [](Stage& s) { s.moved->node().setEulerAngles(Vec3(0, 180, 0)); }},
     {"a trigger's node moved", staticTrigger, moveTheNode},
     {"a trigger's node moved twice", staticTrigger, moveTheNodeTwice},
     {"a trigger on a body's child, the body moved",
@@ -167,21 +171,9 @@ const FollowCase kCases[] = {
        return bodyBox(s);
      },
      [](Stage& s) { s.moved->node().setParent(&s.other->node(), false); }},
-    {"a static collider kept across a scene load, then moved", staticBox,
-     [](Stage& s) {
-       s.keepAcrossALoad(*s.moved);
-       moveTheNode(s);
-     }},
-    {"a body kept across a scene load, then moved", bodyBox,
-     [](Stage& s) {
-       s.keepAcrossALoad(*s.moved);
-       moveTheNode(s);
-     }},
-    {"a trigger kept across a scene load, then moved", staticTrigger,
-     [](Stage& s) {
-       s.keepAcrossALoad(*s.moved);
-       moveTheNode(s);
-     }},
+    {"a static collider kept across a scene load, then moved", staticBox, keepAcrossALoadThenMove},
+    {"a body kept across a scene load, then moved", bodyBox, keepAcrossALoadThenMove},
+    {"a trigger kept across a scene load, then moved", staticTrigger, keepAcrossALoadThenMove},
 };
 
 void PrintTo(const FollowCase& c, std::ostream* out) {
@@ -217,22 +209,23 @@ TEST_P(FollowMovesTest, PhysicsFindsTheColliderWhereItsNodeWentAtTheNextStep) {
   EXPECT_EQ(foundAt(box, kFrom), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, FollowMovesTest, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<FollowCase>& info) {
-                           // "a body's node moved" reads ABodysNodeMoved.
-                           std::string name;
-                           bool wordStart = true;
-                           for (const char* c = info.param.what; *c; ++c) {
-                             const auto letter = static_cast<unsigned char>(*c);
-                             if (std::isalnum(letter))
-                               name += static_cast<char>(wordStart ? std::toupper(letter) : letter);
-                             if (*c == ' ')
-                               wordStart = true;
-                             else if (std::isalnum(letter))
-                               wordStart = false;
-                           }
-                           return name;
-                         });
+// "a body's node moved" reads ABodysNodeMoved.
+std::string caseName(const ::testing::TestParamInfo<FollowCase>& info) {
+  std::string name;
+  bool wordStart = true;
+  for (const char* c = info.param.what; *c; ++c) {
+    const auto letter = static_cast<unsigned char>(*c);
+    if (std::isalnum(letter)) {
+      name += static_cast<char>(wordStart ? std::toupper(letter) : letter);
+      wordStart = false;
+    } else if (*c == ' ') {
+      wordStart = true;
+    }
+  }
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FollowMovesTest, ::testing::ValuesIn(kCases), caseName);
 
 }  // namespace
 }  // namespace dg::testing
