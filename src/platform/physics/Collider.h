@@ -81,7 +81,8 @@ class Collider : public Component, private NodeWatch {
   btTransform worldTransform() const;
   Vec3 nodeScale() const;
   // A built collider watches its node. One with its own collision object queues itself with
-  // the world when the node moves; its body looks at the news of one on a body.
+  // the world at the first news; for one in a body's compound shape, the body reads the news
+  // at each step.
   void onMoved() override;
 
   PhysicsWorld* world_ = nullptr;
