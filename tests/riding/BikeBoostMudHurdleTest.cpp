@@ -10,20 +10,18 @@
 #include "riding/BikeAnimation.h"
 #include "riding/BikeControl.h"
 #include "state/Constants.h"
+#include "support/ExpectNear.h"
 
 namespace dg::testing {
 namespace {
+
+constexpr float kSpeedTolerance = 1e-3f;  // metres per second
 
 class BikeAdditionsTest : public RidingFixture {
  protected:
   void SetUp() override {
     build();
     settle();
-  }
-  void expectNear(const Vec3& a, const Vec3& b) {
-    EXPECT_NEAR(a.x, b.x, 1e-3f);
-    EXPECT_NEAR(a.y, b.y, 1e-3f);
-    EXPECT_NEAR(a.z, b.z, 1e-3f);
   }
 };
 
@@ -35,14 +33,14 @@ TEST_F(BikeAdditionsTest, BoostMultipliesAndUnBoostRestoresTheValuesOfThePress) 
   EXPECT_TRUE(bike().Boosted);
   EXPECT_FLOAT_EQ(bike().bikeSetting.bikePower, power * 1.5f);
   EXPECT_FLOAT_EQ(bike().bikeSetting.LimitForwardSpeed, limit * 1.5f);
-  expectNear(body().velocity(), {0.0f, 0.0f, 15.0f});
+  expectNear(body().velocity(), {0.0f, 0.0f, 15.0f}, kSpeedTolerance);
   bike().Boost();  // a second press without release multiplies by 6.5
   EXPECT_FLOAT_EQ(bike().bikeSetting.bikePower, power * 1.5f * 6.5f);
   bike().UnBoost();
   EXPECT_FALSE(bike().Boosted);
   EXPECT_FLOAT_EQ(bike().bikeSetting.bikePower, power);
   EXPECT_FLOAT_EQ(bike().bikeSetting.LimitForwardSpeed, limit);
-  expectNear(body().velocity(), {0.0f, 0.0f, 10.0f});
+  expectNear(body().velocity(), {0.0f, 0.0f, 10.0f}, kSpeedTolerance);
   EXPECT_EQ(bike().count, 1.5f);
   EXPECT_TRUE(logged("error: Boost"));
   EXPECT_TRUE(logged("error: UnBoost"));
@@ -58,7 +56,7 @@ TEST_F(BikeAdditionsTest, UnBoostWithoutABoostChangesNothing) {
   EXPECT_FALSE(bike().Boosted);
   EXPECT_FLOAT_EQ(bike().bikeSetting.bikePower, power);
   EXPECT_FLOAT_EQ(bike().bikeSetting.LimitForwardSpeed, limit);
-  expectNear(body().velocity(), {0.0f, 0.0f, 10.0f});
+  expectNear(body().velocity(), {0.0f, 0.0f, 10.0f}, kSpeedTolerance);
   bike().Boost();
   bike().UnBoost();
   bike().UnBoost();  // a second release has nothing left to restore

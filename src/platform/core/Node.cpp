@@ -6,12 +6,9 @@
 
 namespace dg {
 
-namespace {
-uint64_t nextStamp() {
-  static uint64_t counter = 0;
-  return ++counter;
+Node::~Node() {
+  for (NodeWatch* w : watches_) w->node_ = nullptr;
 }
-}  // namespace
 
 const std::shared_ptr<Lifeline>& Node::lifeline() const {
   return object_->lifeline();
@@ -163,38 +160,24 @@ const Mat4& Node::localToWorld() const {
   return world_;
 }
 
-void Node::addWatcher(NodeWatcher& watcher) {
-  if (std::find(watchers_.begin(), watchers_.end(), &watcher) == watchers_.end())
-    watchers_.push_back(&watcher);
-  markStampsSeen();
-}
-
-void Node::removeWatcher(NodeWatcher& watcher) {
-  std::erase(watchers_, &watcher);
-}
-
 void Node::markDirty() {
-  if (walkNeeded() && invalidateWorld(nextStamp()) && parent_) parent_->markStampsSeen();
+  if (walkNeeded()) invalidateWorld();
 }
 
-// Stamps the subtree and marks its world values out of date. Returns whether the subtree
-// holds a watched node.
-bool Node::invalidateWorld(uint64_t stamp) {
-  worldStamp_ = stamp;
+// Every watch below that waited now has news, so nobody down there waits any more.
+void Node::invalidateWorld() {
   worldDirty_ = true;
   rotationDirty_ = true;
-  bool watched = !watchers_.empty();
-  for (NodeWatcher* w : watchers_) w->worldChanged(*this);
+  watchWaiting_ = false;
+  for (NodeWatch* w : watches_) w->tell();
   for (Node* c : children_) {
-    if (c->walkNeeded()) watched |= c->invalidateWorld(stamp);
+    if (c->walkNeeded()) c->invalidateWorld();
   }
-  stampsSeen_ = watched;
-  return watched;
 }
 
 // Marks this node and those above it, so the next change above walks down to it again.
-void Node::markStampsSeen() const {
-  for (const Node* n = this; n && !n->stampsSeen_; n = n->parent_) n->stampsSeen_ = true;
+void Node::markWatchWaiting() {
+  for (Node* n = this; n && !n->watchWaiting_; n = n->parent_) n->watchWaiting_ = true;
 }
 
 void Node::refreshWorld() const {
@@ -210,6 +193,24 @@ void Node::refreshRotation() const {
   // normalised local ones, so no rounding can pile up here.
   worldRotation_ = parent_ ? parent_->rotation() * localRotation_ : localRotation_;
   rotationDirty_ = false;
+}
+
+void NodeWatch::watch(Node& node) {
+  if (node_ == &node) return;
+  stopWatching();
+  node_ = &node;
+  node.watches_.push_back(this);
+  moved_ = true;
+}
+
+void NodeWatch::stopWatching() {
+  if (node_) std::erase(node_->watches_, this);
+  node_ = nullptr;
+}
+
+void NodeWatch::markSeen() {
+  moved_ = false;
+  if (node_) node_->markWatchWaiting();
 }
 
 }  // namespace dg

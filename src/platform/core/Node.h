@@ -1,11 +1,28 @@
 #pragma once
 // The placement of a scene object: local position, rotation and scale relative to a parent
 // node, and the ordered list of children. World values are computed from the parent chain
-// and cached until something above changes. Systems that mirror world poses either compare
-// worldStamp() with the value they saw or watch the nodes they mirror (NodeWatcher), so their
-// work follows what moved instead of how much they mirror.
+// and cached until something above changes.
+//
+// Following moves. A system that mirrors world poses (physics, navigation) keeps a NodeWatch
+// on each node it mirrors; that is the one way to learn that a node moved.
+// - moved() is true from the moment a watch starts until markSeen(), and again after any
+//   later change that may move the node in the world: its own local values, an ancestor's,
+//   or a new parent (re-parenting, or an ancestor re-parented). Nothing else brings news:
+//   reading world values, reordering siblings, a re-parenting that is refused, or a change
+//   to a node that is no longer above it.
+// - markSeen() once the node's pose is mirrored. A system that writes the node itself (a body
+//   after its step, an agent placing its node) marks it seen right after writing, so news
+//   means a move by someone else.
+// - A watch speaks for its own node only: a body with colliders on child nodes keeps a watch
+//   per collider (each collider's own), never comparing one node's news with another's.
+// - The first news after markSeen() calls onMoved(), once, from inside the change: it only
+//   takes note (queues its owner); it neither reads nor changes nodes or watches.
+// - A watch follows one node at a time and stops when either goes away.
+// Cost: a change walks the subtree below it, but passes over a subtree whose world values
+// are already out of date and whose watches all have news: nothing there needs marking or
+// telling. So a burst of changes (a skeleton posed bone by bone, a bike moved by several
+// systems) walks each subtree once, not once per change, until someone marks a node seen.
 
-#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -22,21 +39,44 @@ struct Lifeline;
 
 enum class Space { Self, World };
 
-// Told whenever the world pose of a node it watches may have changed: the node's own values,
-// an ancestor's, or its parent. It is called from inside the change, so it only takes note
-// (it must neither read nor change nodes). A watcher stops watching before it or the node
-// goes away.
-class NodeWatcher {
+// One system's view of the moves of one node (see "Following moves" above).
+class NodeWatch {
  public:
-  virtual void worldChanged(Node& node) = 0;
+  NodeWatch() = default;
+  NodeWatch(const NodeWatch&) = delete;
+  NodeWatch& operator=(const NodeWatch&) = delete;
+  virtual ~NodeWatch() { stopWatching(); }
+
+  // Starts following the node, with news: nothing of it is mirrored yet. Watching the node
+  // already followed changes nothing.
+  void watch(Node& node);
+  void stopWatching();
+  Node* watched() const { return node_; }
+
+  bool moved() const { return moved_; }
+  void markSeen();
 
  protected:
-  ~NodeWatcher() = default;
+  // The first news since the node was last marked seen.
+  virtual void onMoved() {}
+
+ private:
+  friend class Node;
+
+  void tell() {
+    if (moved_) return;
+    moved_ = true;
+    onMoved();
+  }
+
+  Node* node_ = nullptr;
+  bool moved_ = true;
 };
 
 class Node {
  public:
   explicit Node(SceneObject& owner) : object_(&owner) {}
+  ~Node();
   Node(const Node&) = delete;
   Node& operator=(const Node&) = delete;
 
@@ -97,32 +137,16 @@ class Node {
   const Mat4& localToWorld() const;
   Mat4 worldToLocal() const { return localToWorld().affineInverse(); }
 
-  // Grows whenever the world pose of this node may have changed (its own values or an
-  // ancestor's): read after a change, it is larger than any value read before it. Systems
-  // that mirror poses (physics) compare it with the value they last read from this node. A
-  // change passes over descendants already out of date whose stamps nobody has read, so a
-  // descendant takes its ancestor's new stamp only if its stamp or world values were read
-  // in between.
-  uint64_t worldStamp() const {
-    if (!stampsSeen_) markStampsSeen();
-    return worldStamp_;
-  }
-
-  // A watcher is told once per change, however many times it was added.
-  void addWatcher(NodeWatcher& watcher);
-  void removeWatcher(NodeWatcher& watcher);
-
  private:
   friend class Scene;
+  friend class NodeWatch;
 
+  // Marks this subtree's world values out of date and gives its watches news. A subtree
+  // already out of date whose watches all have news needs no walk.
   void markDirty();
-  // A subtree already out of date, whose stamps nobody has read since and which holds no
-  // watched node, needs no walk: its stamps already differ from every value read, and nobody
-  // needs telling. That keeps a burst of changes (a skeleton posed bone by bone, a bike moved
-  // by several systems) from walking the same subtrees again and again.
-  bool walkNeeded() const { return !(worldDirty_ && rotationDirty_) || stampsSeen_; }
-  bool invalidateWorld(uint64_t stamp);
-  void markStampsSeen() const;
+  bool walkNeeded() const { return !(worldDirty_ && rotationDirty_) || watchWaiting_; }
+  void invalidateWorld();
+  void markWatchWaiting();
   void refreshWorld() const;
   void refreshRotation() const;
 
@@ -130,16 +154,13 @@ class Node {
   Node* parent_ = nullptr;
   // What a change walks through, kept together.
   std::vector<Node*> children_;
-  uint64_t worldStamp_ = 0;
   // The world matrix and the world rotation are brought up to date separately: many callers
   // want only the rotation, which costs a quaternion product per level instead of a matrix.
   mutable bool worldDirty_ = true;
   mutable bool rotationDirty_ = true;
-  // Whether, since this node was last stamped, the stamp of this node or of one below was
-  // read, or this node or one below is watched (a new node counts as read: its stamp 0 is
-  // taken as known).
-  mutable bool stampsSeen_ = true;
-  std::vector<NodeWatcher*> watchers_;
+  // Whether this node or one below has a watch without news, so a change must walk to it.
+  bool watchWaiting_ = false;
+  std::vector<NodeWatch*> watches_;
 
   Vec3 localPosition_;
   Quat localRotation_;

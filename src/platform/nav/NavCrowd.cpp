@@ -195,9 +195,8 @@ void NavCrowd::step(const std::vector<NavMeshAgent*>& agents) {
 // The node changed since the agent wrote it; only a new position counts, so a node game code
 // only turned (riders lean into bends) keeps its agent's velocity.
 bool NavCrowd::movedByGameCode(NavMeshAgent& agent) {
-  const Node& n = agent.node();
-  if (n.worldStamp() == agent.writtenStamp_) return false;
-  if (n.position() != agent.writtenPosition_) return true;
+  if (!agent.moves_.moved()) return false;
+  if (agent.node().position() != agent.writtenPosition_) return true;
   agent.markWritten();
   return false;
 }

@@ -13,6 +13,7 @@ NavMeshAgent::~NavMeshAgent() {
 }
 
 void NavMeshAgent::onEnable() {
+  moves_.watch(node());
   scene().system<NavMesh>().addAgent(*this);
 }
 
@@ -62,7 +63,7 @@ bool NavMeshAgent::warp(const Vec3& position) {
 }
 
 void NavMeshAgent::markWritten() {
-  writtenStamp_ = node().worldStamp();
+  moves_.markSeen();
   writtenPosition_ = node().position();
 }
 

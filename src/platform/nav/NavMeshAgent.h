@@ -23,9 +23,8 @@
 //   node: the node still moves every frame, and a new speed, destination or stop takes hold
 //   at the next step, within 40 ms.
 
-#include <cstdint>
-
 #include "platform/core/Component.h"
+#include "platform/core/Node.h"
 #include "platform/math/Vec3.h"
 
 namespace dg {
@@ -100,7 +99,8 @@ class NavMeshAgent : public Component {
   bool updateRotation_ = true;
   bool avoidance_ = true;
   bool autoBraking_ = true;
-  uint64_t writtenStamp_ = 0;
+  // News of the node since the agent last wrote it, and where it left the node.
+  NodeWatch moves_;
   Vec3 writtenPosition_;
   float remaining_ = 0.0f;
   // The crowd agent's position at the start of the crowd's present step, and the length of

@@ -57,8 +57,8 @@ btTransform Collider::worldTransform() const {
   return bullet::toBt(node().transformPoint(localCenter()), node().rotation());
 }
 
-void Collider::worldChanged(Node&) {
-  if (world_) world_->colliderMoved(*this);
+void Collider::onMoved() {
+  if (world_ && object_) world_->colliderMoved(*this);
 }
 
 Vec3 Collider::nodeScale() const {

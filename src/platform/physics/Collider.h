@@ -38,7 +38,7 @@ namespace dg {
 class PhysicsWorld;
 class Rigidbody;
 
-class Collider : public Component, private NodeWatcher {
+class Collider : public Component, private NodeWatch {
  public:
   ~Collider() override;
 
@@ -80,9 +80,10 @@ class Collider : public Component, private NodeWatcher {
   // Pose of the shape in the world: the node's rotation at its transformed centre.
   btTransform worldTransform() const;
   Vec3 nodeScale() const;
-  // A collider with its own collision object watches its node and queues itself with the
-  // world when it moves.
-  void worldChanged(Node& node) override;
+  // A built collider watches its node. One with its own collision object queues itself with
+  // the world at the first news; for one in a body's compound shape, the body reads the news
+  // at each step.
+  void onMoved() override;
 
   PhysicsWorld* world_ = nullptr;
   Rigidbody* body_ = nullptr;

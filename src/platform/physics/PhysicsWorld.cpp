@@ -287,9 +287,9 @@ void PhysicsWorld::flushChanges() {
 }
 
 void PhysicsWorld::detachCollider(Collider& c) {
+  c.stopWatching();
   if (c.object_) {
     staticSolidChanged(c);
-    c.node().removeWatcher(c);
     bullet_->world.removeCollisionObject(c.object_.get());
     c.object_.reset();
   }
@@ -312,6 +312,7 @@ void PhysicsWorld::rebuildCollider(Collider& c, Rigidbody* body) {
   c.shape_ = c.makeShape(c.builtScale_);
   c.needsRebuild_ = false;
   if (!c.shape_) return;
+  c.watch(c.node());
   if (body && !c.trigger_) {
     bodyChanged(*body);
     return;
@@ -334,7 +335,7 @@ void PhysicsWorld::rebuildCollider(Collider& c, Rigidbody* body) {
       c.trigger_ ? (body ? physics::kBodyTrigger : physics::kStaticTrigger) : physics::kStatic;
   bullet_->world.addCollisionObject(object.get(), group, physics::maskOf(group));
   c.object_ = std::move(object);
-  c.node().addWatcher(c);
+  c.markSeen();
   staticSolidChanged(c);
 }
 
@@ -362,7 +363,8 @@ void PhysicsWorld::rebuildBody(Rigidbody& body) {
 }
 
 // Colliders with their own collision object (static ones and triggers) follow their nodes:
-// those whose node moved since the last look, as their node watch queued them.
+// those whose node moved since they last followed it, as their node watch queued them. A new
+// scale rebuilds the collider instead, which watches its node afresh.
 void PhysicsWorld::followNodes() {
   for (Collider* c : moved_) {
     c->moveQueued_ = false;
@@ -370,6 +372,7 @@ void PhysicsWorld::followNodes() {
       colliderChanged(*c);
       continue;
     }
+    c->markSeen();
     c->object_->setWorldTransform(c->worldTransform());
     bullet_->world.updateSingleAabb(c->object_.get());
     staticSolidChanged(*c);

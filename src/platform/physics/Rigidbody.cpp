@@ -53,6 +53,7 @@ Rigidbody::~Rigidbody() {
 }
 
 void Rigidbody::onEnable() {
+  moves_.watch(node());
   world_ = &scene().system<PhysicsWorld>();
   const Vec3 p = node().position();
   const Quat q = node().rotation();
@@ -290,15 +291,14 @@ Mat4 Rigidbody::drawnCorrection(float alpha) const {
 }
 
 bool Rigidbody::nodeMovedByGame() const {
-  return node().worldStamp() != writtenStamp_;
+  return moves_.moved();
 }
 
-// Colliders on child nodes are compared with the written stamp at the next step (a move of
-// this node by game code gives them a new one too). Reading their stamps now is what makes
-// the next change of this node stamp them again: a node passes over stamps nobody has read.
+// The colliders' own watches tell at the next step whether game code moved one of them since
+// (a move of this node by game code moves them too).
 void Rigidbody::noteWritten() {
-  writtenStamp_ = node().worldStamp();
-  for (const Collider* c : shape_->children) c->node().worldStamp();
+  moves_.markSeen();
+  for (Collider* c : shape_->children) c->markSeen();
 }
 
 void Rigidbody::recordPose(bool teleported) {
@@ -468,8 +468,7 @@ void Rigidbody::beforeStep(float dt) {
   stepStartAngularVelocity_ = angularVelocity();
   bool childMoved = false;
   for (size_t i = 0; i < shape_->children.size() && !childMoved; ++i) {
-    childMoved = &shape_->children[i]->node() != &node() &&
-                 shape_->children[i]->node().worldStamp() != writtenStamp_;
+    childMoved = &shape_->children[i]->node() != &node() && shape_->children[i]->moved();
   }
   if (childMoved) refreshChildPoses();
 }

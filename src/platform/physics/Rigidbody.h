@@ -6,8 +6,9 @@
 //   that have no body of their own (one compound body). Without colliders it still falls and
 //   takes forces, but touches nothing.
 // - After every physics step the node follows the body. A node moved by game code (its
-//   worldStamp changed since the body last wrote it) teleports the body there at the next
-//   step, keeping its velocities. A kinematic body instead follows its node (or its
+//   watch has news since the body last wrote it) teleports the body there at the next step,
+//   keeping its velocities. A collider on a child node that game code moved takes its new
+//   place in the body at the next step. A kinematic body instead follows its node (or its
 //   movePosition/moveRotation targets) and gets the velocity of that motion, so it pushes
 //   dynamic bodies and takes part in trigger contacts.
 // - The body's frame is its node's position and rotation (the node's scale is ignored here);
@@ -26,11 +27,11 @@
 //   Time::fixedStepAlpha(). Game logic always sees the latest step pose on the node.
 // - Do not nest dynamic bodies: a dynamic body under a moving parent is teleported with it.
 
-#include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/Node.h"
 #include "platform/math/Mat4.h"
 #include "platform/math/Quat.h"
 #include "platform/math/Vec3.h"
@@ -203,8 +204,9 @@ class Rigidbody : public Component {
 
   // Velocities as the step began (what a collision reports as the impact velocity).
   Vec3 stepStartVelocity_, stepStartAngularVelocity_;
+  // News of the node since the body last wrote it: a move by game code.
+  NodeWatch moves_;
   // Written after each step.
-  uint64_t writtenStamp_ = 0;
   Vec3 previousPosition_, currentPosition_;
   Quat previousRotation_, currentRotation_;
 };

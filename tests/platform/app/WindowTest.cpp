@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/app/DemoScene.h"
 #include "platform/app/PngFile.h"
 #include "platform/app/WindowedRunner.h"
 #include "platform/core/Scene.h"
@@ -13,6 +12,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
+#include "support/DemoScene.h"
 #include "support/EngineFixture.h"
 
 namespace dg {
@@ -30,8 +30,8 @@ class WindowTest : public testing::EngineFixture {
  protected:
   void SetUp() override {
     if (!std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    engine().scenes().registerScene(DemoScene::kName, DemoScene::build);
-    ASSERT_TRUE(engine().scenes().loadScene(DemoScene::kName));
+    engine().scenes().registerScene(testing::DemoScene::kName, testing::DemoScene::build);
+    ASSERT_TRUE(engine().scenes().loadScene(testing::DemoScene::kName));
   }
 
   // A silent window; screenshots leave pausing on focus loss off, as the screenshot mode does.

@@ -5,15 +5,12 @@
 
 #include "platform/core/Scene.h"
 #include "support/EngineFixture.h"
+#include "support/ExpectNear.h"
 
 namespace dg {
 namespace {
 
-void expectNear(const Vec3& a, const Vec3& b) {
-  EXPECT_NEAR(a.x, b.x, 1e-4f);
-  EXPECT_NEAR(a.y, b.y, 1e-4f);
-  EXPECT_NEAR(a.z, b.z, 1e-4f);
-}
+using testing::expectNear;
 
 class NodeTest : public testing::EngineFixture {};
 
@@ -53,68 +50,147 @@ TEST_F(NodeTest, CyclesAreRefused) {
   EXPECT_EQ(b.parent(), &a);
 }
 
-TEST_F(NodeTest, WorldStampGrowsWhenAnAncestorMoves) {
-  Node& a = scene().createObject("A").node();
-  Node& b = scene().createObject("B", &a).node();
-  const uint64_t before = b.worldStamp();
-  a.setPosition({0, 1, 0});
-  EXPECT_GT(b.worldStamp(), before);
-  // Whoever has not read a stamp yet takes it as 0.
-  Node& fresh = scene().createObject("Fresh").node();
-  fresh.setPosition({0, 2, 0});
-  EXPECT_GT(fresh.worldStamp(), 0u);
-}
-
-// Counts the changes of the world pose it is told of.
-struct CountingWatcher : NodeWatcher {
-  void worldChanged(Node& node) override { seen.push_back(&node); }
-  std::vector<Node*> seen;
+// Counts the calls that bring it news.
+struct CountingWatch : NodeWatch {
+  void onMoved() override { ++told; }
+  int told = 0;
 };
 
-TEST_F(NodeTest, WatchersAreToldOfEveryChangeOfTheWorldPoseOnce) {
-  Node& top = scene().createObject("Top").node();
-  Node& middle = scene().createObject("Middle", &top).node();
-  Node& watched = scene().createObject("Watched", &middle).node();
-  Node& elsewhere = scene().createObject("Elsewhere").node();
-  CountingWatcher watcher;
-  watched.addWatcher(watcher);
-  watched.addWatcher(watcher);  // still told once per change
-  watched.setLocalPosition({1, 0, 0});
-  top.setEulerAngles({0, 30, 0});
-  middle.setLocalScale({2, 2, 2});
-  watched.setParent(&elsewhere);
-  elsewhere.setPosition({0, 5, 0});
-  EXPECT_EQ(watcher.seen, std::vector<Node*>(5, &watched));
-  middle.setLocalPosition({3, 0, 0});  // no longer above it
-  watched.removeWatcher(watcher);
-  watched.setLocalPosition({2, 0, 0});
-  EXPECT_EQ(watcher.seen.size(), 5u);
+// Top > Middle > Watched > Below, and Elsewhere apart, each placed once, with a watch on
+// Watched that has seen it as it is.
+struct WatchedForest {
+  explicit WatchedForest(Scene& scene)
+      : top(scene.createObject("Top").node()),
+        middle(scene.createObject("Middle", &top).node()),
+        watched(scene.createObject("Watched", &middle).node()),
+        below(scene.createObject("Below", &watched).node()),
+        elsewhere(scene.createObject("Elsewhere").node()),
+        sibling(scene.createObject("Sibling", &middle).node()) {
+    for (Node* n : {&top, &middle, &watched, &below, &elsewhere, &sibling})
+      n->setLocalPosition({1, 0, 0});
+    watch.watch(watched);
+    watch.markSeen();
+  }
+  Node &top, &middle, &watched, &below, &elsewhere, &sibling;
+  CountingWatch watch;
+};
+
+struct MoveCase {
+  const char* what;
+  bool news;
+  void (*change)(WatchedForest&);
+  // Done before the change, with its news marked seen.
+  void (*before)(WatchedForest&) = nullptr;
+};
+
+void moveUnderElsewhere(WatchedForest& f) {
+  f.watched.setParent(&f.elsewhere);
 }
 
-// A change walks only as deep as it must: subtrees already out of date whose stamps nobody
-// read are passed over. Random changes, reads, re-parentings and watches over a small forest
-// check that every read stamp still tells whether the node moved since its last read, that
-// watchers hear of every change, and that world values stay right.
-TEST_F(NodeTest, StampsAndWatchersFollowEveryChangeHoweverChangesAndReadsInterleave) {
+const MoveCase kMoveCases[] = {
+    {"its own position", true, [](WatchedForest& f) { f.watched.setLocalPosition(Vec3(2, 0, 0)); }},
+    {"its own turn", true, [](WatchedForest& f) { f.watched.setLocalEulerAngles(Vec3(0, 30, 0)); }},
+    {"its own scale", true, [](WatchedForest& f) { f.watched.setLocalScale(Vec3(2, 2, 2)); }},
+    {"its world pose", true, [](WatchedForest& f) { f.watched.setPositionAndRotation({}, {}); }},
+    {"its parent moved", true, [](WatchedForest& f) { f.middle.setPosition(Vec3(0, 5, 0)); }},
+    {"the top turned", true, [](WatchedForest& f) { f.top.setEulerAngles(Vec3(0, 90, 0)); }},
+    {"its parent scaled", true, [](WatchedForest& f) { f.middle.setLocalScale(Vec3(3, 3, 3)); }},
+    {"re-parented, keeping the world pose", true,
+     [](WatchedForest& f) { f.watched.setParent(&f.elsewhere); }},
+    {"re-parented, keeping the local values", true,
+     [](WatchedForest& f) { f.watched.setParent(&f.elsewhere, false); }},
+    {"made a root", true, [](WatchedForest& f) { f.watched.setParent(nullptr); }},
+    {"its parent re-parented", true, [](WatchedForest& f) { f.middle.setParent(&f.elsewhere); }},
+    {"its new parent moved", true, [](WatchedForest& f) { f.elsewhere.setPosition(Vec3(0, 0, 7)); },
+     moveUnderElsewhere},
+    {"its former parent moved", false,
+     [](WatchedForest& f) { f.middle.setPosition(Vec3(0, 0, 7)); }, moveUnderElsewhere},
+    {"a node below it moved", false,
+     [](WatchedForest& f) { f.below.setLocalPosition(Vec3(0, 9, 0)); }},
+    {"a sibling moved", false, [](WatchedForest& f) { f.sibling.setLocalPosition(Vec3(0, 9, 0)); }},
+    {"a node elsewhere moved", false,
+     [](WatchedForest& f) { f.elsewhere.setPosition(Vec3(0, 9, 0)); }},
+    {"its world values read", false,
+     [](WatchedForest& f) {
+       (void)f.watched.position();
+       (void)f.watched.forward();
+       (void)f.below.localToWorld();
+     }},
+    {"its sibling order changed", false, [](WatchedForest& f) { f.watched.setSiblingIndex(1); }},
+    {"given the parent it has", false, [](WatchedForest& f) { f.watched.setParent(&f.middle); }},
+    {"a re-parenting refused as a cycle", false,
+     [](WatchedForest& f) { f.middle.setParent(&f.below); }},
+};
+
+TEST_F(NodeTest, AWatchHasNewsOfEveryMoveOfItsNodeAndOfNothingElse) {
+  for (const MoveCase& c : kMoveCases) {
+    SCOPED_TRACE(c.what);
+    WatchedForest forest(scene());
+    if (c.before) {
+      c.before(forest);
+      forest.watch.markSeen();
+      forest.watch.told = 0;
+    }
+    c.change(forest);
+    EXPECT_EQ(forest.watch.moved(), c.news);
+    EXPECT_EQ(forest.watch.told, c.news ? 1 : 0);
+  }
+}
+
+TEST_F(NodeTest, AWatchIsToldOnceUntilItsNodeIsMarkedSeen) {
+  WatchedForest forest(scene());
+  CountingWatch fresh;
+  fresh.watch(forest.below);
+  EXPECT_TRUE(fresh.moved()) << "a new watch has news: nothing of its node is mirrored yet";
+  fresh.watch(forest.below);
+  forest.watched.setLocalPosition({2, 0, 0});
+  forest.top.setLocalPosition({0, 3, 0});
+  EXPECT_EQ(forest.watch.told, 1);
+  forest.watch.markSeen();
+  EXPECT_FALSE(forest.watch.moved());
+  forest.top.setLocalPosition({0, 4, 0});
+  EXPECT_EQ(forest.watch.told, 2);
+  EXPECT_EQ(fresh.told, 0) << "its news came with the watch";
+
+  forest.watch.markSeen();
+  forest.watch.stopWatching();
+  forest.watched.setLocalPosition({5, 0, 0});
+  EXPECT_EQ(forest.watch.told, 2);
+  EXPECT_EQ(forest.watch.watched(), nullptr);
+  {
+    CountingWatch outlived;
+    SceneObject& gone = scene().createObject("Gone");
+    outlived.watch(gone.node());
+    gone.destroy();
+    step(1);
+    EXPECT_EQ(outlived.watched(), nullptr) << "the watch ends with its node";
+  }
+}
+
+// A change walks only as deep as it must: subtrees already out of date whose watches all
+// have news are passed over. Random changes, reads, re-parentings and watches over a small
+// forest check that every watch still tells whether its node moved since it was marked seen,
+// that it is told of the first news, and that world values stay right.
+TEST_F(NodeTest, WatchesFollowEveryChangeHoweverChangesAndReadsInterleave) {
   constexpr int kNodes = 7;
   std::array<Node*, kNodes> nodes{};
   for (int i = 0; i < kNodes; ++i) {
     Node* parent = i == 0 || i == 4 ? nullptr : nodes[static_cast<size_t>(i < 4 ? i - 1 : 4)];
     nodes[static_cast<size_t>(i)] = &scene().createObject("N" + std::to_string(i), parent).node();
   }
-  std::array<CountingWatcher, kNodes> watchers;
-  std::array<bool, kNodes> watched{};
-  std::array<size_t, kNodes> toldExpected{};
-  std::array<uint64_t, kNodes> lastRead{};
-  std::array<bool, kNodes> movedSinceRead{};
-  for (int i = 0; i < kNodes; ++i)
-    lastRead[static_cast<size_t>(i)] = nodes[static_cast<size_t>(i)]->worldStamp();
+  std::array<CountingWatch, kNodes> watches;
+  std::array<int, kNodes> toldExpected{};
+  std::array<bool, kNodes> newsExpected{};
+  for (size_t i = 0; i < kNodes; ++i) {
+    watches[i].watch(*nodes[i]);
+    newsExpected[i] = true;
+  }
   const auto changed = [&](const Node& top) {
-    for (int i = 0; i < kNodes; ++i) {
-      const Node& n = *nodes[static_cast<size_t>(i)];
+    for (size_t i = 0; i < kNodes; ++i) {
+      const Node& n = *nodes[i];
       if (&n != &top && !n.isChildOf(top)) continue;
-      movedSinceRead[static_cast<size_t>(i)] = true;
-      toldExpected[static_cast<size_t>(i)] += watched[static_cast<size_t>(i)];
+      if (!newsExpected[i] && watches[i].watched()) ++toldExpected[i];
+      newsExpected[i] = true;
     }
   };
   const auto expectedWorld = [](const Node& n) {
@@ -130,6 +206,7 @@ TEST_F(NodeTest, StampsAndWatchersFollowEveryChangeHoweverChangesAndReadsInterle
     SCOPED_TRACE("operation " + std::to_string(op));
     const auto i = static_cast<size_t>(pick(kNodes));
     Node& n = *nodes[i];
+    CountingWatch& watch = watches[i];
     switch (pick(6)) {
       case 0:
         n.setLocalPosition({static_cast<float>(pick(9)), static_cast<float>(pick(5)), 1.0f});
@@ -147,14 +224,12 @@ TEST_F(NodeTest, StampsAndWatchersFollowEveryChangeHoweverChangesAndReadsInterle
         if (!refused) changed(n);
         break;
       }
-      case 3: {
-        const uint64_t stamp = n.worldStamp();
-        EXPECT_EQ(stamp != lastRead[i], movedSinceRead[i]) << "node " << i;
-        EXPECT_GE(stamp, lastRead[i]);
-        lastRead[i] = stamp;
-        movedSinceRead[i] = false;
+      case 3:
+        if (!watch.watched()) break;
+        EXPECT_EQ(watch.moved(), newsExpected[i]) << "node " << i;
+        watch.markSeen();
+        newsExpected[i] = false;
         break;
-      }
       case 4: {
         // Asked one way or another, as each brings different caches up to date.
         const Mat4 expected = expectedWorld(n);
@@ -171,15 +246,16 @@ TEST_F(NodeTest, StampsAndWatchersFollowEveryChangeHoweverChangesAndReadsInterle
         break;
       }
       default:
-        if (watched[i])
-          n.removeWatcher(watchers[i]);
-        else
-          n.addWatcher(watchers[i]);
-        watched[i] = !watched[i];
+        if (watch.watched()) {
+          watch.stopWatching();
+        } else {
+          watch.watch(n);
+          newsExpected[i] = true;
+        }
         break;
     }
     for (size_t w = 0; w < kNodes; ++w)
-      ASSERT_EQ(watchers[w].seen.size(), toldExpected[w]) << "watcher of node " << w;
+      ASSERT_EQ(watches[w].told, toldExpected[w]) << "watch of node " << w;
   }
 }
 

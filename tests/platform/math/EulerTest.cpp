@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "platform/math/Quat.h"
+#include "support/ExpectNear.h"
 
 namespace dg {
 namespace {
 
-void expectNear(const Vec3& a, const Vec3& b, float tol = 1e-3f) {
-  EXPECT_NEAR(a.x, b.x, tol);
-  EXPECT_NEAR(a.y, b.y, tol);
-  EXPECT_NEAR(a.z, b.z, tol);
-}
+using testing::expectNear;
+
+// Angles in degrees and unit directions, after a round trip through a quaternion.
+constexpr float kTolerance = 1e-3f;
 
 TEST(Euler, ReadBackLiesInZeroTo360) {
   struct Case {
@@ -20,7 +20,7 @@ TEST(Euler, ReadBackLiesInZeroTo360) {
       {{10, 20, 30}, {10, 20, 30}},        {{0, 725, 0}, {0, 5, 0}},
       {{-30, -60, -120}, {330, 300, 240}},
   };
-  for (const Case& c : cases) expectNear(Quat::euler(c.in).eulerAngles(), c.out);
+  for (const Case& c : cases) expectNear(Quat::euler(c.in).eulerAngles(), c.out, kTolerance);
 }
 
 TEST(Euler, RoundTripsOutsideGimbalLock) {
@@ -37,9 +37,9 @@ TEST(Euler, RoundTripsOutsideGimbalLock) {
 
 TEST(Euler, AxesFollowTheConvention) {
   // Yaw turns forward toward right; positive pitch tips the nose down; roll about forward.
-  expectNear(Quat::euler(0, 90, 0) * Vec3::forward(), Vec3::right());
-  expectNear(Quat::euler(90, 0, 0) * Vec3::forward(), Vec3::down());
-  expectNear(Quat::euler(0, 0, 90) * Vec3::up(), Vec3::left());
+  expectNear(Quat::euler(0, 90, 0) * Vec3::forward(), Vec3::right(), kTolerance);
+  expectNear(Quat::euler(90, 0, 0) * Vec3::forward(), Vec3::down(), kTolerance);
+  expectNear(Quat::euler(0, 0, 90) * Vec3::up(), Vec3::left(), kTolerance);
   // Roll is applied first, then pitch, then yaw.
   const Quat composed = Quat::euler(0, 90, 0) * Quat::euler(30, 0, 0) * Quat::euler(0, 0, 40);
   EXPECT_LT(angle(composed, Quat::euler(30, 90, 40)), 0.01f);
@@ -54,9 +54,9 @@ TEST(Euler, AxesFollowTheConvention) {
 TEST(Euler, LookRotationFacesTheTarget) {
   const Vec3 dir = Vec3{1, 0, 1}.normalized();
   const Quat q = Quat::lookRotation(dir);
-  expectNear(q * Vec3::forward(), dir);
-  expectNear(q.eulerAngles(), {0, 45, 0});
-  expectNear(Quat::lookRotation(Vec3::up()) * Vec3::forward(), Vec3::up());
+  expectNear(q * Vec3::forward(), dir, kTolerance);
+  expectNear(q.eulerAngles(), {0, 45, 0}, kTolerance);
+  expectNear(Quat::lookRotation(Vec3::up()) * Vec3::forward(), Vec3::up(), kTolerance);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "platform/render/DrawnPoses.h"
 #include "platform/render/Frustum.h"
 #include "support/EngineFixture.h"
+#include "support/ExpectNear.h"
 
 namespace dg {
 namespace {
@@ -22,11 +23,7 @@ class FakeInterpolation : public DrawnPoseProvider {
   }
 };
 
-void expectNear(const Vec3& a, const Vec3& b) {
-  EXPECT_NEAR(a.x, b.x, 1e-4f);
-  EXPECT_NEAR(a.y, b.y, 1e-4f);
-  EXPECT_NEAR(a.z, b.z, 1e-4f);
-}
+using testing::expectNear;
 
 class DrawnPosesTest : public testing::EngineFixture {};
 

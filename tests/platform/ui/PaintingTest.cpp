@@ -14,6 +14,7 @@
 #include "platform/ui/TextLayout.h"
 #include "platform/ui/UiBuilder.h"
 #include "platform/ui/UiPainter.h"
+#include "support/ExpectNear.h"
 
 namespace dg {
 namespace {
@@ -27,12 +28,7 @@ Rect boundsOf(const UiBatch& b) {
   return {x0, y0, x1 - x0, y1 - y0};
 }
 
-void expectNear(const Rect& a, const Rect& b) {
-  EXPECT_NEAR(a.x, b.x, 0.01f);
-  EXPECT_NEAR(a.y, b.y, 0.01f);
-  EXPECT_NEAR(a.width, b.width, 0.01f);
-  EXPECT_NEAR(a.height, b.height, 0.01f);
-}
+using testing::expectNear;
 
 class PaintingTest : public testing::UiFixture {
  protected:

@@ -1,4 +1,4 @@
-#include "platform/app/DemoScene.h"
+#include "support/DemoScene.h"
 
 #include <cmath>
 
@@ -14,7 +14,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/UiBuilder.h"
 
-namespace dg {
+namespace dg::testing {
 
 namespace {
 
@@ -116,4 +116,4 @@ void DemoScene::build(Scene& scene) {
   buildInterface(scene);
 }
 
-}  // namespace dg
+}  // namespace dg::testing
