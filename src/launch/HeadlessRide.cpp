@@ -48,7 +48,7 @@ HeadlessRide::~HeadlessRide() {
 }
 
 bool HeadlessRide::load(int mode, int level) {
-  if (mode < 2 || mode > 4) {
+  if (mode < ModeNumber::Race || mode > ModeNumber::Stunt) {
     engine_.log().error("Mode " + std::to_string(mode) +
                         " is not ridden in the level scene (race 2, knockout 3, stunt 4)");
     return false;

@@ -73,7 +73,7 @@ void GameManager::awake() {
 
 void GameManager::start() {
   application().setSleepTimeout(Application::kNeverSleep);
-  if (Constants::Current_Mode != 1) {
+  if (Constants::Current_Mode != ModeNumber::FreeRide) {
     StartFinishScript::GameComplete_Event.add(this, &GameManager::GameComplete_Func);
   }
   if (!SetManual) fillBikeRecords();
@@ -128,7 +128,7 @@ void GameManager::SetupGame_Func() {
   required(currentBike().Player_Bike->getComponent<SimpleMover>(), "SimpleMover").setEnabled(false);
   LevelButton_Class::LU =
       PlayerPrefsManager_Script::_Instance->GetLevelsUnlocked_Func(Constants::Current_Mode) - 1;
-  const bool stunt = Constants::Current_Mode == 4;
+  const bool stunt = Constants::Current_Mode == ModeNumber::Stunt;
   if (stunt) {
     HurdleHealthPanel->setActive(true);
     SetUpStuntMode();
@@ -136,7 +136,7 @@ void GameManager::SetupGame_Func() {
     SetUpEnvironment();
     SetUpPlayer();
     SetUpAIBikes();
-    if (Constants::Current_Mode == 3) {
+    if (Constants::Current_Mode == ModeNumber::KnockOut) {
       HurdleHealthPanel->setActive(true);
       SetUpHurdles();
     } else {
@@ -149,7 +149,7 @@ void GameManager::SetupGame_Func() {
   if (!stunt) SetUpMiniMap();
   setActive(BikeRaycast, stunt);
   MinmapImg->setActive(!stunt);
-  BikeAnimation::Instance->InSpline = Constants::Current_Mode != 1;
+  BikeAnimation::Instance->InSpline = Constants::Current_Mode != ModeNumber::FreeRide;
   Camera_SwitcherScript->object().setActive(true);
 }
 
@@ -376,7 +376,8 @@ void GameManager::GameStart_Func() {
     bike.BikeControllerScript_REF->brake = false;
   }
   const LevelInfo_class& info = level();
-  if (Constants::Current_Mode != 1 && Constants::Current_Mode != 4) {
+  if (Constants::Current_Mode != ModeNumber::FreeRide &&
+      Constants::Current_Mode != ModeNumber::Stunt) {
     for (int k = 0; k < info.AiCount; ++k) {
       sceneDataAt(Ai_Bikes_OBJ, k, "Ai_Bikes_OBJ").AIMovementScript_REF->setEnabled(true);
     }
@@ -397,16 +398,16 @@ void GameManager::logStartEvent() {
   const std::string v = std::to_string(level().Level_Value);
   std::string event;
   switch (Constants::Current_Mode) {
-    case 1:
+    case ModeNumber::FreeRide:
       event = "FreeMode_Start_With_UI_" + u;
       break;
-    case 2:
+    case ModeNumber::Race:
       event = "Level_" + v + "_With_UI_" + u + "_Start";
       break;
-    case 3:
+    case ModeNumber::KnockOut:
       event = "KnockOutLevel_" + v + "_With_UI_" + u + "_Start";
       break;
-    case 4:
+    case ModeNumber::Stunt:
       event = "StuntMode_" + v + "_With_UI_" + u + "_Start";
       break;
     default:

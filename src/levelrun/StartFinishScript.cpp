@@ -69,10 +69,10 @@ void StartFinishScript::completeRide() {
 void StartFinishScript::logFinishLine() const {
   const std::string ui = std::to_string(Constants::UINumber);
   std::string event;
-  if (Constants::Current_Mode == 2) {
+  if (Constants::Current_Mode == ModeNumber::Race) {
     const int level = GameManager::Instance->LevelManager->CurrentLevel_OBJ.Level_Value;
     event = "RaceModeLevel_" + std::to_string(level) + "_With_UI_" + ui + "_FinishLine";
-  } else if (Constants::Current_Mode == 5) {
+  } else if (Constants::Current_Mode == ModeNumber::PVP) {
     const int level = AIMultiplayerHandler::Instance->LevelManager->CurrentLevel_OBJ.Level_Value;
     event = "PVPModeLevel_" + std::to_string(level) + "_With_UI_" + ui + "_FinishLine";
   }

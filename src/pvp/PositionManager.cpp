@@ -29,7 +29,8 @@ void PositionManager::awake() {
 }
 
 void PositionManager::start() {
-  if (Constants::Current_Mode != 1 && Constants::Current_Mode != 5) {
+  if (Constants::Current_Mode != ModeNumber::FreeRide &&
+      Constants::Current_Mode != ModeNumber::PVP) {
     StartFinishScript::GameComplete_Event.add(this, &PositionManager::GameComplete_Func);
   }
 }
@@ -43,13 +44,15 @@ void PositionManager::SetUPBasicVarients_Func(float Max_LapsREV, int MaxBikes_RE
 
 void PositionManager::GameComplete_Func() {
   FinalTime = GameTime;
-  FinalPosition = Constants::Current_Mode == 4 ? 1 : BikePosManager_PlayerREFs->Current_Pos;
+  FinalPosition =
+      Constants::Current_Mode == ModeNumber::Stunt ? 1 : BikePosManager_PlayerREFs->Current_Pos;
   GameGo_Bool = false;
 }
 
 bool PositionManager::showsStandings() const {
   const int mode = Constants::Current_Mode;
-  return (Max_laps != 0.0f || Max_Bikes != 1) && mode != 4 && mode != 1;
+  return (Max_laps != 0.0f || Max_Bikes != 1) && mode != ModeNumber::Stunt &&
+         mode != ModeNumber::FreeRide;
 }
 
 void PositionManager::update() {

@@ -68,7 +68,7 @@ void groundEffectOff(const Ref<SceneObject>& effectObject) {
 
 void BikeAnimation::awake() {
   Instance = this;
-  InSpline = Constants::Current_Mode != 1;
+  InSpline = Constants::Current_Mode != ModeNumber::FreeRide;
 }
 
 void BikeAnimation::onEnable() {
@@ -120,7 +120,7 @@ Vec3 BikeAnimation::updateGroundEffects() {
   }
   Vec3 direction = Vec3::forward();
   const int mode = Constants::Current_Mode;
-  if (BikeScript->grounded && mode != 4 && mode != 1) {
+  if (BikeScript->grounded && mode != ModeNumber::Stunt && mode != ModeNumber::FreeRide) {
     direction = eventPoint->forward();
     const int slot = groundEffectSlot(*level);
     if (slot < 0) {
@@ -179,7 +179,8 @@ void BikeAnimation::DisableRagdoll(bool on) {
 void BikeAnimation::RespawnCrashedBike() {
   reseatRider();
   if (!BikeScript->crash) return;
-  if (Constants::Current_Mode == 3 || Constants::Current_Mode == 4) {
+  if (Constants::Current_Mode == ModeNumber::KnockOut ||
+      Constants::Current_Mode == ModeNumber::Stunt) {
     PositionManager::Instance->resetBike_Func();
   }
   bikeRigidbody->addForce({0.0f, 10000.0f, 0.0f});

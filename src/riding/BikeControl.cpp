@@ -152,7 +152,7 @@ void BikeControl::updateGearPicture() {
 // pitch joins the upright correction of this frame, which the body takes at the next step.
 void BikeControl::levelInFreeRideAir(float dt) {
   // The cheap conditions first: the ray is only cast for a nose-up bike in free-ride air.
-  if (!RaycastObj || Constants::Current_Mode != 1 || grounded) return;
+  if (!RaycastObj || Constants::Current_Mode != ModeNumber::FreeRide || grounded) return;
   if (!(node().eulerAngles().x > 2.0f)) return;
   Node& probe = RaycastObj->node();
   RaycastHit hit;
@@ -379,9 +379,9 @@ void BikeControl::UnBoost() {
 
 // Unfinished: the PVP controller's ray-cast probes join in free ride once it has them.
 void BikeControl::SetUpTurnRestriction() {
-  bikeSetting.maxSteerAngle = Constants::Current_Mode == 4 ? 13.0f : 20.0f;
+  bikeSetting.maxSteerAngle = Constants::Current_Mode == ModeNumber::Stunt ? 13.0f : 20.0f;
   if (!GameManager::Instance) return;
-  const bool freeRide = Constants::Current_Mode == 1;
+  const bool freeRide = Constants::Current_Mode == ModeNumber::FreeRide;
   for (const Ref<SceneObject>& probe : GameManager::Instance->BikeRaycast)
     probe->setActive(freeRide);
 }

@@ -15,7 +15,7 @@ namespace {
 // Where a stunt course ends once its checkpoints are passed; race routes run through their
 // finish gate already.
 Ref<Node> stuntFinish() {
-  if (Constants::Current_Mode != 4 || !GameManager::Instance) return nullptr;
+  if (Constants::Current_Mode != ModeNumber::Stunt || !GameManager::Instance) return nullptr;
   const Ref<SceneObject>& finish = sceneDataAt(GameManager::Instance->StuntFinishPoints,
                                                Constants::Current_Level - 1, "StuntFinishPoints");
   return finish->node();
