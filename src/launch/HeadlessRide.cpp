@@ -22,6 +22,7 @@
 #include "riding/camSwitcher.h"
 #include "state/Constants.h"
 #include "state/PlayerPrefsManager_Script.h"
+#include "state/RunController.h"
 
 namespace dg {
 
@@ -204,7 +205,7 @@ int runHeadlessRide(const LaunchOptions& options, std::ostream& out) {
   const int levelsBefore = profile.GetLevelsUnlocked_Func(options.ride->mode);
   AutopilotRide* pilot = nullptr;
   if (options.autopilot) {
-    pilot = &engine.scenes().activeScene().createObject("Autopilot").addComponent<AutopilotRide>();
+    pilot = &AutopilotRide::ride(engine.scenes().activeScene(), RunController::ofSceneOrThrow());
     ride.playerRides = true;
   }
   RideReport report = ride.run();

@@ -14,6 +14,7 @@
 #include "platform/store/ProfileStore.h"
 #include "riding/autopilot/AutopilotRide.h"
 #include "riding/autopilot/RideRecorder.h"
+#include "state/RunController.h"
 #include "support/FreshRideState.h"
 
 namespace dg {
@@ -36,7 +37,7 @@ TEST_P(AutopilotLevelRideTest, FinishesTheLevelWithoutHelp) {
   HeadlessRide ride(engine);
   ASSERT_TRUE(ride.load(mode, level));
   AutopilotRide& pilot =
-      engine.scenes().activeScene().createObject("Autopilot").addComponent<AutopilotRide>();
+      AutopilotRide::ride(engine.scenes().activeScene(), RunController::ofSceneOrThrow());
   ride.playerRides = true;
   const RideReport report = ride.run();
   ASSERT_TRUE(pilot.engaged());
