@@ -41,7 +41,7 @@ TEST_P(AutopilotLevelRideTest, FinishesTheLevelWithoutHelp) {
   ride.playerRides = true;
   const RideReport report = ride.run();
   ASSERT_TRUE(pilot.engaged());
-  EXPECT_EQ(report.ended, "player-finished");
+  EXPECT_EQ(report.ended, RideEnd::PlayerFinished);
   EXPECT_TRUE(report.playerFinished);
   ASSERT_TRUE(report.playerPlace.has_value());
   EXPECT_GE(*report.playerPlace, 1);
