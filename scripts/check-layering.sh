@@ -25,10 +25,6 @@ def read_layers():
     return sees
 
 
-def below(sees, folder):
-    return ", ".join(sorted(sees[folder] - {folder})) or "nothing"
-
-
 def check_file(path, folder, sees):
     broken = []
     with open(path, encoding="utf-8", errors="replace") as source:
@@ -43,8 +39,8 @@ def check_file(path, folder, sees):
                 continue
             target = header.split("/", 1)[0]
             if "/" in header and target in sees and target not in sees[folder]:
-                broken.append(f"{where}: {folder} may include only itself and "
-                              f"{below(sees, folder)}, not {target}")
+                broken.append(f"{where}: {folder} may include only "
+                              f"{', '.join(sorted(sees[folder]))}, not {target}")
     return broken
 
 
