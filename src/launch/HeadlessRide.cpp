@@ -118,9 +118,8 @@ std::optional<RideEnd> HeadlessRide::ending(const RideReport& report, double now
 
 // The last step of the set-up shows the riding camera rig: it is up only if every step ran.
 bool HeadlessRide::rideSetUp() const {
-  const GameManager* manager = GameManager::Instance.get();
-  return manager && manager->Camera_SwitcherScript &&
-         manager->Camera_SwitcherScript->object().activeSelf();
+  const RunController* run = RunController::ofScene();
+  return run && run->cameraRig() && run->cameraRig()->object().activeSelf();
 }
 
 bool HeadlessRide::raceStarted() const {

@@ -14,13 +14,9 @@ PlayerBikes_Class& RunController::bikeRecord(int index) {
   return sceneDataAt(playerBikes(), index, "Player_Bikes_OBJ");
 }
 
-PlayerBikes_Class& RunController::riddenBike() {
-  return bikeRecord(Constants::Current_Bike);
-}
-
 PlayerBikes_Class* RunController::riddenBikeOfScene() {
   RunController* run = ofScene();
-  return run ? &run->riddenBike() : nullptr;
+  return run ? &run->bikeRecord(Constants::Current_Bike) : nullptr;
 }
 
 const std::vector<Ref<SceneObject>>& RunController::rayCastProbes() const {

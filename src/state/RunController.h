@@ -1,9 +1,9 @@
 #pragma once
 // What every run controller offers the behaviours it shares with the others. A riding scene
 // holds one run controller (the level run, the PVP race or the free ride); cameras, the finish
-// gate, jump zones, the rider's helmet and the bike itself reach the bike records, the camera
-// rig, the level being ridden and the ray-cast probes through this contract, so they never
-// include a run controller's own header.
+// gate, jump zones, the rider's helmet, the bike and the autopilot reach its bike records,
+// camera rig, level, ray-cast probes, finish and hurdle hits through this contract, so they
+// never include a run controller's own header.
 //
 // Each controller keeps its own typed singleton (GameManager::Instance and the others) as a
 // RunControllerSlot: publishing itself there makes it the scene's run controller, which
@@ -47,9 +47,8 @@ class RunController : public Behaviour {
   // The record of bike `index`; an index beyond the records ends the operation in progress
   // with an error naming them.
   PlayerBikes_Class& bikeRecord(int index);
-  // The record of the bike being ridden, Constants::Current_Bike.
-  PlayerBikes_Class& riddenBike();
-  // That record of the scene's run controller; none without a run controller.
+  // The record of the bike being ridden (Constants::Current_Bike) of the scene's run
+  // controller; none without a run controller.
   static PlayerBikes_Class* riddenBikeOfScene();
   // The riding camera rig.
   virtual const Ref<camSwitcher>& cameraRig() const = 0;
@@ -79,6 +78,7 @@ class RunControllerSlot {
  public:
   // Publishes the controller as the scene's run controller.
   RunControllerSlot& operator=(T* controller) {
+    if (!controller) return *this = nullptr;
     RunController::published_ = controller;
     return *this;
   }

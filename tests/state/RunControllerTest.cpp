@@ -80,7 +80,7 @@ TEST_F(RunControllerTest, ADestroyedControllerIsNoLongerFound) {
   EXPECT_THROW(GameManager::Instance->StopGame(), MissingReference);
 }
 
-TEST_F(RunControllerTest, TheLevelRunTellsItsBikesProbesLevelAndStuntFinish) {
+TEST_F(RunControllerTest, TheLevelRunTellsItsBikesRigProbesLevelAndStuntFinish) {
   GameManager& levelRun = create<GameManager>();
   LevelManager_Script& levels = scene().createObject("Levels").addComponent<LevelManager_Script>();
   levels.CurrentLevel_OBJ.Level_Value = 7;
@@ -91,6 +91,7 @@ TEST_F(RunControllerTest, TheLevelRunTellsItsBikesProbesLevelAndStuntFinish) {
   Constants::Current_Level = 2;
 
   EXPECT_EQ(RunController::riddenBikeOfScene()->PlayerBike_Name, "second bike");
+  EXPECT_EQ(&RunController::ofSceneOrThrow().cameraRig(), &levelRun.Camera_SwitcherScript);
   EXPECT_EQ(&RunController::ofSceneOrThrow().rayCastProbes(), &levelRun.BikeRaycast);
   const std::optional<RideLevel> level = RunController::ofSceneOrThrow().rideLevel();
   ASSERT_TRUE(level.has_value());
@@ -103,7 +104,7 @@ TEST_F(RunControllerTest, TheLevelRunTellsItsBikesProbesLevelAndStuntFinish) {
   EXPECT_EQ(levelRun.finishTarget().get(), &levelRun.StuntFinishPoints[1]->node());
 }
 
-TEST_F(RunControllerTest, ThePvpRaceTellsItsBikesProbesAndLevelWithoutATrack) {
+TEST_F(RunControllerTest, ThePvpRaceTellsItsBikesRigProbesAndLevelWithoutATrack) {
   AIMultiplayerHandler& race = create<AIMultiplayerHandler>();
   MultiplayerLevelManager& levels =
       scene().createObject("Levels").addComponent<MultiplayerLevelManager>();
@@ -112,6 +113,7 @@ TEST_F(RunControllerTest, ThePvpRaceTellsItsBikesProbesAndLevelWithoutATrack) {
   Constants::Current_Bike = 0;
 
   EXPECT_EQ(RunController::riddenBikeOfScene()->PlayerBike_Name, "first bike");
+  EXPECT_EQ(&RunController::ofSceneOrThrow().cameraRig(), &race.Camera_SwitcherScript);
   EXPECT_EQ(&RunController::ofSceneOrThrow().rayCastProbes(), &race.BikeRaycast);
   const std::optional<RideLevel> level = RunController::ofSceneOrThrow().rideLevel();
   ASSERT_TRUE(level.has_value());
@@ -120,11 +122,12 @@ TEST_F(RunControllerTest, ThePvpRaceTellsItsBikesProbesAndLevelWithoutATrack) {
   EXPECT_FALSE(race.finishTarget());
 }
 
-TEST_F(RunControllerTest, TheFreeRideTellsItsBikesAndHasNoLevelProbesOrFinish) {
+TEST_F(RunControllerTest, TheFreeRideTellsItsBikesAndRigAndHasNoLevelProbesOrFinish) {
   FreeModeHandler& freeRide = create<FreeModeHandler>();
   Constants::Current_Bike = 1;
 
   EXPECT_EQ(RunController::riddenBikeOfScene()->PlayerBike_Name, "second bike");
+  EXPECT_EQ(&RunController::ofSceneOrThrow().cameraRig(), &freeRide.Camera_SwitcherScript);
   EXPECT_TRUE(freeRide.rayCastProbes().empty());
   EXPECT_FALSE(freeRide.rideLevel().has_value());
   EXPECT_FALSE(freeRide.finishTarget());
