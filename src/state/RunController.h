@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/core/Behaviour.h"
+#include "platform/core/ComponentTypes.h"
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"
 
@@ -88,7 +89,10 @@ class RunControllerSlot {
     return *this;
   }
 
-  T* get() const { return dynamic_cast<T*>(RunController::ofScene()); }
+  T* get() const {
+    RunController* run = RunController::ofScene();
+    return run ? ComponentTypes::as<T>(run) : nullptr;
+  }
   T* operator->() const { return &checked(); }
   T& operator*() const { return checked(); }
   explicit operator bool() const { return get() != nullptr; }
