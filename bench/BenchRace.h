@@ -16,6 +16,7 @@
 #include "platform/core/Scene.h"
 #include "riding/autopilot/AutopilotRide.h"
 #include "state/Constants.h"
+#include "state/RunController.h"
 
 namespace dg::bench {
 
@@ -33,7 +34,7 @@ class BenchRace {
     ride_->playerRides = playerRides;
     if (!ride_->load(2, level)) return "the race level did not load";
     if (playerRides)
-      engine_->scenes().activeScene().createObject("Autopilot").addComponent<AutopilotRide>();
+      AutopilotRide::ride(engine_->scenes().activeScene(), RunController::ofSceneOrThrow());
     if (!ride_->runToGo()) return "the race did not start";
     return {};
   }

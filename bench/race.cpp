@@ -34,8 +34,9 @@ void BM_HeadlessRace(benchmark::State& state) {
     state.ResumeTiming();
     const dg::RideReport report = race.run();
     state.PauseTiming();
-    if (report.ended != "ai-finished") {
-      state.SkipWithError(("the race ended with " + report.ended).c_str());
+    if (report.ended != dg::RideEnd::AiFinished) {
+      state.SkipWithError(
+          ("the race ended with " + std::string(rideEndText(report.ended))).c_str());
       break;
     }
     raceSeconds += report.raceSeconds;

@@ -29,8 +29,9 @@ void BM_HeadlessRaceWithAutopilot(benchmark::State& state) {
     state.ResumeTiming();
     const dg::RideReport report = race.run();
     state.PauseTiming();
-    if (report.ended != "player-finished") {
-      state.SkipWithError(("the race ended with " + report.ended).c_str());
+    if (report.ended != dg::RideEnd::PlayerFinished) {
+      state.SkipWithError(
+          ("the race ended with " + std::string(rideEndText(report.ended))).c_str());
       break;
     }
     raceSeconds += report.raceSeconds;

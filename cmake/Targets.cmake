@@ -15,6 +15,42 @@ function(dg_add_library name)
   endif()
 endfunction()
 
+# A library of one folder of src/ (a layer) that sees only its own headers and those of the
+# layers it is declared OVER, directly or through another. Its include root in the build tree
+# holds a link to each of these folders and to nothing else, so an include of any other
+# folder fails to find its header. scripts/check-layering.sh reads the same declarations from
+# CMakeLists.txt to check the includes without a build.
+function(dg_add_layer folder)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "OVER")
+  set(seen ${folder})
+  foreach(lower IN LISTS arg_OVER)
+    get_property(lower_seen GLOBAL PROPERTY DG_LAYER_SEES_${lower})
+    if(NOT lower_seen)
+      message(FATAL_ERROR "Layer ${folder} is declared over ${lower}, which is not declared yet")
+    endif()
+    list(APPEND seen ${lower_seen})
+  endforeach()
+  list(REMOVE_DUPLICATES seen)
+  set_property(GLOBAL PROPERTY DG_LAYER_SEES_${folder} ${seen})
+
+  set(root "${CMAKE_BINARY_DIR}/layers/${folder}")
+  file(GLOB old_links LIST_DIRECTORIES true "${root}/*")
+  if(old_links)
+    file(REMOVE ${old_links})  # removes the links themselves, never what they point to
+  endif()
+  file(MAKE_DIRECTORY "${root}")
+  foreach(visible IN LISTS seen)
+    file(CREATE_LINK "${CMAKE_SOURCE_DIR}/src/${visible}" "${root}/${visible}" SYMBOLIC)
+  endforeach()
+
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/src/${folder}/*.cpp")
+  add_library(dg_${folder} STATIC ${sources})
+  target_include_directories(dg_${folder} PRIVATE "${root}")
+  foreach(lower IN LISTS arg_OVER)
+    target_link_libraries(dg_${folder} PUBLIC dg_${lower})
+  endforeach()
+endfunction()
+
 # One test program per folder of tests/ that holds test sources; each program links the
 # given library and the shared test support.
 function(dg_add_test_folders root library)

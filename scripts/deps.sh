@@ -6,7 +6,7 @@ packages=(
   cmake g++ make ninja-build pkg-config xvfb xauth
   libsdl2-dev libgles-dev libegl-dev libgl1-mesa-dri libegl-mesa0
   libbullet-dev librecast-dev libsqlite3-dev nlohmann-json3-dev
-  libgtest-dev libgmock-dev libbenchmark-dev libstb-dev fonts-dejavu-core clang-format
+  libgtest-dev libgmock-dev libbenchmark-dev libstb-dev fonts-dejavu-core clang-format python3
 )
 
 missing=()

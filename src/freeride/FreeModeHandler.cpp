@@ -1,14 +1,15 @@
 #include "freeride/FreeModeHandler.h"
 
-#include "levelrun/GameManager.h"
-#include "pvp/AIMultiplayerHandler.h"
+#include "riding/RidingControls.h"
 
 namespace dg {
 
 void FreeModeHandler::awake() {
   Instance = this;
-  GameManager::Instance = nullptr;
-  AIMultiplayerHandler::Instance = nullptr;
+}
+
+void FreeModeHandler::ResetBikeAttributes() {
+  releaseRidingControls();
 }
 
 }  // namespace dg

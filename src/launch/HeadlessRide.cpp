@@ -22,6 +22,7 @@
 #include "riding/camSwitcher.h"
 #include "state/Constants.h"
 #include "state/PlayerPrefsManager_Script.h"
+#include "state/RunController.h"
 
 namespace dg {
 
@@ -48,7 +49,7 @@ HeadlessRide::~HeadlessRide() {
 }
 
 bool HeadlessRide::load(int mode, int level) {
-  if (mode < 2 || mode > 4) {
+  if (mode < ModeNumber::Race || mode > ModeNumber::Stunt) {
     engine_.log().error("Mode " + std::to_string(mode) +
                         " is not ridden in the level scene (race 2, knockout 3, stunt 4)");
     return false;
@@ -88,13 +89,14 @@ RideReport HeadlessRide::run(float timeLimit) {
   const Time& time = engine_.time();
   // Finishing slows the game down, so allow more frames than the limit takes at full speed.
   const long long frameLimit = static_cast<long long>(timeLimit / kFrameSeconds) * 4;
-  for (long long frame = 0; frame < frameLimit && report.ended.empty(); ++frame) {
+  std::optional<RideEnd> end;
+  for (long long frame = 0; frame < frameLimit && !end; ++frame) {
     step();
     const double now = time.timeSinceLevelLoad();
     if (goTime_) noteFinishers(report, static_cast<float>(now - *goTime_));
-    report.ended = ending(report, now, timeLimit);
+    end = ending(report, now, timeLimit);
   }
-  if (report.ended.empty()) report.ended = "time-limit";
+  report.ended = end.value_or(RideEnd::TimeLimit);
   // The level ridden: a number beyond the mode's levels was brought into range (and logged).
   report.level = Constants::Current_Level;
   report.playerFinished = playerFinished_;
@@ -104,20 +106,20 @@ RideReport HeadlessRide::run(float timeLimit) {
   return report;
 }
 
-std::string HeadlessRide::ending(const RideReport& report, double now, float timeLimit) {
-  if (setUpFailed_) return "set-up-failed";
-  if (playerFinished_) return "player-finished";
-  if (knockedOut()) return "knocked-out";
-  if (goTime_ && !playerRides && allRidersDone(report)) return "ai-finished";
-  if (now >= timeLimit) return "time-limit";
-  return {};
+std::optional<RideEnd> HeadlessRide::ending(const RideReport& report, double now,
+                                            float timeLimit) const {
+  if (setUpFailed_) return RideEnd::SetUpFailed;
+  if (playerFinished_) return RideEnd::PlayerFinished;
+  if (knockedOut()) return RideEnd::KnockedOut;
+  if (goTime_ && !playerRides && allRidersDone(report)) return RideEnd::AiFinished;
+  if (now >= timeLimit) return RideEnd::TimeLimit;
+  return std::nullopt;
 }
 
 // The last step of the set-up shows the riding camera rig: it is up only if every step ran.
 bool HeadlessRide::rideSetUp() const {
-  const GameManager* manager = GameManager::Instance.get();
-  return manager && manager->Camera_SwitcherScript &&
-         manager->Camera_SwitcherScript->object().activeSelf();
+  const RunController* run = RunController::ofScene();
+  return run && run->cameraRig() && run->cameraRig()->object().activeSelf();
 }
 
 bool HeadlessRide::raceStarted() const {
@@ -161,6 +163,26 @@ void HeadlessRide::fillReport(RideReport& report) const {
   report.playerTime = report.playerFinished ? standings->FinalTime : standings->GameTime;
 }
 
+std::string_view rideEndText(RideEnd end) {
+  switch (end) {
+    case RideEnd::PlayerFinished:
+      return "player-finished";
+    case RideEnd::KnockedOut:
+      return "knocked-out";
+    case RideEnd::AiFinished:
+      return "ai-finished";
+    case RideEnd::TimeLimit:
+      return "time-limit";
+    case RideEnd::SetUpFailed:
+      return "set-up-failed";
+  }
+  return "unknown";
+}
+
+std::ostream& operator<<(std::ostream& out, RideEnd end) {
+  return out << rideEndText(end);
+}
+
 std::string rideReportJson(const RideReport& report) {
   nlohmann::json riders = nlohmann::json::array();
   for (const RideReport::Rider& r : report.riders) {
@@ -180,7 +202,7 @@ std::string rideReportJson(const RideReport& report) {
                                {"aiRiders", riders},
                                {"finishingOrder", report.finishingOrder},
                                {"player", player},
-                               {"ended", report.ended},
+                               {"ended", std::string(rideEndText(report.ended))},
                                {"raceSeconds", report.raceSeconds}};
   if (!report.playerRide) return line.dump();
   const RideReport::PlayerRide& r = *report.playerRide;
@@ -204,7 +226,7 @@ int runHeadlessRide(const LaunchOptions& options, std::ostream& out) {
   const int levelsBefore = profile.GetLevelsUnlocked_Func(options.ride->mode);
   AutopilotRide* pilot = nullptr;
   if (options.autopilot) {
-    pilot = &engine.scenes().activeScene().createObject("Autopilot").addComponent<AutopilotRide>();
+    pilot = &AutopilotRide::ride(engine.scenes().activeScene(), RunController::ofSceneOrThrow());
     ride.playerRides = true;
   }
   RideReport report = ride.run();
@@ -215,7 +237,7 @@ int runHeadlessRide(const LaunchOptions& options, std::ostream& out) {
                                profile.GetLevelsUnlocked_Func(options.ride->mode) - levelsBefore};
   }
   out << rideReportJson(report) << '\n';
-  return report.ended == "set-up-failed" ? 1 : 0;
+  return report.ended == RideEnd::SetUpFailed ? 1 : 0;
 }
 
 }  // namespace dg

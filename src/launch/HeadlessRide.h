@@ -2,26 +2,32 @@
 // `dunegrit --headless --ride MODE:LEVEL`: loads the level scene for a race (2), knockout (3)
 // or stunt (4) level and runs it to its end with a fixed frame step, then prints one JSON
 // line: mode, level, the computer riders' laps and finishing order, the player's place and
-// time (once the scene has a player's bike) and how the ride ended:
-//   "player-finished"  the player crossed the finish with the ride completable;
-//   "knocked-out"      the fourth hurdle hit of a knockout ride;
-//   "ai-finished"      every computer rider completed its laps (the player is not riding);
-//   "time-limit"       none of these within the simulated time limit;
-//   "set-up-failed"    the run controller could not set the ride up (the error is logged);
-//                      the command then exits with status 1.
-// HeadlessRide is the reusable part: tests and the race bench drive it on an engine of
-// their own.
+// time (once the scene has a player's bike) and how the ride ended (RideEnd). HeadlessRide is
+// the reusable part: tests and the race bench drive it on an engine of their own.
 
 #include <cstdint>
 #include <iosfwd>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace dg {
 
 class Engine;
 struct LaunchOptions;
+
+// How a ride ended, with the words of the JSON line.
+enum class RideEnd {
+  PlayerFinished,  // "player-finished": the player crossed the finish, the ride completable
+  KnockedOut,      // "knocked-out": the fourth hurdle hit of a knockout ride
+  AiFinished,      // "ai-finished": every computer rider is home (the player is not riding)
+  TimeLimit,       // "time-limit": none of these within the simulated time limit
+  SetUpFailed,     // "set-up-failed": the run controller could not set the ride up (the
+                   // error is logged); the command then exits with status 1
+};
+std::string_view rideEndText(RideEnd end);
+std::ostream& operator<<(std::ostream& out, RideEnd end);
 
 struct RideReport {
   struct Rider {
@@ -37,7 +43,7 @@ struct RideReport {
   std::optional<int> playerPlace;
   std::optional<float> playerTime;
   bool playerFinished = false;
-  std::string ended;
+  RideEnd ended = RideEnd::TimeLimit;
   double simulatedSeconds = 0.0;  // level time from the scene's opening to the end
   double raceSeconds = 0.0;       // from GO to the end
   // With --autopilot: what happened to the player's bike and what the profile gained.
@@ -73,8 +79,8 @@ class HeadlessRide {
 
  private:
   void step();
-  // How the ride ended by now, or empty while it goes on.
-  std::string ending(const RideReport& report, double now, float timeLimit);
+  // How the ride ended by now, or none while it goes on.
+  std::optional<RideEnd> ending(const RideReport& report, double now, float timeLimit) const;
   bool rideSetUp() const;
   bool raceStarted() const;
   void noteFinishers(RideReport& report, float raceTime) const;

@@ -17,6 +17,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/store/ProfileStore.h"
 #include "riding/autopilot/AutopilotRide.h"
+#include "state/RunController.h"
 
 namespace dg {
 
@@ -95,7 +96,7 @@ bool WindowedGame::skipToGo() {
 }
 
 void WindowedGame::addAutopilot() {
-  engine_->scenes().activeScene().createObject("Autopilot").addComponent<AutopilotRide>();
+  AutopilotRide::ride(engine_->scenes().activeScene(), RunController::ofSceneOrThrow());
   if (ride_) ride_->playerRides = true;
 }
 

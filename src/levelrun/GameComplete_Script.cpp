@@ -52,13 +52,13 @@ void GameComplete_Script::onDestroy() {
 }
 
 void GameComplete_Script::SetUpGameCompleteScene() {
-  if (Constants::Current_Mode == 4) return;
+  if (Constants::Current_Mode == ModeNumber::Stunt) return;
   const bool halfLapLevel = GameManager_REF->LevelManager->CurrentLevel_OBJ.Laps == 0.5f;
   if (halfLapLevel == halflap) startRoutine(PodiumRoutine());
 }
 
 Routine GameComplete_Script::PodiumRoutine() {
-  if (Constants::Current_Mode == 4) co_return;
+  if (Constants::Current_Mode == ModeNumber::Stunt) co_return;
   co_await waitRealSeconds(kPodiumDelay);
   Podium->setActive(true);
   time().setTimeScale(1.0f);

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "freeride/FreeModeHandler.h"
 #include "frontend/CutSceneManager.h"
 #include "frontend/LevelButton_Class.h"
 #include "frontend/UIManager.h"
@@ -11,8 +10,6 @@
 #include "levelrun/HealthPointDisabler.h"
 #include "levelrun/LevelManager_Script.h"
 #include "levelrun/MiniMap_Script.h"
-#include "levelrun/RidingControls.h"
-#include "levelrun/SceneDataAccess.h"
 #include "levelrun/StartFinishScript.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
@@ -26,17 +23,18 @@
 #include "platform/render/RenderSettings.h"
 #include "platform/store/KeyValueStore.h"
 #include "pvp/AIMovementScript.h"
-#include "pvp/AIMultiplayerHandler.h"
 #include "pvp/PositionManager.h"
 #include "riding/BikeAnimation.h"
 #include "riding/BikeControl.h"
 #include "riding/BikePosManager.h"
 #include "riding/MobileInput.h"
+#include "riding/RidingControls.h"
 #include "riding/SimpleMover.h"
 #include "riding/camSwitcher.h"
 #include "services/AnalyticsInitialization.h"
 #include "state/Constants.h"
 #include "state/PlayerPrefsManager_Script.h"
+#include "state/SceneDataAccess.h"
 
 namespace dg {
 
@@ -64,8 +62,6 @@ SceneObject& lifeIcon(SceneObject& panel, int life) {
 
 void GameManager::awake() {
   Instance = this;
-  FreeModeHandler::Instance = nullptr;
-  AIMultiplayerHandler::Instance = nullptr;
   onMessage("DeactivateBikesForGameEnd_Func", &GameManager::DeactivateBikesForGameEnd_Func);
   if (Keyboard_Control && !Keyboard_Control->enabled()) Mobile_Input->setEnabled(true);
   application().setTargetFrameRate(kRidingFrameRate);
@@ -73,7 +69,7 @@ void GameManager::awake() {
 
 void GameManager::start() {
   application().setSleepTimeout(Application::kNeverSleep);
-  if (Constants::Current_Mode != 1) {
+  if (Constants::Current_Mode != ModeNumber::FreeRide) {
     StartFinishScript::GameComplete_Event.add(this, &GameManager::GameComplete_Func);
   }
   if (!SetManual) fillBikeRecords();
@@ -115,6 +111,16 @@ const LevelInfo_class& GameManager::level() const {
   return LevelManager->CurrentLevel_OBJ;
 }
 
+std::optional<RideLevel> GameManager::rideLevel() const {
+  const LevelInfo_class& info = level();
+  return RideLevel{info.Level_Value, info.TrackNo};
+}
+
+Ref<Node> GameManager::finishTarget() const {
+  if (Constants::Current_Mode != ModeNumber::Stunt) return nullptr;
+  return sceneDataAt(StuntFinishPoints, Constants::Current_Level - 1, "StuntFinishPoints")->node();
+}
+
 Environment_Class& GameManager::environment() {
   return sceneDataAt(EnvironmentClass_OBJ, Environment_Mode_No - 1, "EnvironmentClass_OBJ");
 }
@@ -128,7 +134,7 @@ void GameManager::SetupGame_Func() {
   required(currentBike().Player_Bike->getComponent<SimpleMover>(), "SimpleMover").setEnabled(false);
   LevelButton_Class::LU =
       PlayerPrefsManager_Script::_Instance->GetLevelsUnlocked_Func(Constants::Current_Mode) - 1;
-  const bool stunt = Constants::Current_Mode == 4;
+  const bool stunt = Constants::Current_Mode == ModeNumber::Stunt;
   if (stunt) {
     HurdleHealthPanel->setActive(true);
     SetUpStuntMode();
@@ -136,7 +142,7 @@ void GameManager::SetupGame_Func() {
     SetUpEnvironment();
     SetUpPlayer();
     SetUpAIBikes();
-    if (Constants::Current_Mode == 3) {
+    if (Constants::Current_Mode == ModeNumber::KnockOut) {
       HurdleHealthPanel->setActive(true);
       SetUpHurdles();
     } else {
@@ -149,12 +155,15 @@ void GameManager::SetupGame_Func() {
   if (!stunt) SetUpMiniMap();
   setActive(BikeRaycast, stunt);
   MinmapImg->setActive(!stunt);
-  BikeAnimation::Instance->InSpline = Constants::Current_Mode != 1;
+  BikeAnimation::Instance->InSpline = Constants::Current_Mode != ModeNumber::FreeRide;
   Camera_SwitcherScript->object().setActive(true);
 }
 
-void GameManager::disableFreeRide() {
-  if (FreeModeHandler* freeRide = getComponent<FreeModeHandler>()) freeRide->setEnabled(false);
+// A free-ride controller sharing this object stands down while the level run sets up a ride.
+void GameManager::disableOtherRunControllers() {
+  for (RunController* other : object().getComponents<RunController>()) {
+    if (other != this) other->setEnabled(false);
+  }
 }
 
 void GameManager::hideRideScenery() {
@@ -166,7 +175,7 @@ void GameManager::hideRideScenery() {
 void GameManager::SetUpEnvironment() {
   const LevelInfo_class& info = level();
   Environment_Mode_No = info.TrackNo;
-  disableFreeRide();
+  disableOtherRunControllers();
   Environment_Class& track = environment();
   hideRideScenery();
   track.EnvironmentLevel_OBJ->setActive(true);
@@ -320,7 +329,7 @@ void GameManager::SetUpMiniMap() {
 
 void GameManager::SetUpStuntMode() {
   const int n = Constants::Current_Level;
-  disableFreeRide();
+  disableOtherRunControllers();
   hideRideScenery();
   SceneObject& checkpoints = *sceneDataAt(StuntCheckPoints, n - 1, "StuntCheckPoints");
   checkpoints.setActive(true);
@@ -376,7 +385,8 @@ void GameManager::GameStart_Func() {
     bike.BikeControllerScript_REF->brake = false;
   }
   const LevelInfo_class& info = level();
-  if (Constants::Current_Mode != 1 && Constants::Current_Mode != 4) {
+  if (Constants::Current_Mode != ModeNumber::FreeRide &&
+      Constants::Current_Mode != ModeNumber::Stunt) {
     for (int k = 0; k < info.AiCount; ++k) {
       sceneDataAt(Ai_Bikes_OBJ, k, "Ai_Bikes_OBJ").AIMovementScript_REF->setEnabled(true);
     }
@@ -397,16 +407,16 @@ void GameManager::logStartEvent() {
   const std::string v = std::to_string(level().Level_Value);
   std::string event;
   switch (Constants::Current_Mode) {
-    case 1:
+    case ModeNumber::FreeRide:
       event = "FreeMode_Start_With_UI_" + u;
       break;
-    case 2:
+    case ModeNumber::Race:
       event = "Level_" + v + "_With_UI_" + u + "_Start";
       break;
-    case 3:
+    case ModeNumber::KnockOut:
       event = "KnockOutLevel_" + v + "_With_UI_" + u + "_Start";
       break;
-    case 4:
+    case ModeNumber::Stunt:
       event = "StuntMode_" + v + "_With_UI_" + u + "_Start";
       break;
     default:

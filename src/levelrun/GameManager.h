@@ -13,13 +13,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/math/Color.h"
 #include "platform/render/Material.h"
 #include "state/AIBIKES_CLASS.h"
 #include "state/Environment_Class.h"
 #include "state/PlayerBikes_Class.h"
+#include "state/RunController.h"
 
 namespace dg {
 
@@ -33,9 +33,9 @@ class PositionManager;
 class GamePlayUI_Controller;
 class camSwitcher;
 
-class GameManager : public Behaviour {
+class GameManager : public RunController {
  public:
-  static inline Ref<GameManager> Instance;
+  static inline RunControllerSlot<GameManager> Instance;
 
   Ref<Node> PlayerBike_Parent;
   Ref<Node> AIBike_Parent;
@@ -90,9 +90,9 @@ class GameManager : public Behaviour {
   void StopGame();
   void ResetGame();
   // A hurdle hit costing life healthID (2, 1, 0; negative on the hit that knocks out).
-  void HurdleHit(int healthID);
+  void HurdleHit(int healthID) override;
   // Releases the riding controls.
-  void ResetBikeAttributes();
+  void ResetBikeAttributes() override;
 
   void SetUpEnvironment();
   void SetUpPlayer();
@@ -100,6 +100,14 @@ class GameManager : public Behaviour {
   void SetUpHurdles();
   void SetUpMiniMap();
   void SetUpStuntMode();
+
+  // The run controller contract.
+  std::vector<PlayerBikes_Class>& playerBikes() override { return Player_Bikes_OBJ; }
+  const Ref<camSwitcher>& cameraRig() const override { return Camera_SwitcherScript; }
+  std::optional<RideLevel> rideLevel() const override;
+  const std::vector<Ref<SceneObject>>& rayCastProbes() const override { return BikeRaycast; }
+  // The stunt level's finish in a stunt ride.
+  Ref<Node> finishTarget() const override;
 
   void awake() override;
   void start() override;
@@ -116,7 +124,7 @@ class GameManager : public Behaviour {
   void dressRider(PlayerBikes_Class& bike);
   void hangRearCamera(PlayerBikes_Class& bike);
   void handToStandings(PlayerBikes_Class& bike, const std::vector<Ref<Node>>& route);
-  void disableFreeRide();
+  void disableOtherRunControllers();
   void hideRideScenery();
   void putAwayAIBikes();
   void releaseBikeControls(BikeControl& bike);

@@ -24,7 +24,7 @@ void GamePlayLoadingGo::start() {
 
 void GamePlayLoadingGo::LateStart() {
   const int mode = Constants::Current_Mode;
-  if (mode == 1 || mode == 4 || mode == 5) {
+  if (mode == ModeNumber::FreeRide || mode == ModeNumber::Stunt || mode == ModeNumber::PVP) {
     if (GameManager_REF && !GameManager_REF->Menu) GameManager_REF->GameStart_Func();
   } else if (!DontPlay) {
     startitmanual();

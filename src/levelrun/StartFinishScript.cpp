@@ -2,13 +2,9 @@
 
 #include <string>
 
-#include "levelrun/GameManager.h"
-#include "levelrun/LevelManager_Script.h"
 #include "platform/core/Node.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Collider.h"
-#include "pvp/AIMultiplayerHandler.h"
-#include "pvp/MultiplayerLevelManager.h"
 #include "riding/BikeControl.h"
 #include "riding/BikePosManager.h"
 #include "riding/camSwitcher.h"
@@ -58,25 +54,20 @@ void StartFinishScript::completeRide() {
   rig.CamSetup();
   completesent = true;
   GameComplete_Event.invoke();
-  if (GameManager::Instance) {
-    GameManager::Instance->ResetBikeAttributes();
-  } else {
-    AIMultiplayerHandler::Instance->ResetBikeAttributes();
-  }
+  RunController::ofSceneOrThrow().ResetBikeAttributes();
   time().setTimeScale(kFinishTimeScale);
 }
 
 void StartFinishScript::logFinishLine() const {
   const std::string ui = std::to_string(Constants::UINumber);
-  std::string event;
-  if (Constants::Current_Mode == 2) {
-    const int level = GameManager::Instance->LevelManager->CurrentLevel_OBJ.Level_Value;
-    event = "RaceModeLevel_" + std::to_string(level) + "_With_UI_" + ui + "_FinishLine";
-  } else if (Constants::Current_Mode == 5) {
-    const int level = AIMultiplayerHandler::Instance->LevelManager->CurrentLevel_OBJ.Level_Value;
-    event = "PVPModeLevel_" + std::to_string(level) + "_With_UI_" + ui + "_FinishLine";
-  }
-  if (!event.empty() && AnalyticsInitialization::instance) {
+  const char* prefix = nullptr;
+  if (Constants::Current_Mode == ModeNumber::Race) prefix = "RaceModeLevel_";
+  if (Constants::Current_Mode == ModeNumber::PVP) prefix = "PVPModeLevel_";
+  if (!prefix) return;
+  const RideLevel level = RunController::ofSceneOrThrow().rideLevel().value();
+  const std::string event =
+      prefix + std::to_string(level.Level_Value) + "_With_UI_" + ui + "_FinishLine";
+  if (AnalyticsInitialization::instance) {
     AnalyticsInitialization::instance->LogEvent(event);
   }
 }

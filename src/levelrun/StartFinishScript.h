@@ -8,6 +8,7 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/Event.h"
 #include "platform/math/Vec3.h"
+#include "state/RunController.h"
 
 namespace dg {
 
@@ -15,8 +16,9 @@ class Collider;
 
 class StartFinishScript : public Behaviour {
  public:
-  // Raised once when the player finishes; emptied when a finish gate is destroyed.
-  static inline Event<> GameComplete_Event;
+  // Raised once when the player finishes; emptied when a finish gate is destroyed. It is the
+  // run controller contract's event, so that listeners below the level run can hear it.
+  static inline Event<>& GameComplete_Event = RunController::GameComplete_Event;
 
   Vec3 startingrot;
   bool completesent = false;

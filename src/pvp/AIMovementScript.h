@@ -10,8 +10,8 @@
 
 #include <vector>
 
-#include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
+#include "riding/AiRiderPace.h"
 
 namespace dg {
 
@@ -19,13 +19,13 @@ class Node;
 class NavMeshAgent;
 class Collider;
 
-class AIMovementScript : public Behaviour {
+// Its target speed and ramp rate (Max_Bike_Speed, Speed_Multiplayer) are those of its
+// AiRiderPace, which the jump slow-down zones change.
+class AIMovementScript : public AiRiderPace {
  public:
   std::vector<Ref<Node>> Waypoints;
   std::vector<Ref<Node>> Additional_Points;
   bool path2 = false;
-  float Speed_Multiplayer = 2.0f;
-  float Max_Bike_Speed = 20.0f;
   Ref<Node> Visual_Wheel_Front;
   Ref<Node> Visual_Wheel_Rear;
   Ref<NavMeshAgent> NVAgent;

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "levelrun/StartFinishScript.h"
 #include "platform/core/Event.h"
 #include "platform/core/Node.h"
 #include "platform/core/Random.h"
@@ -11,8 +10,10 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/ui/Text.h"
 #include "pvp/AIMovementScript.h"
+#include "riding/BikeAnimation.h"
 #include "riding/BikePosManager.h"
 #include "state/Constants.h"
+#include "state/RunController.h"
 
 namespace dg {
 
@@ -26,11 +27,22 @@ const Vec3 kResetLiftAtStart{0.0f, 5.0f, 0.0f};
 
 void PositionManager::awake() {
   Instance = this;
+  BikeAnimation::BackOnRoute_Event.add(this, &PositionManager::putBackOnRoute);
+}
+
+void PositionManager::onDestroy() {
+  BikeAnimation::BackOnRoute_Event.remove(this, &PositionManager::putBackOnRoute);
+}
+
+// The scene's standings answer, as a crashed bike asks whoever keeps them.
+void PositionManager::putBackOnRoute() {
+  if (Instance == this) resetBike_Func();
 }
 
 void PositionManager::start() {
-  if (Constants::Current_Mode != 1 && Constants::Current_Mode != 5) {
-    StartFinishScript::GameComplete_Event.add(this, &PositionManager::GameComplete_Func);
+  if (Constants::Current_Mode != ModeNumber::FreeRide &&
+      Constants::Current_Mode != ModeNumber::PVP) {
+    RunController::GameComplete_Event.add(this, &PositionManager::GameComplete_Func);
   }
 }
 
@@ -43,13 +55,15 @@ void PositionManager::SetUPBasicVarients_Func(float Max_LapsREV, int MaxBikes_RE
 
 void PositionManager::GameComplete_Func() {
   FinalTime = GameTime;
-  FinalPosition = Constants::Current_Mode == 4 ? 1 : BikePosManager_PlayerREFs->Current_Pos;
+  FinalPosition =
+      Constants::Current_Mode == ModeNumber::Stunt ? 1 : BikePosManager_PlayerREFs->Current_Pos;
   GameGo_Bool = false;
 }
 
 bool PositionManager::showsStandings() const {
   const int mode = Constants::Current_Mode;
-  return (Max_laps != 0.0f || Max_Bikes != 1) && mode != 4 && mode != 1;
+  return (Max_laps != 0.0f || Max_Bikes != 1) && mode != ModeNumber::Stunt &&
+         mode != ModeNumber::FreeRide;
 }
 
 void PositionManager::update() {

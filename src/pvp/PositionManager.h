@@ -2,8 +2,8 @@
 // The standings and race clock of a level run: every frame it works out the player's place
 // among the computer riders, shows place, lap and time on the riding screen and the
 // wrong-way warning, freezes the final time and place when the ride ends, and puts the
-// player's bike back on the route when a reset zone asks for it. Only the player's place is
-// computed; the opponents' order among themselves is not.
+// player's bike back on the route when a reset zone or a crashed bike asks for it. Only the
+// player's place is computed; the opponents' order among themselves is not.
 
 #include <string>
 #include <vector>
@@ -74,8 +74,10 @@ class PositionManager : public Behaviour {
   void awake() override;
   void start() override;
   void update() override;
+  void onDestroy() override;
 
  private:
+  void putBackOnRoute();
   // What the place and lap labels were last written from.
   struct ShownStanding {
     int place = 0;

@@ -1,11 +1,10 @@
 #include "riding/AiJumpSpeedSlowDown.h"
 
-#include "levelrun/GameManager.h"
-#include "levelrun/LevelManager_Script.h"
 #include "platform/core/Random.h"
 #include "platform/physics/Collider.h"
-#include "pvp/AIMovementScript.h"
+#include "riding/AiRiderPace.h"
 #include "state/Constants.h"
+#include "state/RunController.h"
 
 namespace dg {
 
@@ -17,12 +16,12 @@ constexpr float kCruiseRampRate = 2.0f;
 }  // namespace
 
 int AiJumpSpeedSlowDown::currentTrack() const {
-  return GameManager::Instance->LevelManager->CurrentLevel_OBJ.TrackNo;
+  return RunController::ofSceneOrThrow().rideLevel().value().TrackNo;
 }
 
 void AiJumpSpeedSlowDown::onTriggerEnter(Collider& other) {
   if (!other.compareTag(Constants::AITag)) return;
-  AIMovementScript* rider = other.object().getComponentInParent<AIMovementScript>();
+  AiRiderPace* rider = other.object().getComponentInParent<AiRiderPace>();
   if (!rider) return;
   aiMovementScript = rider;
   switch (currentTrack()) {
@@ -43,7 +42,7 @@ void AiJumpSpeedSlowDown::onTriggerEnter(Collider& other) {
 
 void AiJumpSpeedSlowDown::onTriggerExit(Collider& other) {
   if (!other.compareTag(Constants::AITag) || !aiMovementScript) return;
-  if (other.object().getComponentInParent<AIMovementScript>() != aiMovementScript.get()) return;
+  if (other.object().getComponentInParent<AiRiderPace>() != aiMovementScript.get()) return;
   switch (currentTrack()) {
     case 2:
       aiMovementScript->Max_Bike_Speed = static_cast<float>(random().range(22, 27));

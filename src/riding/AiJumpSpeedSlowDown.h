@@ -8,13 +8,13 @@
 
 namespace dg {
 
-class AIMovementScript;
+class AiRiderPace;
 class Collider;
 
 class AiJumpSpeedSlowDown : public Behaviour {
  public:
   // The rider inside the zone.
-  Ref<AIMovementScript> aiMovementScript;
+  Ref<AiRiderPace> aiMovementScript;
 
   void onTriggerEnter(Collider& other) override;
   void onTriggerExit(Collider& other) override;

@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "levelrun/GameManager.h"
-#include "levelrun/LevelManager_Script.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Application.h"
@@ -15,12 +13,10 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
-#include "pvp/AIMultiplayerHandler.h"
-#include "pvp/MultiplayerLevelManager.h"
-#include "pvp/PositionManager.h"
 #include "riding/BikeControl.h"
 #include "riding/RiderHelmet.h"
 #include "state/Constants.h"
+#include "state/RunController.h"
 
 namespace dg {
 
@@ -68,7 +64,7 @@ void groundEffectOff(const Ref<SceneObject>& effectObject) {
 
 void BikeAnimation::awake() {
   Instance = this;
-  InSpline = Constants::Current_Mode != 1;
+  InSpline = Constants::Current_Mode != ModeNumber::FreeRide;
 }
 
 void BikeAnimation::onEnable() {
@@ -99,14 +95,13 @@ void BikeAnimation::update() {
   if (animator->enabled()) feedAnimator(dt);
 }
 
-// The number of the level being ridden, from the level run or the PVP race controller.
+// The number of the level being ridden; none in free ride or without a run controller.
 std::optional<int> BikeAnimation::rideLevelNumber() const {
-  if (GameManager::Instance)
-    return GameManager::Instance->LevelManager->CurrentLevel_OBJ.Level_Value;
-  if (AIMultiplayerHandler::Instance) {
-    return AIMultiplayerHandler::Instance->LevelManager->CurrentLevel_OBJ.Level_Value;
-  }
-  return std::nullopt;
+  const RunController* run = RunController::ofScene();
+  if (!run) return std::nullopt;
+  const std::optional<RideLevel> level = run->rideLevel();
+  if (!level) return std::nullopt;
+  return level->Level_Value;
 }
 
 // Switches the level's ground effects by speed and returns the crash probe's direction:
@@ -120,7 +115,7 @@ Vec3 BikeAnimation::updateGroundEffects() {
   }
   Vec3 direction = Vec3::forward();
   const int mode = Constants::Current_Mode;
-  if (BikeScript->grounded && mode != 4 && mode != 1) {
+  if (BikeScript->grounded && mode != ModeNumber::Stunt && mode != ModeNumber::FreeRide) {
     direction = eventPoint->forward();
     const int slot = groundEffectSlot(*level);
     if (slot < 0) {
@@ -179,8 +174,9 @@ void BikeAnimation::DisableRagdoll(bool on) {
 void BikeAnimation::RespawnCrashedBike() {
   reseatRider();
   if (!BikeScript->crash) return;
-  if (Constants::Current_Mode == 3 || Constants::Current_Mode == 4) {
-    PositionManager::Instance->resetBike_Func();
+  if (Constants::Current_Mode == ModeNumber::KnockOut ||
+      Constants::Current_Mode == ModeNumber::Stunt) {
+    BackOnRoute_Event.invoke();
   }
   bikeRigidbody->addForce({0.0f, 10000.0f, 0.0f});
   const float yaw = node().eulerAngles().y;

@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "platform/core/Behaviour.h"
+#include "platform/core/Event.h"
 #include "platform/core/Ref.h"
 #include "platform/math/Quat.h"
 #include "platform/math/Vec3.h"
@@ -36,6 +37,9 @@ class BikeAnimation : public Behaviour {
   };
 
   static inline Ref<BikeAnimation> Instance;
+  // Raised when a crashed bike of a knockout or stunt ride is to be put back on its route;
+  // the standings do it.
+  static inline Event<> BackOnRoute_Event;
 
   bool InSpline = true;
   Ref<Animator> animator;

@@ -13,6 +13,7 @@
 #include "state/Constants.h"
 #include "state/PlayerBikes_Class.h"
 #include "state/PlayerPrefsManager_Script.h"
+#include "state/RunController.h"
 
 namespace dg {
 
@@ -29,10 +30,11 @@ void BikeCamera::awake() {
   if (!instance) instance = this;
 }
 
-// Unfinished: the PVP and free-ride controllers keep no bike records yet, so the bike comes
-// from the level run's record (or the scene's target alone).
+// Unfinished: a free ride is to take the rider and the bike from the record of the profile's
+// bike; until the free ride is built, every run controller's record of Constants::Current_Bike
+// serves (without a run controller, the scene's target alone).
 void BikeCamera::onEnable() {
-  PlayerBikes_Class* record = RiderHelmet::currentRunBike(Constants::Current_Bike);
+  PlayerBikes_Class* record = RunController::riddenBikeOfScene();
   if (!target && record) target = record->PlayerBike_Transform;
   Bikeindex = Constants::Current_Bike;
   if (record) {

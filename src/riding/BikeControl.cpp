@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "frontend/UIManager.h"
-#include "levelrun/GameManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Application.h"
@@ -27,6 +26,7 @@
 #include "riding/BikeWheelPhysics.h"
 #include "riding/camSwitcher.h"
 #include "state/Constants.h"
+#include "state/RunController.h"
 
 namespace dg {
 
@@ -152,7 +152,7 @@ void BikeControl::updateGearPicture() {
 // pitch joins the upright correction of this frame, which the body takes at the next step.
 void BikeControl::levelInFreeRideAir(float dt) {
   // The cheap conditions first: the ray is only cast for a nose-up bike in free-ride air.
-  if (!RaycastObj || Constants::Current_Mode != 1 || grounded) return;
+  if (!RaycastObj || Constants::Current_Mode != ModeNumber::FreeRide || grounded) return;
   if (!(node().eulerAngles().x > 2.0f)) return;
   Node& probe = RaycastObj->node();
   RaycastHit hit;
@@ -377,13 +377,14 @@ void BikeControl::UnBoost() {
   count = 1.5f;
 }
 
-// Unfinished: the PVP controller's ray-cast probes join in free ride once it has them.
+// The run controller's ray-cast probes are on in free ride and off otherwise, but for a PVP
+// race, whose set-up switches its probes on itself.
 void BikeControl::SetUpTurnRestriction() {
-  bikeSetting.maxSteerAngle = Constants::Current_Mode == 4 ? 13.0f : 20.0f;
-  if (!GameManager::Instance) return;
-  const bool freeRide = Constants::Current_Mode == 1;
-  for (const Ref<SceneObject>& probe : GameManager::Instance->BikeRaycast)
-    probe->setActive(freeRide);
+  bikeSetting.maxSteerAngle = Constants::Current_Mode == ModeNumber::Stunt ? 13.0f : 20.0f;
+  const RunController* run = RunController::ofScene();
+  if (!run || Constants::Current_Mode == ModeNumber::PVP) return;
+  const bool freeRide = Constants::Current_Mode == ModeNumber::FreeRide;
+  for (const Ref<SceneObject>& probe : run->rayCastProbes()) probe->setActive(freeRide);
 }
 
 namespace {
@@ -430,11 +431,11 @@ Ref<SceneObject> BikeControl::mudSplashOverlay() const {
   return UIManager::Instance ? UIManager::Instance->MudSplash : nullptr;
 }
 
-// The level run controller the bike belongs to: the one above it in the scene, else the
-// scene's single controller (the level scene keeps its bikes in a holder of their own).
-GameManager* BikeControl::levelRun() const {
-  if (auto* above = node().root().object().getComponentInParent<GameManager>()) return above;
-  return GameManager::Instance.get();
+// The run controller the bike belongs to: the one above it in the scene, else the scene's
+// single controller (the level scene keeps its bikes in a holder of their own).
+RunController* BikeControl::runController() const {
+  if (auto* above = node().root().object().getComponentInParent<RunController>()) return above;
+  return RunController::ofScene();
 }
 
 Routine BikeControl::TurnOffMudSplash() {
@@ -454,7 +455,7 @@ void BikeControl::hitHurdle() {
   BikeAnimation::Instance->KnockOutModeCrash();
   hurdlehittime = now + 5.0f;
   application().vibrate();
-  if (GameManager* run = levelRun()) run->HurdleHit(hurdlehealth);
+  if (RunController* run = runController()) run->HurdleHit(hurdlehealth);
   hurdlehealth -= 1;
 }
 

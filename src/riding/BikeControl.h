@@ -35,12 +35,12 @@ namespace dg {
 class Animator;
 class AudioSource;
 class Collider;
-class GameManager;
 class Image;
 class Light;
 class Node;
 class ParticleEffect;
 class Rigidbody;
+class RunController;
 class SceneObject;
 class WheelCollider;
 
@@ -235,7 +235,7 @@ class BikeControl : public Behaviour {
   void hitHurdle();
 
   Ref<SceneObject> mudSplashOverlay() const;
-  GameManager* levelRun() const;
+  RunController* runController() const;
 
   Quat uprightTarget_;  // the body's rotation for the next step, set by the frame's work
   bool wheelsBuilt_ = false;

@@ -32,7 +32,7 @@ void BikePosManager::onTriggerEnter(Collider& other) {
     if (next && other.object().name() == next->object().name()) ++CurrentWayPointIndex;
   }
   if (CurrentWayPointIndex >= MaxWPIndex && Current_Lap < Max_Laps &&
-      Constants::Current_Mode != 4) {
+      Constants::Current_Mode != ModeNumber::Stunt) {
     CurrentWayPointIndex = 0;
     Current_Lap += 1.0f;
   }

@@ -56,7 +56,8 @@ void BikeWheelDust::update(BikeControl& bike, int wheelIndex, const WheelHit& hi
     sound.volume = math::lerp(sound.volume, 0.0f, dt * 10.0f);
   } else if (bike.accel < 0.0f || rear) {
     if (!sound.isPlaying()) sound.play();
-    if (effect && Constants::Current_Mode != 1 && !effect->isEmitting()) effect->play();
+    if (effect && Constants::Current_Mode != ModeNumber::FreeRide && !effect->isEmitting())
+      effect->play();
     sound.volume = math::clamp(bike.speed / 60.0f, 0.0f, 1.0f);
   }
 }

@@ -1,10 +1,9 @@
 #include "riding/RiderHelmet.h"
 
-#include "levelrun/GameManager.h"
-#include "levelrun/SceneDataAccess.h"
 #include "platform/core/Node.h"
 #include "state/PlayerBikes_Class.h"
 #include "state/PlayerPrefsManager_Script.h"
+#include "state/RunController.h"
 
 namespace dg {
 
@@ -18,21 +17,14 @@ void restHolder(Node& holder, int helmet) {
 
 }  // namespace
 
-// Unfinished: the PVP and free-ride controllers keep no bike records yet, so only the level
-// run's are found.
-PlayerBikes_Class* RiderHelmet::currentRunBike(int bikeIndex) {
-  if (!GameManager::Instance) return nullptr;
-  return &sceneDataAt(GameManager::Instance->Player_Bikes_OBJ, bikeIndex,
-                      "GameManager.Player_Bikes_OBJ");
-}
-
 void RiderHelmet::straighten(int bikeIndex) {
-  PlayerBikes_Class* bike = currentRunBike(bikeIndex);
-  if (!bike) return;
+  RunController* run = RunController::ofScene();
+  if (!run) return;
+  PlayerBikes_Class& bike = run->bikeRecord(bikeIndex);
   const PlayerPrefsManager_Script& profile = *PlayerPrefsManager_Script::_Instance;
   const int helmet = profile.GetCurrentHelmet_Func(profile.GetCurrentRider_Func());
-  restHolder(*bike->FemaleRiderHelmet_Parent, helmet);
-  restHolder(*bike->MaleRiderHelmet_Parent, helmet);
+  restHolder(*bike.FemaleRiderHelmet_Parent, helmet);
+  restHolder(*bike.MaleRiderHelmet_Parent, helmet);
 }
 
 }  // namespace dg

@@ -6,13 +6,10 @@
 
 namespace dg {
 
-class PlayerBikes_Class;
-
 class RiderHelmet {
  public:
-  // The bike record of the first run controller there is (the level run for now), or none.
-  static PlayerBikes_Class* currentRunBike(int bikeIndex);
-  // Sets the helmet straight on that record; nothing without a run controller.
+  // Sets the helmet straight on bike record `bikeIndex` of the scene's run controller;
+  // nothing without a run controller.
   static void straighten(int bikeIndex);
 };
 

@@ -6,9 +6,9 @@
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "riding/BikeControl.h"
-#include "riding/RiderHelmet.h"
 #include "state/Constants.h"
 #include "state/PlayerBikes_Class.h"
+#include "state/RunController.h"
 
 namespace dg {
 
@@ -20,15 +20,15 @@ void camSwitcher::awake() {
   }
 }
 
-// Unfinished: the control record (ctrlHub) arrives with the touch-input bike, and the free-ride
-// and PVP controllers keep no bike records yet; a level ride starts in view 2, so the first
-// change leaves it in the chase view.
+// Unfinished: the control record (ctrlHub) arrives with the touch-input bike. A level or free
+// ride starts in view 2, so the first change leaves it in the chase view; a PVP race keeps
+// the view it has.
 void camSwitcher::start() {
   BikeMainCam->setEnabled(true);
   if (aroundCamera) aroundCamera->setEnabled(false);
   currentCamera = BikeMainCam;
-  if (PlayerBikes_Class* record = RiderHelmet::currentRunBike(Constants::Current_Bike)) {
-    currentCameraIndex = 2;
+  if (PlayerBikes_Class* record = RunController::riddenBikeOfScene()) {
+    if (Constants::Current_Mode != ModeNumber::PVP) currentCameraIndex = 2;
     cameraTarget = record->PlayerBike_Transform;
   }
   if (cameraTarget) currentTargetAngle = cameraTarget->eulerAngles().z;

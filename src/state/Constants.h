@@ -133,7 +133,18 @@ class Constants {
   static constexpr std::string_view LAST_REWARD = "LastReward";
 };
 
-// The ways to ride, declared beside the mode numbers; no logic takes a mode number from it.
+// The mode numbers that Constants::Current_Mode holds and the profile stores as the selected
+// mode: the mode button's position on the mode selection screen plus one.
+struct ModeNumber {
+  static constexpr int FreeRide = 1;
+  static constexpr int Race = 2;
+  static constexpr int KnockOut = 3;
+  static constexpr int Stunt = 4;
+  static constexpr int PVP = 5;
+};
+
+// The ways to ride, declared beside the mode numbers but counted from 0; no logic takes a mode
+// number from it.
 enum class Mode { FreeMode = 0, RaceMode = 1, KnockOutMode = 2, StuntMode = 3 };
 
 }  // namespace dg

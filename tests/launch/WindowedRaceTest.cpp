@@ -133,7 +133,7 @@ TEST_F(WindowedRace, TheEndOfARideShowsItsPlaceAndTime) {
   game->addAutopilot();
   ASSERT_TRUE(game->skipToGo());
   const RideReport report = game->ride().run();
-  ASSERT_EQ(report.ended, "player-finished");
+  ASSERT_EQ(report.ended, RideEnd::PlayerFinished);
   game->runner().runFrames(5, WindowedGame::kFixedFrameSeconds);
   capture("race_finish_screenshot.png");
 

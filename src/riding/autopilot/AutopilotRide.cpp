@@ -1,27 +1,19 @@
 #include "riding/autopilot/AutopilotRide.h"
 
-#include "levelrun/GameManager.h"
-#include "levelrun/SceneDataAccess.h"
+#include "platform/core/Scene.h"
 #include "riding/BikeControl.h"
 #include "riding/BikePosManager.h"
 #include "riding/autopilot/BikeAutopilot.h"
 #include "riding/autopilot/RideRecorder.h"
-#include "state/Constants.h"
+#include "state/RunController.h"
 
 namespace dg {
 
-namespace {
-
-// Where a stunt course ends once its checkpoints are passed; race routes run through their
-// finish gate already.
-Ref<Node> stuntFinish() {
-  if (Constants::Current_Mode != 4 || !GameManager::Instance) return nullptr;
-  const Ref<SceneObject>& finish = sceneDataAt(GameManager::Instance->StuntFinishPoints,
-                                               Constants::Current_Level - 1, "StuntFinishPoints");
-  return finish->node();
+AutopilotRide& AutopilotRide::ride(Scene& scene, RunController& run) {
+  AutopilotRide& autopilot = scene.createObject("Autopilot").addComponent<AutopilotRide>();
+  autopilot.run = run;
+  return autopilot;
 }
-
-}  // namespace
 
 void AutopilotRide::fixedUpdate() {
   if (engaged() || !BikeControl::Instance || !BikeControl::Instance->isActiveAndEnabled()) return;
@@ -29,12 +21,13 @@ void AutopilotRide::fixedUpdate() {
 }
 
 void AutopilotRide::engage() {
+  const Ref<Node> finish = run->finishTarget();
   BikeControl& bike = *BikeControl::Instance;
   SceneObject& object = bike.object();
   pilot = &object.addComponent<BikeAutopilot>();
   pilot->bike = bike;
   pilot->tracker = object.getComponent<BikePosManager>();
-  pilot->finish = stuntFinish();
+  pilot->finish = finish;
   recorder = &object.addComponent<RideRecorder>();
   recorder->bike = bike;
 }

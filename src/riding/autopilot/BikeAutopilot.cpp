@@ -54,8 +54,8 @@ void BikeAutopilot::fixedUpdate() {
     scanTime_ = 1.0f;
   }
   const Node& self = b.node();
-  const bool loops =
-      Constants::Current_Mode != 4 && tracker->Current_Lap + 1.0f < tracker->Max_Laps;
+  const bool loops = Constants::Current_Mode != ModeNumber::Stunt &&
+                     tracker->Current_Lap + 1.0f < tracker->Max_Laps;
   route_.update(*tracker, self, finish.get(), loops, lookAhead());
   const float ahead = tuning.aimBase + b.speed / kGameUnitsPerMetrePerSecond * tuning.aimPerSpeed;
   const Vec3 target =
@@ -83,7 +83,7 @@ float BikeAutopilot::speedLimit(float headingError) {
   const float grip = tuning.lateralGrip * b.bikeSetting.stiffness;
   if (crestStep_-- <= 0) {
     // Stunt courses are ramps to be ridden over at speed: no slowing for their crests there.
-    const bool stuntCourse = Constants::Current_Mode == 4;
+    const bool stuntCourse = Constants::Current_Mode == ModeNumber::Stunt;
     crestLimit_ = stuntCourse
                       ? cruise
                       : hazards_.crestSpeed(scene().system<PhysicsWorld>(), b.myRigidbody.get(),
@@ -103,7 +103,7 @@ float BikeAutopilot::speedLimit(float headingError) {
 
 // The braking it counts on: stunt courses need their speed for the ramps, so it brakes late.
 float BikeAutopilot::braking() const {
-  return Constants::Current_Mode == 4 ? tuning.stuntBraking : tuning.braking;
+  return Constants::Current_Mode == ModeNumber::Stunt ? tuning.stuntBraking : tuning.braking;
 }
 
 // Far enough to see a bend in time to brake for it from the current speed.

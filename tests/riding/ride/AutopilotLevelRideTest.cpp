@@ -14,6 +14,7 @@
 #include "platform/store/ProfileStore.h"
 #include "riding/autopilot/AutopilotRide.h"
 #include "riding/autopilot/RideRecorder.h"
+#include "state/RunController.h"
 #include "support/FreshRideState.h"
 
 namespace dg {
@@ -36,11 +37,11 @@ TEST_P(AutopilotLevelRideTest, FinishesTheLevelWithoutHelp) {
   HeadlessRide ride(engine);
   ASSERT_TRUE(ride.load(mode, level));
   AutopilotRide& pilot =
-      engine.scenes().activeScene().createObject("Autopilot").addComponent<AutopilotRide>();
+      AutopilotRide::ride(engine.scenes().activeScene(), RunController::ofSceneOrThrow());
   ride.playerRides = true;
   const RideReport report = ride.run();
   ASSERT_TRUE(pilot.engaged());
-  EXPECT_EQ(report.ended, "player-finished");
+  EXPECT_EQ(report.ended, RideEnd::PlayerFinished);
   EXPECT_TRUE(report.playerFinished);
   ASSERT_TRUE(report.playerPlace.has_value());
   EXPECT_GE(*report.playerPlace, 1);

@@ -10,6 +10,7 @@
 #include "platform/core/Scene.h"
 #include "platform/store/ProfileStore.h"
 #include "riding/autopilot/AutopilotRide.h"
+#include "state/RunController.h"
 
 namespace dg::testing {
 
@@ -29,8 +30,7 @@ bool LevelRideFixture::startRide(int mode, int level, bool autopilot) {
   ride_ = std::make_unique<HeadlessRide>(*engine_);
   if (!ride_->load(mode, level)) return false;
   if (autopilot) {
-    pilot_ =
-        &engine_->scenes().activeScene().createObject("Autopilot").addComponent<AutopilotRide>();
+    pilot_ = &AutopilotRide::ride(engine_->scenes().activeScene(), RunController::ofSceneOrThrow());
     ride_->playerRides = true;
   }
   if (!ride_->runToGo()) return false;

@@ -123,7 +123,7 @@ TEST_F(LevelRideTest, TheFourthCountedHurdleHitEndsAKnockoutRide) {
   EXPECT_FALSE(GamePlayUI_Controller::instance->GameOver_Panel->activeSelf());
   bike().onTriggerEnter(volume);
   EXPECT_EQ(bike().hurdlehealth, -2);
-  EXPECT_EQ(ride().run().ended, "knocked-out");
+  EXPECT_EQ(ride().run().ended, RideEnd::KnockedOut);
 }
 
 // Riding into the volume some way before a hurdle sets that hurdle's bars rocking, while the

@@ -1,4 +1,4 @@
-#include "levelrun/RidingControls.h"
+#include "riding/RidingControls.h"
 
 #include "riding/BikeCamera.h"
 #include "riding/BikeControl.h"
