@@ -68,6 +68,10 @@ class WindowedRace : public ::testing::Test {
   }
   // Pixel (x, y) with y measured from the bottom, as the engine measures.
   Rgb at(float x, float y) {
+    if (x < 0 || y < 0 || x >= static_cast<float>(width()) || y >= static_cast<float>(height())) {
+      ADD_FAILURE() << "(" << x << ", " << y << ") is outside the picture";
+      return {};
+    }
     const size_t i =
         (static_cast<size_t>(height() - 1 - static_cast<int>(y)) * static_cast<size_t>(width()) +
          static_cast<size_t>(x)) *
@@ -107,11 +111,12 @@ TEST_F(WindowedRace, ARaceShowsTheTrackTheBikeAndTheRidingButtons) {
   ASSERT_EQ(height(), 720);
 
   const Node& bike = *GameManager::Instance->Player_Bikes_OBJ[0].PlayerBike_Transform;
-  const Vec3 ahead = bike.forward() * 1000.0f;
-  const Rgb sky = atWorld(bike.position() + Vec3(ahead.x, 420.0f, ahead.z));
-  EXPECT_GT(sky.b, sky.r) << sky << ": the sky is drawn where the camera looks up";
+  // Between the place panel and the rear view, at the top of the view.
+  const Rgb sky = at(static_cast<float>(width()) * 0.3f, static_cast<float>(height()) * 0.93f);
+  EXPECT_GT(sky.b, sky.r) << sky << ": the sky is drawn at the top of the view";
 
-  const Rgb road = atWorld(bike.position() + bike.forward() * 14.0f);
+  // Ahead and to the left, clear of the rider, whose back hides the road straight ahead.
+  const Rgb road = atWorld(bike.position() + bike.forward() * 14.0f - bike.right() * 2.5f);
   EXPECT_GT(road.distance(sky), 120) << "the track ahead " << road << " against the sky " << sky;
   const Rgb rider = atWorld(bike.position() + Vec3(0, 1.0f, 0));
   EXPECT_GT(rider.distance(sky), 120) << "the bike and rider " << rider;
