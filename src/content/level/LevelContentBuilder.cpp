@@ -4,8 +4,6 @@
 #include "content/bike/BikeModelBuilder.h"
 #include "content/data/GameData.h"
 #include "content/podium/PodiumBuilder.h"
-#include "content/stunt/StuntArenaBuilder.h"
-#include "content/track/TrackBuilder.h"
 #include "platform/core/Scene.h"
 
 namespace dg {
@@ -32,12 +30,6 @@ LevelContent LevelContentBuilder::build(Scene& scene, const GameData& data) {
   out.palette = Palette::create();
   out.riderLooks = RiderLooks::create(data.riders);
   out.skyboxes = skyboxes();
-  const BuiltTrack::WeatherTextures textures = TrackBuilder::weatherTextures();
-  for (const TrackData& t : data.tracks) {
-    out.tracks.push_back(TrackBuilder::build(scene, t, textures, out.palette));
-    out.tracks.back().environment.EnvironmentLevel_OBJ->setActive(out.tracks.size() == 1);
-  }
-  out.stuntArena = StuntArenaBuilder::build(scene, data.stuntArena, out.palette);
   out.podium = PodiumBuilder::build(scene, out.palette);
   out.playerBikeParent = scene.createObject("PlayerBike_Parent").node();
   const BikeModelBuilder::Riders riders{data.riders, out.riderLooks};

@@ -12,6 +12,7 @@
 #include "levelrun/CheckPointActivator.h"
 #include "levelrun/GameComplete_Script.h"
 #include "levelrun/GameManager.h"
+#include "levelrun/LevelManager_Script.h"
 #include "levelrun/StartFinishScript.h"
 #include "platform/core/Node.h"
 #include "platform/core/Scene.h"
@@ -69,19 +70,14 @@ TEST_F(LevelSceneData, TheGameDataBuildsBothInterfaceVariants) {
 }
 
 TEST_F(LevelSceneData, TheSceneHoldsTheRunsBehavioursOnTheContent) {
+  Constants::Current_Level = 2;  // on track 2
   ASSERT_TRUE(loadLevelScene());
   const GameManager& gm = *GameManager::Instance;
-  EXPECT_EQ(gm.StuntLevels.size(), 10u);
-  EXPECT_EQ(gm.StuntCheckPoints.size(), 10u);
-  EXPECT_EQ(gm.StuntFinishPoints[0]->getComponent<StartFinishScript>() != nullptr, true);
-  const Node& checkpoints = gm.StuntCheckPoints[0]->node();
-  ASSERT_GT(checkpoints.childCount(), 1);
-  EXPECT_EQ(checkpoints.child(0).object().getComponent<CheckPointActivator>()->nextwaypoint.get(),
-            &checkpoints.child(1).object());
-  for (const Environment_Class& track : gm.EnvironmentClass_OBJ) {
-    EXPECT_FALSE(track.Waypoints.empty());
-    EXPECT_GE(track.StartPos.size(), 10u);
-  }
+  const Environment_Class& track = gm.EnvironmentClass_OBJ[1];
+  ASSERT_TRUE(track.EnvironmentLevel_OBJ);
+  EXPECT_FALSE(track.Waypoints.empty());
+  EXPECT_GE(track.StartPos.size(), 10u);
+  EXPECT_TRUE(gm.minimap_Target[1]);
   EXPECT_GE(gm.AIBike_Parent->childCount(), 9) << "the hardest levels race nine";
   for (Node* bike : gm.AIBike_Parent->children()) {
     EXPECT_NE(bike->object().getComponent<AIMovementScript>(), nullptr);
@@ -118,6 +114,61 @@ TEST_F(LevelSceneData, AFinishShowsThePodium) {
     EXPECT_TRUE(podium.player[static_cast<size_t>(2 * (place - 1))]->activeSelf());
   }
   EXPECT_TRUE(podium.bike[0]->activeSelf());
+}
+
+// A scene holds the scenery of its rides only: a race scene has its track and neither the
+// other tracks nor the stunt arena, until a ride in it needs one; a stunt scene has the arena.
+TEST_F(LevelSceneData, OnlyTheSceneryOfItsRidesIsBuilt) {
+  Constants::Current_Level = 2;  // track 2
+  ASSERT_TRUE(loadLevelScene());
+  GameManager& gm = *GameManager::Instance;
+  ASSERT_EQ(gm.EnvironmentClass_OBJ.size(), 3u);
+  EXPECT_FALSE(gm.EnvironmentClass_OBJ[0].EnvironmentLevel_OBJ);
+  EXPECT_TRUE(gm.EnvironmentClass_OBJ[1].EnvironmentLevel_OBJ);
+  EXPECT_FALSE(gm.EnvironmentClass_OBJ[2].EnvironmentLevel_OBJ);
+  EXPECT_FALSE(gm.StuntModeEnvironment);
+  for (const SceneObject* root : scene().rootObjects())
+    EXPECT_NE(root->name().rfind("Track1_", 0), 0u) << "no other track in the scene";
+  runFor(1.0f);
+  ASSERT_TRUE(gm.EnvironmentClass_OBJ[1].EnvironmentLevel_OBJ->activeSelf());
+
+  // The next ride, on track 3, in the same scene.
+  gm.StopGame();
+  Constants::Current_Level = 3;
+  gm.LevelManager->DirectBtnSelect = true;
+  gm.LevelManager->SetCurrentLevel();
+  gm.SetupGame_Func();
+  const Environment_Class& third = gm.EnvironmentClass_OBJ[2];
+  ASSERT_TRUE(third.EnvironmentLevel_OBJ) << "built when the set-up asked for it";
+  EXPECT_TRUE(third.EnvironmentLevel_OBJ->activeSelf());
+  EXPECT_FALSE(gm.EnvironmentClass_OBJ[1].EnvironmentLevel_OBJ->activeSelf());
+  const Node* finish = third.EnvironmentLevel_OBJ->node().find("StartFinish");
+  ASSERT_NE(finish, nullptr);
+  EXPECT_NE(finish->object().getComponent<StartFinishScript>(), nullptr) << "with its behaviours";
+  // Tracks share their weather pictures; each has materials of its own, so tinting one
+  // track's road leaves the others alone.
+  const Environment_Class& second = gm.EnvironmentClass_OBJ[1];
+  EXPECT_EQ(second.SnowRoad_Tex, third.SnowRoad_Tex);
+  EXPECT_NE(second.EnvironmentRoad_Mat, third.EnvironmentRoad_Mat);
+  EXPECT_NE(second.EnvironmentGround_Mat, third.EnvironmentGround_Mat);
+  EXPECT_TRUE(gm.minimap_Target[2]);
+}
+
+TEST_F(LevelSceneData, AStuntSceneHoldsTheArenaAndNoTrack) {
+  Constants::Current_Mode = 4;
+  Constants::Current_Level = 1;
+  ASSERT_TRUE(loadLevelScene());
+  const GameManager& gm = *GameManager::Instance;
+  for (const Environment_Class& track : gm.EnvironmentClass_OBJ)
+    EXPECT_FALSE(track.EnvironmentLevel_OBJ);
+  ASSERT_TRUE(gm.StuntModeEnvironment);
+  EXPECT_EQ(gm.StuntLevels.size(), 10u);
+  EXPECT_EQ(gm.StuntCheckPoints.size(), 10u);
+  EXPECT_NE(gm.StuntFinishPoints[0]->getComponent<StartFinishScript>(), nullptr);
+  const Node& checkpoints = gm.StuntCheckPoints[0]->node();
+  ASSERT_GT(checkpoints.childCount(), 1);
+  EXPECT_EQ(checkpoints.child(0).object().getComponent<CheckPointActivator>()->nextwaypoint.get(),
+            &checkpoints.child(1).object());
 }
 
 TEST_F(LevelSceneData, AMissingFieldRefusesTheSceneNamingFileAndField) {
