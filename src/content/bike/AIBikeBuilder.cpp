@@ -19,6 +19,11 @@ namespace {
 
 using Paint = AIBikeModel::Paint;
 
+// The solid box other bikes meet, the same for every model: the start grids and the
+// autopilot's passing are laid out for it.
+constexpr Vec3 kChassisSize{0.5f, 1.2f, 1.85f};
+constexpr Vec3 kChassisCentre{0.0f, 0.89f, 0.0f};
+
 constexpr LiveryPattern kPatterns[] = {LiveryPattern::Stripes, LiveryPattern::Chevron,
                                        LiveryPattern::Split, LiveryPattern::Flames};
 const Color kSkins[] = {Color::rgb8(233, 192, 160), Color::rgb8(198, 142, 102),
@@ -78,7 +83,11 @@ NavMeshAgent& addAgent(SceneObject& root) {
 BuiltAIBike AIBikeBuilder::build(Scene& scene, Node* parent, const BikeCatalog& catalog,
                                  int index) {
   const BikeCatalog::AIBike& riderData = catalog.aiBikes.at(static_cast<size_t>(index));
-  const BikeSpec& bike = catalog.bikes.at(static_cast<size_t>(index) % catalog.bikes.size());
+  // A catalogue without player bikes (a test's) rides the default bike's shape.
+  static const BikeSpec kDefaultBike;
+  const BikeSpec& bike = catalog.bikes.empty()
+                             ? kDefaultBike
+                             : catalog.bikes[static_cast<size_t>(index) % catalog.bikes.size()];
   const bool female = index % 2 == 1;
   const AIBikeModel& model = AIBikeModel::of(scene, bike, female, kRiderHeight);
   const std::array<MaterialPtr, AIBikeModel::kPaints> paints = paintsOf(riderData, bike, index);
@@ -104,8 +113,7 @@ BuiltAIBike AIBikeBuilder::build(Scene& scene, Node* parent, const BikeCatalog& 
   rigidbody.setMass(kMass);
   rigidbody.setKinematic(true);
   out.body = rigidbody;
-  root.addComponent<BoxCollider>(Vec3(0.5f, 1.2f, model.wheelbase + 0.4f),
-                                 Vec3(0.0f, model.wheelRadius + 0.55f, 0.0f));
+  root.addComponent<BoxCollider>(kChassisSize, kChassisCentre);
   out.agent = addAgent(root);
   NearCameraFade& fade = root.addComponent<NearCameraFade>();
   fade.materials.assign(paints.begin(), paints.end());
