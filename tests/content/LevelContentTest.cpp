@@ -21,8 +21,15 @@ TEST_F(LevelContentTest, BuildsEveryPieceTheRunControllerUses) {
   }
   EXPECT_GE(content.aiBikes.size(), 9u);
   EXPECT_EQ(content.aiBikeParent->childCount(), static_cast<int>(content.aiBikes.size()));
-  ASSERT_FALSE(content.skyboxes.empty());
-  for (const MaterialPtr& sky : content.skyboxes) EXPECT_EQ(sky->shading, Shading::Sky);
+  for (Weather w : {Weather::Green, Weather::Desert, Weather::Snow}) {
+    const std::vector<MaterialPtr> skies = LevelContentBuilder::skyboxes(w);
+    ASSERT_FALSE(skies.empty()) << weatherName(w);
+    for (const MaterialPtr& sky : skies) {
+      EXPECT_EQ(sky->shading, Shading::Sky);
+      ASSERT_TRUE(sky->mainTexture) << sky->name << " has clouds";
+      EXPECT_EQ(sky->mainTexture->format(), TextureFormat::Alpha8);
+    }
+  }
   EXPECT_TRUE(content.podium.root);
 }
 

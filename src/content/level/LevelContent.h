@@ -2,8 +2,8 @@
 // What the level scene ("Levels Scene UI") holds whatever it rides: the podium set, the five
 // player bikes with their riders (under one holder, child i = bike i, as the run controller
 // expects of PlayerBike_Parent) and the AI bikes (under their own holder), the shared scenery
-// materials, the riders' looks and the sky materials the run controller picks from. The
-// tracks and the stunt arena are built as rides need them (LevelScenery).
+// materials and the riders' looks. The tracks and the stunt arena are built as rides need them
+// (LevelScenery); the skies are those of the opening ride's weather.
 
 #include <vector>
 
@@ -28,7 +28,6 @@ class LevelContent {
   std::vector<BuiltAIBike> aiBikes;
   Palette palette;
   RiderLooks riderLooks;
-  std::vector<MaterialPtr> skyboxes;
 };
 
 }  // namespace dg

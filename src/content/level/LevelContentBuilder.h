@@ -5,6 +5,7 @@
 // ride, so the chosen bike's behaviours wake last (and BikeControl.Instance is that bike).
 
 #include "content/level/LevelContent.h"
+#include "content/textures/Weather.h"
 
 namespace dg {
 
@@ -15,7 +16,8 @@ class LevelContentBuilder {
  public:
   static LevelContent build(Scene& scene, const GameData& data);
 
-  static std::vector<MaterialPtr> skyboxes();
+  // The sky materials of a weather, for the run controller to pick from.
+  static std::vector<MaterialPtr> skyboxes(Weather weather);
 };
 
 }  // namespace dg

@@ -36,7 +36,6 @@ void collectParts(Scene& scene, const GameData& data, const LevelContent& conten
   }
   parts.aiBikeHolder = content.aiBikeParent;
   for (const BuiltAIBike& bike : content.aiBikes) equipAiRider(bike);
-  parts.skyboxes = content.skyboxes;
   parts.snowColor = {0.86f, 0.9f, 1.0f, 1.0f};
 }
 
@@ -65,11 +64,13 @@ SceneBuild buildLevelScene(Scene& scene) {
   // The stunt introduction's holder: empty until the level cut scenes are made.
   parts.stuntCutScene = scene.createObject("StuntModeCutScene");
   parts.stuntCutScene->setActive(false);
+  const LevelInfo_class& opening = openingLevel(parts.levels);
+  parts.skyboxes = LevelContentBuilder::skyboxes(weatherFromName(opening.Weather));
   GameManager& manager = buildLevelRun(scene, parts);
   LevelScenery& scenery = manager.object().addComponent<LevelScenery>();
   scenery.serve(manager, data, content.palette);
   co_yield 0.6f;
-  scenery.buildFor(mode, openingLevel(parts.levels));
+  scenery.buildFor(mode, opening);
   co_yield 0.85f;
   buildLevelPodium(scene, content, *data, manager);
 }

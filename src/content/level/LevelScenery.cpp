@@ -14,6 +14,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Node.h"
 #include "platform/core/Scene.h"
+#include "platform/render/RenderSettings.h"
 #include "riding/AiJumpSpeedSlowDown.h"
 #include "state/Constants.h"
 #include "state/LevelInfo_class.h"
@@ -100,6 +101,9 @@ void LevelScenery::buildStuntArena() {
   const BuiltStuntArena arena = StuntArenaBuilder::build(scene(), data_->stuntArena, palette_);
   for (const BuiltStuntArena::Layout& layout : arena.layouts) fitStuntLayout(layout, manager);
   manager.StuntModeEnvironment = arena.root;
+  // A stunt ride sets no sky of its own: the arena stands under the scene's first one.
+  RenderSettings& settings = scene().system<RenderSettings>();
+  if (!settings.skybox && !manager.Skyboxes.empty()) settings.skybox = manager.Skyboxes.front();
 }
 
 }  // namespace dg
