@@ -14,8 +14,8 @@ namespace dg {
 class NearCameraFade : public Behaviour {
  public:
   std::vector<MaterialPtr> materials;
-  float fadeStart = 2.0f;
-  float fadeEnd = 4.5f;
+  float fadeStart = 1.8f;
+  float fadeEnd = 3.5f;
   float minimumAlpha = 0.15f;
 
   void lateUpdate() override;

@@ -13,6 +13,7 @@
 #include "content/level/LevelRunParts.h"
 #include "content/level/LevelRunRig.h"
 #include "content/level/LevelScenery.h"
+#include "content/level/WeatherDust.h"
 #include "levelrun/GameManager.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
@@ -69,6 +70,7 @@ SceneBuild buildLevelScene(Scene& scene) {
   GameManager& manager = buildLevelRun(scene, parts);
   LevelScenery& scenery = manager.object().addComponent<LevelScenery>();
   scenery.serve(manager, data, content.palette);
+  manager.object().addComponent<WeatherDust>().manager = manager;
   co_yield 0.6f;
   scenery.buildFor(mode, opening);
   co_yield 0.85f;

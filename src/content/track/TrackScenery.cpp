@@ -40,6 +40,34 @@ void TrackScenery::build(TrackContext& t) {
   buildTrees(t, random);
   buildFences(t, random);
   buildFlags(t);
+  Random rocks(t.data.scenery.seed + 7u);
+  buildRocks(t, rocks);
+}
+
+// Rocks lie half sunk beside the road, most near it, a few far out; each a squashed, turned
+// ball, so no two look alike. They are scenery only: the nearest stand clear of the shoulders.
+void TrackScenery::buildRocks(TrackContext& t, Random& random) {
+  MeshBuilder stones;
+  int placed = 0;
+  for (int attempt = 0; attempt < t.data.scenery.rocks * 20 && placed < t.data.scenery.rocks;
+       ++attempt) {
+    const float x = random.range(t.ground.minX() + 5.0f, t.ground.maxX() - 5.0f);
+    const float z = random.range(t.ground.minZ() + 5.0f, t.ground.maxZ() - 5.0f);
+    const RoadProximity::Near near = t.proximity.nearest(x, z);
+    const float clear = near.distance - near.halfWidth - t.data.shoulderWidth;
+    // Twice as likely near the road as far out.
+    const float band = random.value() < 0.65f ? kRockNearBand : kTreeBand;
+    if (clear < kRockClearance || clear > band) continue;
+    const float size = random.range(0.4f, 1.6f);
+    const Vec3 scale(size * random.range(0.8f, 1.4f), size * random.range(0.45f, 0.8f),
+                     size * random.range(0.8f, 1.3f));
+    const Quat turn = Quat::euler(random.range(-12.0f, 12.0f), random.range(0.0f, 360.0f), 0.0f);
+    const Vec3 at(x, t.ground.heightAt(x, z) - scale.y * 0.25f, z);
+    stones.append(shapes::sphere(1.0f, 3, 6), Mat4::trs(at, turn, scale));
+    ++placed;
+  }
+  SceneObject& holder = parts::child(t.scene, "Rocks", t.root);
+  parts::meshObject(t.scene, "Stones", holder.node(), stones.build("Rocks"), t.palette.stone);
 }
 
 void TrackScenery::buildTrees(TrackContext& t, Random& random) {
