@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 
 #include "platform/core/SceneObject.h"
@@ -63,17 +64,22 @@ float maxScale(const Mat4& m) {
 }  // namespace
 
 bool SurfacePass::init(std::string& error) {
-  for (int v = 0; v < kVariants; ++v) {
-    if ((v & kShadows) && !(v & kLit)) continue;  // shadows only darken sunlight
-    if (!programs_[v].build(definesFor(v), shaders::kSurfaceVertex, shaders::kSurfaceFragment,
-                            error)) {
-      return false;
-    }
-    programs_[v].use();
-    glUniform1i(programs_[v].uniform("uTexture"), 0);
-    glUniform1i(programs_[v].uniform("uShadowMap"), 1);
-  }
+  // The plainest variant proves the context can run the surface shader; the others are
+  // compiled when first drawn with, since a scene uses only some of them and a software
+  // driver spends time and memory on each.
+  if (!prepare(0, error)) return false;
   return depth_.build("", shaders::kDepthVertex, shaders::kDepthFragment, error);
+}
+
+bool SurfacePass::prepare(int features, std::string& error) {
+  ShaderProgram& p = programs_[features];
+  if (p.id()) return true;
+  if (!p.build(definesFor(features), shaders::kSurfaceVertex, shaders::kSurfaceFragment, error))
+    return false;
+  p.use();
+  glUniform1i(p.uniform("uTexture"), 0);
+  glUniform1i(p.uniform("uShadowMap"), 1);
+  return true;
 }
 
 void SurfacePass::collect(const std::vector<const RenderWorld*>& worlds, const Camera& camera,
@@ -139,6 +145,14 @@ ShaderProgram& SurfacePass::programFor(const Material& material, bool fog, bool 
   if (lit && shadows) features |= kShadows;
   if (fog && material.shading != Shading::Sky) features |= kFog;
   if (material.mainTexture) features |= kTextured;
+  std::string error;
+  if (!prepare(features, error)) {
+    // The plain variant compiled, so this can only be a driver's limit: draw without the
+    // missing features rather than not at all.
+    if (!reported_) std::fprintf(stderr, "warning: a surface shader failed: %s\n", error.c_str());
+    reported_ = true;
+    return programs_[0];
+  }
   return programs_[features];
 }
 
