@@ -33,7 +33,7 @@ std::vector<MaterialPtr> LevelContentBuilder::skyboxes(Weather weather) {
   switch (weather) {
     case Weather::Desert:
       return {sky({"SkyDesertHaze", Color::rgb8(74, 136, 214), Color::rgb8(236, 218, 186),
-                   Color::rgb8(255, 248, 236, 170)},
+                   Color::rgb8(255, 248, 236, 220)},
                   clouds),
               sky({"SkyDesertEvening", Color::rgb8(62, 84, 156), Color::rgb8(250, 186, 128),
                    Color::rgb8(255, 206, 170, 210)},

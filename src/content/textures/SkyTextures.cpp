@@ -19,7 +19,7 @@ struct CloudLook {
 CloudLook lookOf(Weather w) {
   switch (w) {
     case Weather::Desert:
-      return {0.57f, 0.14f, 3, 71u};
+      return {0.53f, 0.14f, 3, 71u};
     case Weather::Snow:
       return {0.40f, 0.22f, 4, 53u};
     case Weather::Green:

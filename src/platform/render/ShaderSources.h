@@ -150,7 +150,7 @@ void main() {
   // into the haze toward the horizon; lit a little more on the side of the sun.
   if (d.y > 0.0) {
     vec2 uv = d.xz / (d.y + 0.12) * uCloudPlace.xy + uCloudPlace.zw;
-    float cover = texture(uTexture, uv).a * smoothstep(0.0, 0.3, d.y) * uTint.a;
+    float cover = texture(uTexture, uv).a * smoothstep(0.01, 0.1, d.y) * uTint.a;
     vec3 cloud = uTint.rgb * (0.82 + 0.3 * s4) + uSunColor * glow * 0.2;
     c = mix(c, cloud, cover);
   }
