@@ -39,7 +39,7 @@ TexturePtr SkyTextures::clouds(Weather weather) {
     for (int x = 0; x < kSize; ++x) {
       const float u = static_cast<float>(x) / kSize * static_cast<float>(look.period);
       const float v = static_cast<float>(y) / kSize * static_cast<float>(look.period);
-      const float n = noise.tiledFractal(u, v, look.period, 5);
+      const float n = noise.tiledFractal(u, v, look.period, 4);
       const float a = math::clamp01((n - look.cover) / look.softness);
       tex->setPixel(x, y, Color(1, 1, 1, a * a * (3.0f - 2.0f * a)));
     }

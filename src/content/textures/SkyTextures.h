@@ -10,7 +10,7 @@ namespace dg {
 
 class SkyTextures {
  public:
-  static constexpr int kSize = 256;
+  static constexpr int kSize = 128;
 
   static TexturePtr clouds(Weather weather);
 };
