@@ -65,6 +65,9 @@ class RunController : public Behaviour {
   // A hurdle hit costing life healthID; only the level run counts lives, so by default the
   // hit costs nothing.
   virtual void HurdleHit(int healthID);
+  // Whether the player is racing now (from GO to the finish); the ad network shows no
+  // interstitial then. False by default.
+  virtual bool rideInProgress() const { return false; }
 
  private:
   template <class T>
