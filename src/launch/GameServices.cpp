@@ -5,6 +5,7 @@
 #include "content/ads/AdCreatives.h"
 #include "content/data/BikeCatalog.h"
 #include "content/data/DataDirectory.h"
+#include "content/data/DataError.h"
 #include "content/data/ServicesData.h"
 #include "launch/CommandLine.h"
 #include "platform/core/Engine.h"
@@ -58,6 +59,20 @@ std::unique_ptr<NotificationPoster> notificationPoster(Engine& engine, bool head
                                                      engine.mainThread(), engine.log());
 }
 
+void install(Engine& engine, const LaunchOptions& options, const ServicesData& data) {
+  PlatformServices& services = engine.services();
+  services.setAnalytics(std::make_unique<JsonLinesAnalytics>(
+      engine.mainThread(),
+      analyticsLogFile(options.analyticsLog, environment("XDG_STATE_HOME"), environment("HOME"))));
+  services.setRemoteConfig(remoteValues(data, options));
+  services.setAds(adNetwork(engine, data, options));
+  auto store = [&engine]() -> KeyValueStore& { return engine.store(); };
+  services.setNotifications(std::make_unique<ScheduledNotifications>(
+      store, engine.log(), notificationPoster(engine, options.headless)));
+  services.dailyRewards().setRewards(data.dailyRewards);
+  services.timedRewards().setRewards(data.timedRewards, std::chrono::hours(data.timedRewardHours));
+}
+
 }  // namespace
 
 std::optional<std::filesystem::path> analyticsLogFile(
@@ -75,18 +90,11 @@ std::optional<std::filesystem::path> analyticsLogFile(
 }
 
 void installGameServices(Engine& engine, const LaunchOptions& options) {
-  const ServicesData data = ServicesData::load();
-  PlatformServices& services = engine.services();
-  services.setAnalytics(std::make_unique<JsonLinesAnalytics>(
-      engine.mainThread(),
-      analyticsLogFile(options.analyticsLog, environment("XDG_STATE_HOME"), environment("HOME"))));
-  services.setRemoteConfig(remoteValues(data, options));
-  services.setAds(adNetwork(engine, data, options));
-  auto store = [&engine]() -> KeyValueStore& { return engine.store(); };
-  services.setNotifications(std::make_unique<ScheduledNotifications>(
-      store, engine.log(), notificationPoster(engine, options.headless)));
-  services.dailyRewards().setRewards(data.dailyRewards);
-  services.timedRewards().setRewards(data.timedRewards, std::chrono::hours(data.timedRewardHours));
+  try {
+    install(engine, options, ServicesData::load());
+  } catch (const DataError& e) {
+    engine.log().error(std::string(e.what()) + " (the services stay offline)");
+  }
 }
 
 }  // namespace dg
