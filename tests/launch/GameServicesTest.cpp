@@ -4,6 +4,7 @@
 
 #include "launch/CommandLine.h"
 #include "launch/GameServices.h"
+#include "launch/HeadlessRide.h"
 #include "launch/HeadlessSummary.h"
 #include "support/FreshRideState.h"
 #include "support/TempDir.h"
@@ -41,6 +42,24 @@ TEST(GameServices, AHeadlessRunRecordsTheConsentPanelInTheGivenLog) {
   const std::string log = testing::TempDir::read(*options.analyticsLog);
   EXPECT_NE(log.find(R"("event":"UserConsent_PanelOpened_With_UI_1","ui":1})"), std::string::npos)
       << log;
+}
+
+TEST(GameServices, TheFirstRideRecordsItsFirstTimeAndStartEvents) {
+  const testing::FreshRideState state;
+  LaunchOptions options;
+  options.headless = true;
+  options.profileDir = state.profileDir().string();
+  options.analyticsLog = (state.profileDir() / "events.jsonl").string();
+  options.ride = RideChoice{2, 1};
+  options.autopilot = true;
+  std::ostringstream out;
+  ASSERT_EQ(runHeadlessRide(options, out), 0);
+  const std::string log = testing::TempDir::read(*options.analyticsLog);
+  for (const char* event : {"CutScene_Start_First_time_With_UI_1", "Level_1_With_UI_1_Start",
+                            "RaceModeLevel_1_With_UI_1_FinishLine"}) {
+    EXPECT_NE(log.find(std::string("\"event\":\"") + event + "\""), std::string::npos)
+        << event << " in " << log;
+  }
 }
 
 }  // namespace
