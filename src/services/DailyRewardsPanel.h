@@ -26,7 +26,6 @@ class DailyRewardsPanel : public Behaviour {
 
   Ref<SceneObject> Screen;
   std::vector<Ref<Image>> DayTiles;
-  std::vector<Ref<Text>> DayLabels;
   Ref<Text> Message;
   Ref<Button> ClaimButton;
   Ref<SceneObject> RewardPanel;

@@ -35,8 +35,7 @@ void buildTiles(UiBuilder& ui, Node& panel, const std::vector<RewardPrize>& priz
     ui.image(tile.node(), "Prize", Place::centred({110, 110}, {0, 10}), UiBuilder::roundedSprite(),
              DailyRewardsScreen::prizeColor(prizes[day].sprite))
         .raycastTarget = false;
-    made.DayLabels.push_back(&ui.label(tile.node(), prizeText(prizes[day]),
-                                       Place::at({0.5f, 0}, {0, 14}, {220, 90}), 28));
+    ui.label(tile.node(), prizeText(prizes[day]), Place::at({0.5f, 0}, {0, 14}, {220, 90}), 28);
     made.DayTiles.push_back(&tile);
   }
 }

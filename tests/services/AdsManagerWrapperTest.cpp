@@ -2,10 +2,13 @@
 
 #include "ScriptedServices.h"
 #include "platform/core/Scene.h"
+#include "platform/render/RenderSettings.h"
 #include "platform/services/PlatformServices.h"
 #include "platform/store/KeyValueStore.h"
+#include "services/AdShower.h"
 #include "services/AdsManagerWrapper.h"
 #include "services/RemoteValues.h"
+#include "services/ShowRectangularBanner.h"
 #include "state/Constants.h"
 #include "state/PlayerBikes_Class.h"
 #include "state/RunController.h"
@@ -250,6 +253,44 @@ TEST_F(AdsManagerWrapperTest, ALaterAdManagerRemovesItself) {
   EXPECT_EQ(scene().findObjectsOfType<AdsManagerWrapper>().size() +
                 engine().scenes().persistentScene().findObjectsOfType<AdsManagerWrapper>().size(),
             1u);
+}
+
+TEST_F(AdsManagerWrapperTest, AdShowerShowsItsAdsWhenEnabledAndHidesTheRectangleAfter) {
+  setUp();
+  network->fill(*network->of(AdFormat::Interstitial).front());
+  step();
+  struct Case {
+    const char* placeholder;
+    int interstitialShows;
+  };
+  for (const Case c : {Case{"OnSuccess", 0}, Case{"OnPause", 1}}) {
+    SceneObject& holder = scene().createObject(c.placeholder);
+    holder.setActive(false);
+    AdShower& shower = holder.addComponent<AdShower>();
+    shower.rectangle_Banner = true;
+    shower.Instertital = true;
+    shower.PlaceholderName_String = c.placeholder;
+    holder.setActive(true);
+    EXPECT_EQ(network->of(AdFormat::Interstitial).front()->shows, c.interstitialShows)
+        << c.placeholder;
+    Made& rect = network->last(AdFormat::Banner);
+    EXPECT_EQ(rect.placement.position, AdPosition::BottomLeft);
+    holder.setActive(false);
+    EXPECT_TRUE(rect.destroyed);
+    EXPECT_FLOAT_EQ(scene().system<RenderSettings>().ambientLight.r, 1.45f);
+  }
+}
+
+TEST_F(AdsManagerWrapperTest, ShowRectangularBannerHoldsTheRectangleWhileEnabled) {
+  setUp();
+  SceneObject& holder = scene().createObject("Banner");
+  holder.addComponent<ShowRectangularBanner>();
+  step();
+  Made& rect = network->last(AdFormat::Banner);
+  EXPECT_EQ(rect.placement.size, AdSize::MediumRectangle);
+  EXPECT_FALSE(rect.destroyed);
+  holder.setActive(false);
+  EXPECT_TRUE(rect.destroyed);
 }
 
 }  // namespace

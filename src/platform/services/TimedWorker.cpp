@@ -4,7 +4,7 @@
 
 namespace dg {
 
-TimedWorker::TimedWorker() : thread_([this] { loop(); }) {}
+TimedWorker::TimedWorker() = default;
 
 TimedWorker::~TimedWorker() {
   {
@@ -12,13 +12,14 @@ TimedWorker::~TimedWorker() {
     stopping_ = true;
   }
   changed_.notify_all();
-  thread_.join();
+  if (thread_.joinable()) thread_.join();
 }
 
 void TimedWorker::post(std::chrono::milliseconds delay, std::function<void()> work) {
   {
     std::lock_guard lock(mutex_);
     items_.push({Clock::now() + delay, nextOrder_++, std::move(work)});
+    if (!thread_.joinable()) thread_ = std::thread([this] { loop(); });
   }
   changed_.notify_all();
 }

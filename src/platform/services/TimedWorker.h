@@ -1,7 +1,8 @@
 #pragma once
 // A thread that runs posted work once its delay has passed, earliest first (work due at the
-// same moment in the order posted). The outside services deliver their events through one,
-// as the real services' own threads would. Work still waiting when it goes is dropped.
+// same moment in the order posted). The thread starts with the first work posted. The outside
+// services deliver their events through one, as the real services' own threads would. Work still
+// waiting when it goes is dropped.
 
 #include <chrono>
 #include <condition_variable>
