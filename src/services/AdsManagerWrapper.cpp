@@ -150,17 +150,25 @@ void AdsManagerWrapper::HandleOnAdClosed(const std::shared_ptr<Ad>& closed) {
 }
 
 bool AdsManagerWrapper::IsInterstitialAvailable() {
-  if (!InitSucceded) return false;
-  if (interstitial && interstitial->isLoaded()) return true;
-  LoadInterstitial();
-  return false;
+  return loadedElseLoad(interstitial, &AdsManagerWrapper::LoadInterstitial);
 }
 
 void AdsManagerWrapper::ShowInterstitial() {
   InterStiitalCount = 0;
-  if (!InitSucceded || !IsInterstitialAvailable()) return;
+  if (IsInterstitialAvailable()) showFullScreen(*interstitial);
+}
+
+bool AdsManagerWrapper::loadedElseLoad(const std::shared_ptr<Ad>& held,
+                                       void (AdsManagerWrapper::*load)()) {
+  if (!InitSucceded) return false;
+  if (held && held->isLoaded()) return true;
+  (this->*load)();
+  return false;
+}
+
+void AdsManagerWrapper::showFullScreen(Ad& shown) {
   AdShown = true;
-  interstitial->show();
+  shown.show();
 }
 
 void AdsManagerWrapper::LoadCPInterstitial() {
@@ -176,16 +184,11 @@ void AdsManagerWrapper::CPClosed(const std::shared_ptr<Ad>& closed) {
 }
 
 bool AdsManagerWrapper::IsCPInterstitialAvailable() {
-  if (!InitSucceded) return false;
-  if (CPinterstitial && CPinterstitial->isLoaded()) return true;
-  LoadCPInterstitial();
-  return false;
+  return loadedElseLoad(CPinterstitial, &AdsManagerWrapper::LoadCPInterstitial);
 }
 
 void AdsManagerWrapper::ShowCpinterstitial() {
-  if (!InitSucceded || !IsCPInterstitialAvailable()) return;
-  AdShown = true;
-  CPinterstitial->show();
+  if (IsCPInterstitialAvailable()) showFullScreen(*CPinterstitial);
 }
 
 // Rewarded videos.
@@ -223,8 +226,7 @@ void AdsManagerWrapper::ShowRewardedVideo(std::function<void()> action) {
   RewardCount = 0;
   if (!rewardedAd || !rewardedAd->isLoaded()) return;
   RewardHandle = std::move(action);
-  AdShown = true;
-  rewardedAd->show();
+  showFullScreen(*rewardedAd);
 }
 
 void AdsManagerWrapper::update() {

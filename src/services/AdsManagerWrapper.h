@@ -109,6 +109,10 @@ class AdsManagerWrapper : public Behaviour {
   void AppOpenLoaded(const std::shared_ptr<Ad>& loaded);
   void AppOpenFailed(const std::shared_ptr<Ad>& failed, const std::string& message);
   void destroyRect();
+  // Whether the ad is loaded; when it is not, a load of it starts (false before set-up).
+  bool loadedElseLoad(const std::shared_ptr<Ad>& held, void (AdsManagerWrapper::*load)());
+  // A full-screen ad the game itself shows (no app-open ad follows the return from it).
+  void showFullScreen(Ad& shown);
   // Whether the walk down a unit-ID list goes on after a failed load (the index then points at
   // the next ID), or ends (the index is back at the first).
   static bool nextUnit(int& index, const std::vector<std::string>& ids);

@@ -1,8 +1,7 @@
 #include "services/RemoteValues.h"
 
-#include <ctime>
-
 #include "platform/core/Engine.h"
+#include "platform/core/UtcTime.h"
 #include "platform/services/PlatformServices.h"
 #include "state/Constants.h"
 
@@ -17,12 +16,7 @@ RemoteConfig& remoteConfig() {
 }
 
 std::string timeText(Clock::time_point t) {
-  const std::time_t seconds = Clock::to_time_t(t);
-  std::tm utc{};
-  gmtime_r(&seconds, &utc);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S UTC", &utc);
-  return text;
+  return utcText(t, "%Y-%m-%d %H:%M:%S UTC");
 }
 
 bool uiVariantFixed(const KeyValueStore& store) {

@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "platform/core/Log.h"
+#include "platform/core/UtcTime.h"
 #include "platform/store/KeyValueStore.h"
 
 namespace dg {
@@ -13,12 +14,8 @@ namespace {
 constexpr int64_t kSecondsPerDay = 86400;
 
 std::string dateText(int64_t day) {
-  const std::time_t seconds = static_cast<std::time_t>(day * kSecondsPerDay);
-  std::tm utc{};
-  gmtime_r(&seconds, &utc);
-  char text[16];
-  std::strftime(text, sizeof text, "%Y-%m-%d", &utc);
-  return text;
+  return utcText(DailyRewards::Clock::time_point(std::chrono::seconds(day * kSecondsPerDay)),
+                 "%Y-%m-%d");
 }
 
 std::optional<int64_t> dayOfDate(const std::string& text) {

@@ -1,25 +1,21 @@
 #include "platform/services/JsonLinesAnalytics.h"
 
-#include <ctime>
 #include <utility>
 
 #include "platform/core/MainThreadQueue.h"
+#include "platform/core/UtcTime.h"
 
 namespace dg {
 
 namespace {
 
 // 2026-05-01T12:00:00.123Z
-std::string utcText(std::chrono::system_clock::time_point t) {
-  using namespace std::chrono;
-  const std::time_t seconds = system_clock::to_time_t(t);
-  const auto millis = duration_cast<milliseconds>(t.time_since_epoch()).count() % 1000;
-  std::tm utc{};
-  gmtime_r(&seconds, &utc);
-  char text[40];
-  const size_t n = std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &utc);
-  std::snprintf(text + n, sizeof text - n, ".%03dZ", static_cast<int>(millis));
-  return text;
+std::string eventTime(std::chrono::system_clock::time_point t) {
+  const auto millis =
+      std::chrono::duration_cast<std::chrono::milliseconds>(t.time_since_epoch()).count() % 1000;
+  char fraction[8];
+  std::snprintf(fraction, sizeof fraction, ".%03dZ", static_cast<int>(millis));
+  return utcText(t, "%Y-%m-%dT%H:%M:%S") + fraction;
 }
 
 void appendJsonString(std::string& out, std::string_view s) {
@@ -134,12 +130,12 @@ void JsonLinesAnalytics::writeBatch(const std::vector<Pending>& batch, size_t dr
   std::string text;
   text.reserve(batch.size() * 96);
   for (const Pending& e : batch) {
-    text += "{\"time\":\"" + utcText(e.time) + "\",\"event\":";
+    text += "{\"time\":\"" + eventTime(e.time) + "\",\"event\":";
     appendJsonString(text, e.name);
     text += ",\"ui\":" + std::to_string(e.ui) + "}\n";
   }
   if (dropped > 0) {
-    text += "{\"time\":\"" + utcText(std::chrono::system_clock::now()) +
+    text += "{\"time\":\"" + eventTime(std::chrono::system_clock::now()) +
             "\",\"event\":\"analytics_events_dropped\",\"count\":" + std::to_string(dropped) +
             "}\n";
   }
