@@ -110,6 +110,8 @@ class GameManager : public RunController {
   Ref<Node> finishTarget() const override;
   // From GO until the standings stop (finish or stop).
   bool rideInProgress() const override;
+  // The final place the standings froze at the finish.
+  std::optional<int> playerFinalPlace() const override;
 
   void awake() override;
   void start() override;
