@@ -186,17 +186,23 @@ TEST_F(AdsManagerWrapperTest, TheFirstAppOpenCheckPassesAndASecondWithinTheDelay
 TEST_F(AdsManagerWrapperTest, ARectangleArrivingAfterHideBannerIsDestroyed) {
   AdsManagerWrapper& ads = setUp();
   ads.ShowRectBanner(AdPosition::BottomLeft, AdSize::MediumRectangle);
-  Made& rect = network->last(AdFormat::Banner);
-  EXPECT_EQ(rect.placement.size, AdSize::MediumRectangle);
-  network->fill(rect);  // on its way to the main thread
+  Made& first = network->last(AdFormat::Banner);
+  EXPECT_EQ(first.placement.size, AdSize::MediumRectangle);
+  network->fail(first);  // on its way to the main thread when the banner is hidden
   ads.HideBanner();
+  EXPECT_TRUE(first.destroyed);
   step();
-  EXPECT_TRUE(rect.destroyed);
+  Made& fallback = network->last(AdFormat::Banner);
+  ASSERT_NE(&fallback, &first) << "the failure walks on to the next ID";
+  network->fill(fallback);
+  step();
+  EXPECT_TRUE(fallback.destroyed) << "it arrived after HideBanner";
+
   ads.ShowRectBanner(AdPosition::BottomLeft, AdSize::MediumRectangle);
-  Made& shown = network->last(AdFormat::Banner);
-  network->fill(shown);
+  Made& wanted = network->last(AdFormat::Banner);
+  network->fill(wanted);
   step();
-  EXPECT_FALSE(shown.destroyed) << "one that arrives while wanted stays";
+  EXPECT_FALSE(wanted.destroyed) << "one that arrives while wanted stays";
 }
 
 TEST_F(AdsManagerWrapperTest, EveryRequestIsMarkedNonPersonalisedUnlessConsentWasGiven) {
