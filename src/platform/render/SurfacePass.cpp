@@ -213,8 +213,9 @@ void SurfacePass::drawItems(const std::vector<Item>& items, const CameraView& vi
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, resources.textures.get(m.mainTexture, resources.frame));
     glBindVertexArray(item.mesh->vertexArray);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(item.indexCount), GL_UNSIGNED_INT,
-                   reinterpret_cast<void*>(static_cast<uintptr_t>(item.firstIndex) * 4));
+    glDrawElements(
+        GL_TRIANGLES, static_cast<GLsizei>(item.indexCount), item.mesh->indexType,
+        reinterpret_cast<void*>(static_cast<uintptr_t>(item.firstIndex) * item.mesh->indexSize));
     ++resources.stats.drawCalls;
     resources.stats.triangles += item.indexCount / 3;
     if (++drawsSinceFlush_ >= kDrawsPerFlush) {
@@ -266,8 +267,9 @@ void SurfacePass::drawCasters(const std::vector<const RenderWorld*>& worlds,
       glBindVertexArray(mesh->vertexArray);
       for (const MeshChunk& chunk : mesh->chunks) {
         if (!frustum.mayContain(Frustum::transformed(chunk.bounds, model))) continue;
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(chunk.indexCount), GL_UNSIGNED_INT,
-                       reinterpret_cast<void*>(static_cast<uintptr_t>(chunk.firstIndex) * 4));
+        glDrawElements(
+            GL_TRIANGLES, static_cast<GLsizei>(chunk.indexCount), mesh->indexType,
+            reinterpret_cast<void*>(static_cast<uintptr_t>(chunk.firstIndex) * mesh->indexSize));
         ++resources.stats.drawCalls;
       }
     }
