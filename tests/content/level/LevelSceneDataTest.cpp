@@ -19,6 +19,7 @@
 #include "platform/core/SceneManager.h"
 #include "pvp/AIMovementScript.h"
 #include "pvp/PositionManager.h"
+#include "riding/BikeControl.h"
 #include "state/Constants.h"
 #include "support/GameFixture.h"
 #include "support/TempDir.h"
@@ -169,6 +170,28 @@ TEST_F(LevelSceneData, AStuntSceneHoldsTheArenaAndNoTrack) {
   ASSERT_GT(checkpoints.childCount(), 1);
   EXPECT_EQ(checkpoints.child(0).object().getComponent<CheckPointActivator>()->nextwaypoint.get(),
             &checkpoints.child(1).object());
+}
+
+// The wheels throw the ground's own colour: snow on a snow level, dirt on a green one.
+TEST_F(LevelSceneData, TheWheelsThrowTheWeathersGround) {
+  const auto groundDust = [](const GameManager& gm) {
+    const BikeControl& bike = *gm.Player_Bikes_OBJ[0].BikeControllerScript_REF;
+    for (const BikeControl::HitGround& surface : bike.bikeSetting.hitGround) {
+      if (surface.tag == Constants::GroundTag) return surface.brakeColor;
+    }
+    return Color::black();
+  };
+  Constants::Current_Level = 3;  // snow
+  ASSERT_TRUE(loadLevelScene());
+  runFor(1.0f);
+  const Color snow = groundDust(*GameManager::Instance);
+  EXPECT_GT(snow.r + snow.g + snow.b, 2.7f) << "white spray";
+  Constants::Current_Level = 1;  // green
+  ASSERT_TRUE(loadLevelScene());
+  runFor(1.0f);
+  const Color dirt = groundDust(*GameManager::Instance);
+  EXPECT_LT(dirt.r + dirt.g + dirt.b, 1.8f) << "brown dirt";
+  EXPECT_GT(dirt.r, dirt.b);
 }
 
 TEST_F(LevelSceneData, AMissingFieldRefusesTheSceneNamingFileAndField) {
