@@ -28,6 +28,22 @@ void addSolid(TrackContext& t, Node& holder, const std::string& name, MeshBuilde
   o.addComponent<MeshCollider>(solid.build(name));
 }
 
+// Tries random points of the ground (margin in from its edges), twenty tries for each of
+// count, and places those whose clearance from the shoulders the judge accepts.
+template <class Accepts, class Place>
+void scatter(TrackContext& t, Random& random, int count, float margin, Accepts accepts,
+             Place place) {
+  int placed = 0;
+  for (int attempt = 0; attempt < count * 20 && placed < count; ++attempt) {
+    const float x = random.range(t.ground.minX() + margin, t.ground.maxX() - margin);
+    const float z = random.range(t.ground.minZ() + margin, t.ground.maxZ() - margin);
+    const RoadProximity::Near near = t.proximity.nearest(x, z);
+    if (!accepts(near.distance - near.halfWidth - t.data.shoulderWidth)) continue;
+    place(x, z);
+    ++placed;
+  }
+}
+
 // Heading change over 20 m around a distance, degrees.
 float bendAt(const RoadSurface& road, float at) {
   return angle(road.frameAt(at - 10.0f).forward, road.frameAt(at + 10.0f).forward);
@@ -48,24 +64,19 @@ void TrackScenery::build(TrackContext& t) {
 // ball, so no two look alike. They are scenery only: the nearest stand clear of the shoulders.
 void TrackScenery::buildRocks(TrackContext& t, Random& random) {
   MeshBuilder stones;
-  int placed = 0;
-  for (int attempt = 0; attempt < t.data.scenery.rocks * 20 && placed < t.data.scenery.rocks;
-       ++attempt) {
-    const float x = random.range(t.ground.minX() + 5.0f, t.ground.maxX() - 5.0f);
-    const float z = random.range(t.ground.minZ() + 5.0f, t.ground.maxZ() - 5.0f);
-    const RoadProximity::Near near = t.proximity.nearest(x, z);
-    const float clear = near.distance - near.halfWidth - t.data.shoulderWidth;
-    // Twice as likely near the road as far out.
+  // Twice as likely near the road as far out.
+  const auto accepts = [&](float clear) {
     const float band = random.value() < 0.65f ? kRockNearBand : kTreeBand;
-    if (clear < kRockClearance || clear > band) continue;
+    return clear >= kRockClearance && clear <= band;
+  };
+  scatter(t, random, t.data.scenery.rocks, 5.0f, accepts, [&](float x, float z) {
     const float size = random.range(0.4f, 1.6f);
     const Vec3 scale(size * random.range(0.8f, 1.4f), size * random.range(0.45f, 0.8f),
                      size * random.range(0.8f, 1.3f));
     const Quat turn = Quat::euler(random.range(-12.0f, 12.0f), random.range(0.0f, 360.0f), 0.0f);
     const Vec3 at(x, t.ground.heightAt(x, z) - scale.y * 0.25f, z);
     stones.append(shapes::sphere(1.0f, 3, 6), Mat4::trs(at, turn, scale));
-    ++placed;
-  }
+  });
   SceneObject& holder = parts::child(t.scene, "Rocks", t.root);
   parts::meshObject(t.scene, "Stones", holder.node(), stones.build("Rocks"), t.palette.stone);
 }
@@ -74,14 +85,8 @@ void TrackScenery::buildTrees(TrackContext& t, Random& random) {
   SceneObject& holder = parts::child(t.scene, "Trees", t.root);
   MeshBuilder trunks, crowns;
   std::map<std::pair<int, int>, MeshBuilder> solids;
-  int planted = 0;
-  for (int attempt = 0; attempt < t.data.scenery.trees * 20 && planted < t.data.scenery.trees;
-       ++attempt) {
-    const float x = random.range(t.ground.minX() + 10.0f, t.ground.maxX() - 10.0f);
-    const float z = random.range(t.ground.minZ() + 10.0f, t.ground.maxZ() - 10.0f);
-    const RoadProximity::Near near = t.proximity.nearest(x, z);
-    const float clear = near.distance - near.halfWidth - t.data.shoulderWidth;
-    if (clear < kTreeClearance || clear > kTreeBand) continue;
+  const auto accepts = [](float clear) { return clear >= kTreeClearance && clear <= kTreeBand; };
+  scatter(t, random, t.data.scenery.trees, 10.0f, accepts, [&](float x, float z) {
     const float height = random.range(5.0f, 11.0f), radius = height * 0.035f;
     const Vec3 base(x, t.ground.heightAt(x, z) - 0.2f, z);
     trunks.append(shapes::cylinder(radius, height * 0.4f, 6),
@@ -94,8 +99,7 @@ void TrackScenery::buildTrees(TrackContext& t, Random& random) {
                                    static_cast<int>(std::floor(z / kTreeCell))};
     solids[cell].append(shapes::cylinder(radius + 0.1f, height * 0.5f, 6),
                         Mat4::translation(base + Vec3(0, height * 0.25f, 0)));
-    ++planted;
-  }
+  });
   int cells = 0;
   for (auto& [cell, solid] : solids)
     addSolid(t, holder.node(), "TreeTrunks_" + std::to_string(cells++), solid);
