@@ -11,6 +11,7 @@
 #include "content/track/TrackContext.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/MeshCollider.h"
+#include "platform/render/MeshRenderer.h"
 
 namespace dg {
 
@@ -78,7 +79,10 @@ void TrackScenery::buildRocks(TrackContext& t, Random& random) {
     stones.append(shapes::sphere(1.0f, 3, 6), Mat4::trs(at, turn, scale));
   });
   SceneObject& holder = parts::child(t.scene, "Rocks", t.root);
-  parts::meshObject(t.scene, "Stones", holder.node(), stones.build("Rocks"), t.palette.stone);
+  // Low and scattered, their shadows would cost the shadow map more than they show.
+  parts::meshObject(t.scene, "Stones", holder.node(), stones.build("Rocks"), t.palette.stone)
+      .getComponent<MeshRenderer>()
+      ->castShadows = false;
 }
 
 void TrackScenery::buildTrees(TrackContext& t, Random& random) {

@@ -10,6 +10,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 #include "platform/math/MathUtil.h"
+#include "platform/render/MeshRenderer.h"
 
 namespace dg {
 
@@ -87,7 +88,10 @@ void TrackStartArea::build(TrackContext& t) {
         std::atan2(toRoad.x, toRoad.z) * math::kRadToDeg + random.range(-25.0f, 25.0f);
     spectator(b, foot, yaw, random);
   }
-  parts::meshObject(t.scene, "StartCrowd", t.root, b.build("StartCrowd"), t.palette.crowd);
+  // Small figures in a crowd: their shadows would cost the shadow map more than they show.
+  parts::meshObject(t.scene, "StartCrowd", t.root, b.build("StartCrowd"), t.palette.crowd)
+      .getComponent<MeshRenderer>()
+      ->castShadows = false;
 }
 
 }  // namespace dg
