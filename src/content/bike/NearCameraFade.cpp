@@ -14,7 +14,10 @@ constexpr float kMiddleHeight = 1.0f;
 }  // namespace
 
 void NearCameraFade::lateUpdate() {
-  const Camera* camera = Camera::main(scene());
+  // Looked up again only when the one followed goes off: finding the main camera searches
+  // the scene, too dear for every rider every frame.
+  if (!camera_ || !camera_->isActiveAndEnabled()) camera_ = Camera::main(scene());
+  const Camera* camera = camera_.get();
   if (!camera) return;
   const Vec3 middle = node().position() + Vec3(0.0f, kMiddleHeight, 0.0f);
   const float d = distance(camera->node().position(), middle);

@@ -7,9 +7,12 @@
 #include <vector>
 
 #include "platform/core/Behaviour.h"
+#include "platform/core/Ref.h"
 #include "platform/render/Material.h"
 
 namespace dg {
+
+class Camera;
 
 class NearCameraFade : public Behaviour {
  public:
@@ -24,6 +27,7 @@ class NearCameraFade : public Behaviour {
  private:
   void apply(float alpha);
   float shown_ = 1.0f;
+  Ref<Camera> camera_;
 };
 
 }  // namespace dg

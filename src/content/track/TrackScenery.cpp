@@ -20,13 +20,24 @@ namespace {
 constexpr float kFencePostSpacing = 5.0f;
 constexpr float kFenceStretch = 40.0f;  // fences are laid out in stretches of this length
 constexpr float kFlagSpacing = 45.0f;
-constexpr float kTreeCell = 150.0f;  // trees share one collider per square of this size
+constexpr float kSolidCell = 150.0f;  // trees and fences share one collider per square
 
-// One static collider for many scenery solids: the physics world then holds a few meshes
-// instead of hundreds of small shapes, which keeps its queries and broad phase cheap.
-void addSolid(TrackContext& t, Node& holder, const std::string& name, MeshBuilder& solid) {
-  SceneObject& o = parts::child(t.scene, name, holder);
-  o.addComponent<MeshCollider>(solid.build(name));
+using Cells = std::map<std::pair<int, int>, MeshBuilder>;
+
+std::pair<int, int> cellOf(const Vec3& p) {
+  return {static_cast<int>(std::floor(p.x / kSolidCell)),
+          static_cast<int>(std::floor(p.z / kSolidCell))};
+}
+
+// One static collider for the scenery solids of each square: the physics world then holds a
+// few meshes instead of hundreds of small shapes, which keeps its queries and broad phase
+// cheap.
+void addSolids(TrackContext& t, Node& holder, const std::string& name, Cells& cells) {
+  int n = 0;
+  for (auto& [cell, solid] : cells) {
+    const std::string piece = name + "_" + std::to_string(n++);
+    parts::child(t.scene, piece, holder).addComponent<MeshCollider>(solid.build(piece));
+  }
 }
 
 // Tries random points of the ground (margin in from its edges), twenty tries for each of
@@ -88,7 +99,7 @@ void TrackScenery::buildRocks(TrackContext& t, Random& random) {
 void TrackScenery::buildTrees(TrackContext& t, Random& random) {
   SceneObject& holder = parts::child(t.scene, "Trees", t.root);
   MeshBuilder trunks, crowns;
-  std::map<std::pair<int, int>, MeshBuilder> solids;
+  Cells solids;
   const auto accepts = [](float clear) { return clear >= kTreeClearance && clear <= kTreeBand; };
   scatter(t, random, t.data.scenery.trees, 10.0f, accepts, [&](float x, float z) {
     const float height = random.range(5.0f, 11.0f), radius = height * 0.035f;
@@ -99,14 +110,10 @@ void TrackScenery::buildTrees(TrackContext& t, Random& random) {
                   Mat4::translation(base + Vec3(0, height * 0.3f, 0)));
     crowns.append(shapes::cone(height * 0.16f, height * 0.4f, 7),
                   Mat4::translation(base + Vec3(0, height * 0.6f, 0)));
-    const std::pair<int, int> cell{static_cast<int>(std::floor(x / kTreeCell)),
-                                   static_cast<int>(std::floor(z / kTreeCell))};
-    solids[cell].append(shapes::cylinder(radius + 0.1f, height * 0.5f, 6),
-                        Mat4::translation(base + Vec3(0, height * 0.25f, 0)));
+    solids[cellOf(base)].append(shapes::cylinder(radius + 0.1f, height * 0.5f, 6),
+                                Mat4::translation(base + Vec3(0, height * 0.25f, 0)));
   });
-  int cells = 0;
-  for (auto& [cell, solid] : solids)
-    addSolid(t, holder.node(), "TreeTrunks_" + std::to_string(cells++), solid);
+  addSolids(t, holder.node(), "TreeTrunks", solids);
   parts::meshObject(t.scene, "Trunks", holder.node(), trunks.build("TreeTrunks"), t.palette.bark);
   parts::meshObject(t.scene, "Crowns", holder.node(), crowns.build("TreeCrowns"), t.palette.leaves);
 }
@@ -116,11 +123,10 @@ void TrackScenery::buildFences(TrackContext& t, Random& random) {
   MeshBuilder fence;
   const float length = t.road.length();
   const float from = t.data.grid.front + 10.0f, to = length - 15.0f;
-  int stretches = 0;
+  Cells solids;
   for (float start = from; start + kFenceStretch < to; start += kFenceStretch) {
     for (float side : {-1.0f, 1.0f}) {
       if (random.value() > t.data.scenery.fenceShare) continue;
-      MeshBuilder solid;
       Vec3 previous;
       for (float s = start; s <= start + kFenceStretch + 0.01f; s += kFencePostSpacing) {
         const RoadSurface::Frame f = t.road.frameAt(s);
@@ -136,14 +142,14 @@ void TrackScenery::buildFences(TrackContext& t, Random& random) {
           for (float h : {0.55f, 1.05f})
             fence.append(shapes::box({0.06f, 0.18f, span}),
                          Mat4::trs(mid + Vec3(0, h, 0), along, Vec3::one()));
-          solid.append(shapes::box({0.2f, 1.3f, span}),
-                       Mat4::trs(mid + Vec3(0, 0.65f, 0), along, Vec3::one()));
+          solids[cellOf(mid)].append(shapes::box({0.2f, 1.3f, span}),
+                                     Mat4::trs(mid + Vec3(0, 0.65f, 0), along, Vec3::one()));
         }
         previous = post;
       }
-      addSolid(t, holder.node(), "FenceStretch_" + std::to_string(stretches++), solid);
     }
   }
+  addSolids(t, holder.node(), "FenceSolids", solids);
   parts::meshObject(t.scene, "Rails", holder.node(), fence.build("Fences"), t.palette.wood);
 }
 
