@@ -123,10 +123,14 @@ void TrackScenery::buildFences(TrackContext& t, Random& random) {
   MeshBuilder fence;
   const float length = t.road.length();
   const float from = t.data.grid.front + 10.0f, to = length - 15.0f;
+  // A collider per stretch: riders lean on fences, and the autopilot's way off one is tuned
+  // for stretches of their own.
   Cells solids;
+  int stretch = 0;
   for (float start = from; start + kFenceStretch < to; start += kFenceStretch) {
     for (float side : {-1.0f, 1.0f}) {
       if (random.value() > t.data.scenery.fenceShare) continue;
+      ++stretch;
       Vec3 previous;
       for (float s = start; s <= start + kFenceStretch + 0.01f; s += kFencePostSpacing) {
         const RoadSurface::Frame f = t.road.frameAt(s);
@@ -142,8 +146,8 @@ void TrackScenery::buildFences(TrackContext& t, Random& random) {
           for (float h : {0.55f, 1.05f})
             fence.append(shapes::box({0.06f, 0.18f, span}),
                          Mat4::trs(mid + Vec3(0, h, 0), along, Vec3::one()));
-          solids[cellOf(mid)].append(shapes::box({0.2f, 1.3f, span}),
-                                     Mat4::trs(mid + Vec3(0, 0.65f, 0), along, Vec3::one()));
+          solids[{stretch, 0}].append(shapes::box({0.2f, 1.3f, span}),
+                                      Mat4::trs(mid + Vec3(0, 0.65f, 0), along, Vec3::one()));
         }
         previous = post;
       }
