@@ -123,8 +123,8 @@ void TrackScenery::buildFences(TrackContext& t, Random& random) {
   MeshBuilder fence;
   const float length = t.road.length();
   const float from = t.data.grid.front + 10.0f, to = length - 15.0f;
-  // A collider per stretch: riders lean on fences, and the autopilot's way off one is tuned
-  // for stretches of their own.
+  // A collider per stretch: merged by square, as the trees are, the fences held the autopilot's
+  // bike fast on the canyon track's later levels.
   Cells solids;
   int stretch = 0;
   for (float start = from; start + kFenceStretch < to; start += kFenceStretch) {
