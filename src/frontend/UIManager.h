@@ -1,6 +1,6 @@
 #pragma once
 // The menu and riding screen navigator. Holds only what the level run needs so far: the
-// instance and the mud splash overlay that GO hides.
+// instance, the mud splash overlay that GO hides and the in-ride screen.
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
@@ -12,6 +12,8 @@ class UIManager : public Behaviour {
   static inline Ref<UIManager> Instance;
 
   Ref<SceneObject> MudSplash;
+  // The in-ride screen of a ride inside the menu scene.
+  Ref<SceneObject> GameplayUi;
 
   void awake() override;
 };

@@ -21,6 +21,8 @@ struct LaunchOptions {
   bool autopilot = false;
   std::optional<std::string> profileDir;
   std::optional<RideChoice> ride;
+  // The mode whose levels a headless campaign rides.
+  std::optional<int> campaign;
   uint32_t seed = 1;
   std::optional<std::string> screenshot;
   int frames = 120;

@@ -1,9 +1,8 @@
 #pragma once
-// Keeps the riding screen in step with the ride, after every frame's updates:
-// - the riding panel (buttons, speedometer, standings, the map and mirror frames) shows while
-//   the ride runs: from the moment the standings' clock starts until the finish or a knock-out;
-// - the mini-map and rear-view cameras draw only while it shows, each into the screen
-//   rectangle of its frame on the panel, so the views sit in their frames at every window size.
+// Keeps the riding screen's views in step with its riding panel, after every frame's updates:
+// the mini-map and rear-view cameras draw only while the panel shows (the opening shows it at
+// GO; the results and the pause panel hide it), each into the screen rectangle of its frame
+// on the panel, so the views sit in their frames at every window size.
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
@@ -15,7 +14,6 @@ namespace dg {
 class Camera;
 class Canvas;
 class RectTransform;
-class RideResultPanel;
 
 class RidingScreen : public Behaviour {
  public:
@@ -28,8 +26,6 @@ class RidingScreen : public Behaviour {
   static constexpr float kFrameInset = 4.0f;
 
   Ref<SceneObject> ridingPanel;
-  Ref<SceneObject> gameOverPanel;
-  Ref<RideResultPanel> result;
   Ref<Canvas> canvas;
   FramedView miniMap;
   FramedView rearView;

@@ -2,13 +2,16 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
-#include "content/hud/CountdownDisplay.h"
 #include "content/hud/HudSprites.h"
-#include "content/hud/RideResultPanel.h"
+#include "content/hud/OpeningScreen.h"
+#include "content/hud/RideScreens.h"
 #include "content/hud/RidingPanel.h"
 #include "content/hud/RidingScreen.h"
 #include "content/level/LevelCameras.h"
+#include "frontend/CanvasUI_Controller.h"
+#include "levelrun/GamePlayLoadingGo.h"
 #include "levelrun/GamePlayUI_Controller.h"
 #include "levelrun/HealthPointDisabler.h"
 #include "levelrun/ObjectDeactivator_Script.h"
@@ -96,11 +99,6 @@ Image& messagePanel(UiBuilder& ui, Node& canvas, const std::string& name,
   return p;
 }
 
-Text& hint(UiBuilder& ui, Node& panel, const std::string& text) {
-  return ui.label(panel, text, Place::at({0.5f, 0}, {0, 24}, {860, 50}), 30,
-                  {0.85f, 0.85f, 0.85f, 1});
-}
-
 // Shown by the back key: quit the game, or hide the panel and ride on.
 SceneObject& buildExitPanel(UiBuilder& ui, Node& canvas) {
   Image& exit = messagePanel(ui, canvas, "ExitPanel", "QUIT THE RACE?");
@@ -114,31 +112,31 @@ SceneObject& buildExitPanel(UiBuilder& ui, Node& canvas) {
   return exit.object();
 }
 
-RideResultPanel& buildResultPanel(UiBuilder& ui, SceneObject& canvas) {
-  Image& panel = messagePanel(ui, canvas.node(), "RideResult_Panel", "FINISHED");
-  RideResultPanel& result = canvas.addComponent<RideResultPanel>();
-  result.panel = panel.object();
-  ui.label(panel.node(), "POSITION", Place::at({0.5f, 1}, {-200, -160}, {360, 40}), 30, kCaption);
-  ui.label(panel.node(), "TIME", Place::at({0.5f, 1}, {200, -160}, {360, 40}), 30, kCaption);
-  result.placeText = ui.label(panel.node(), "", Place::at({0.5f, 1}, {-200, -200}, {360, 80}), 64);
-  result.timeText = ui.label(panel.node(), "", Place::at({0.5f, 1}, {200, -200}, {360, 80}), 64);
-  Button& again = ui.button(panel.node(), "RIDE AGAIN", Place::at({0.5f, 0}, {0, 86}, {380, 96}));
-  const Ref<RideResultPanel> target = result;
-  again.onClick.add([target] {
-    if (target) target->RideAgain();
+// The riding panel's pause button, beside the standings box.
+void buildPauseButton(UiBuilder& ui, const RidingPanel& riding, GamePlayUI_Controller& screen) {
+  Button& pause = ui.button(riding.root->node(), "II", Place::at({0, 1}, {372, -36}, {112, 112}),
+                            {{0, 0, 0, 0.5f}, Color::white(), 56});
+  pause.object().setName("PauseButton");
+  const Ref<GamePlayUI_Controller> target = screen;
+  pause.onClick.add([target] {
+    if (target) target->Pause_Func();
   });
-  hint(ui, panel.node(), "or press R");
-  return result;
 }
 
-CountdownDisplay& buildCountdown(UiBuilder& ui, SceneObject& canvas, const LevelCameras& cameras) {
-  CountdownDisplay& count = canvas.addComponent<CountdownDisplay>();
-  count.startCamera = cameras.startCamera;
-  count.label = ui.label(canvas.node(), "", Place::centred({600, 260}, {0, 120}), 200,
-                         {1, 0.85f, 0.2f, 1}, TextAnchor::MiddleCenter, true);
-  count.label->object().setActive(false);
-  count.sound = canvas.addComponent<AudioSource>();
-  return count;
+// The results screen over its canvas: the panels it switches, in order (panel 1 is the
+// riding panel), and the names of the computer riders its result list shows.
+void wireResults(UiBuilder& ui, SceneObject& canvas, const RidingPanel& riding,
+                 const std::vector<std::string>& riderNames, LevelHud& hud) {
+  GamePlayUI_Controller& screen = canvas.addComponent<GamePlayUI_Controller>();
+  CanvasUI_Controller& panels = canvas.addComponent<CanvasUI_Controller>();
+  std::vector<Ref<SceneObject>> screens = buildRideScreens(ui, canvas, screen);
+  screens.insert(screens.begin() + 1, riding.root);
+  panels.PanelUIReferencer_OBJ.Panels_Objects = screens;
+  screen.CanvasUI_REF = panels;
+  screen.GameplayUI = riding.root;
+  screen.AI_Nanme = riderNames;
+  buildPauseButton(ui, riding, screen);
+  hud.screen = screen;
 }
 
 void wireStandings(SceneObject& canvas, const RidingPanel& riding, LevelHud& hud) {
@@ -155,8 +153,6 @@ void wireUpkeep(SceneObject& canvas, const RidingPanel& riding, const LevelCamer
   RidingScreen& upkeep = canvas.addComponent<RidingScreen>();
   upkeep.canvas = canvas.getComponent<Canvas>();
   upkeep.ridingPanel = riding.root;
-  upkeep.gameOverPanel = hud.screen->GameOver_Panel;
-  upkeep.result = hud.result;
   upkeep.miniMap = {cameras.miniMapCamera, riding.miniMapFrame->getComponent<RectTransform>()};
   upkeep.rearView = {cameras.rearCamera, riding.rearViewFrame->getComponent<RectTransform>()};
   riding.root->setActive(false);
@@ -165,10 +161,12 @@ void wireUpkeep(SceneObject& canvas, const RidingPanel& riding, const LevelCamer
 
 }  // namespace
 
-LevelHud buildLevelHud(Scene& scene, const LevelCameras& cameras) {
+LevelHud buildLevelHud(Scene& scene, const LevelCameras& cameras, GamePlayLoadingGo& opening,
+                       const std::vector<std::string>& riderNames) {
   LevelHud hud;
   UiBuilder ui(scene);
   SceneObject& canvas = ui.canvas("GamePlayCanvas");
+  hud.canvas = canvas;
   // Arrow keys and the controller's stick steer the bike, not a selection on the screen.
   scene.system<UiSystem>().events().navigation = false;
 
@@ -177,18 +175,13 @@ LevelHud buildLevelHud(Scene& scene, const LevelCameras& cameras) {
   hud.controls = riding.relay;
   hud.miniMapImage = riding.miniMapFrame;
   wireStandings(canvas, riding, hud);
-
-  GamePlayUI_Controller& screen = canvas.addComponent<GamePlayUI_Controller>();
-  Image& gameOver = messagePanel(ui, canvas.node(), "GameOver_Panel", "KNOCKED OUT");
-  hint(ui, gameOver.node(), "Press R to ride again");
-  screen.GameOver_Panel = gameOver.object();
-  hud.screen = screen;
+  wireResults(ui, canvas, riding, riderNames, hud);
   hud.exitPanel = buildExitPanel(ui, canvas.node());
 
   hud.livesPanel = buildLivesPanel(ui, canvas.node());
   hud.crashPictures = buildCrashPictures(ui, canvas.node());
-  buildCountdown(ui, canvas, cameras);
-  hud.result = buildResultPanel(ui, canvas);
+  opening.GamePlayUI = riding.root;
+  hud.screen->transitionLayer = buildOpeningScreen(ui, canvas, opening);
   wireUpkeep(canvas, riding, cameras, hud);
   return hud;
 }

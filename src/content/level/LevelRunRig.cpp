@@ -8,6 +8,7 @@
 #include "frontend/UIManager.h"
 #include "levelrun/GameManager.h"
 #include "levelrun/GamePlayLoadingGo.h"
+#include "levelrun/GamePlayUI_Controller.h"
 #include "levelrun/LevelHandler.h"
 #include "levelrun/LevelManager_Script.h"
 #include "levelrun/MiniMap_Script.h"
@@ -101,11 +102,15 @@ GameManager& buildLevelRun(Scene& scene, const LevelRunParts& parts) {
   levels.DirectBtnSelect = true;
   manager.LevelManager = levels;
 
+  GamePlayLoadingGo& opening = controller.addComponent<GamePlayLoadingGo>();
+  opening.GameManager_REF = manager;
   const LevelCameras cameras = buildLevelCameras(scene, controller.node());
-  const LevelHud hud = buildLevelHud(scene, cameras);
+  const LevelHud hud = buildLevelHud(scene, cameras, opening, parts.aiRiderNames);
   wireContent(manager, parts);
   wireScreens(manager, cameras, hud);
   manager.GameWinParticle_OBJ = buildFireworks(scene);
+  hud.screen->GameManager_REF = manager;
+  hud.screen->GameWinParticle_OBJ = manager.GameWinParticle_OBJ;
   // The riding buttons act on the bike chosen before the scene was loaded.
   const int bike = Constants::Current_Bike;
   if (parts.playerBikeHolder && bike >= 0 && bike < parts.playerBikeHolder->childCount()) {
@@ -113,8 +118,6 @@ GameManager& buildLevelRun(Scene& scene, const LevelRunParts& parts) {
   }
   buildServices(scene, manager);
 
-  GamePlayLoadingGo& opening = controller.addComponent<GamePlayLoadingGo>();
-  opening.GameManager_REF = manager;
   LevelHandler& handler = controller.addComponent<LevelHandler>();
   handler.GameManager = manager;
   handler.GamePlayLoadingGo = opening;

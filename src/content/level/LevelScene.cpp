@@ -87,6 +87,8 @@ void collectParts(Scene& scene, const GameData& data, const LevelContent& conten
   }
   parts.aiBikeHolder = content.aiBikeParent;
   for (const BuiltAIBike& bike : content.aiBikes) equipAiRider(bike);
+  for (const BikeCatalog::AIBike& rider : data.bikes.aiBikes)
+    parts.aiRiderNames.push_back(rider.name);
   parts.skyboxes = content.skyboxes;
   parts.snowColor = {0.86f, 0.9f, 1.0f, 1.0f};
 }
