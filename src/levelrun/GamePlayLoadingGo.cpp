@@ -108,9 +108,14 @@ void GamePlayLoadingGo::SetBool() {
   DontPlay = true;
 }
 
+// A race's introduction hands over to the countdown; so does the first day's in a knockout
+// ride, which would otherwise never start.
 void GamePlayLoadingGo::onCutSceneEnded() {
   FirstCutScenePlayed = true;
-  if (Constants::Current_Mode != ModeNumber::Race) return;
+  const bool countedRide = Constants::Current_Mode == ModeNumber::Race ||
+                           (firstDay_ && Constants::Current_Mode == ModeNumber::KnockOut);
+  firstDay_ = false;
+  if (!countedRide) return;
   startitmanual();
   StartGameAnim();
 }
@@ -184,6 +189,12 @@ Routine GamePlayLoadingGo::GameStartAfterGO() {
 
 void GamePlayLoadingGo::ForFirstTime() {
   FirstCutScenePlayed = false;
+  const int mode = Constants::Current_Mode;
+  const bool counted = mode == ModeNumber::Race || mode == ModeNumber::KnockOut;
+  if (!counted) {
+    PlayerPrefsManager_Script::_Instance->SetFirstDayGame();
+    return;
+  }
   setActive(GamePlayUI, false);
   if (!CutScenetrack1) {
     PlayerPrefsManager_Script::_Instance->SetFirstDayGame();
@@ -191,6 +202,7 @@ void GamePlayLoadingGo::ForFirstTime() {
     StartGameAnim();
     return;
   }
+  firstDay_ = true;
   startRoutine(Loading_321_G0_IEnum());
   CutScenetrack1->setActive(true);
   if (CutSceneManager* introduction = CutScenetrack1->getComponent<CutSceneManager>()) {

@@ -5,8 +5,9 @@
 //   bikes go 0.6 s of game time after GO;
 // - race: the introduction of the level's track plays (CutSceneManager); when it ends the
 //   start camera flies over the grid while the countdown runs, and GO releases the bikes.
-// On the very first day the scene waits for ForFirstTime instead, which plays the
-// introduction of track 1 whatever the level and ends the first day.
+// On the very first day the scene waits for ForFirstTime instead, which ends the first day
+// and, in a race or knockout ride, plays the introduction of track 1 whatever the level
+// before the countdown (a stunt ride has already started).
 //
 // The countdown shows child i of _123GO_Image for step i with the holder's "GameStart"
 // trigger and clip i, one step per picture in _123GO_Sprites; step kGoStep is GO. All of its
@@ -82,6 +83,8 @@ class GamePlayLoadingGo : public Behaviour {
   Ref<SceneObject> introductionOfTrack(int track) const;
   int levelTrack() const;
   void stopBikeAndPodium(bool logMissing);
+
+  bool firstDay_ = false;  // the first-day introduction is playing
 };
 
 }  // namespace dg

@@ -40,7 +40,6 @@ struct LevelRunParts {
   std::vector<Ref<Node>> stuntStartPoints;
   std::vector<Ref<SceneObject>> stuntFinishPoints;
   Ref<SceneObject> stuntEnvironment;
-  Ref<SceneObject> stuntCutScene;
 
   // Ray-cast probes of the bikes (on in stunt rides).
   std::vector<Ref<SceneObject>> bikeRaycast;

@@ -68,7 +68,6 @@ void wireContent(GameManager& manager, const LevelRunParts& parts) {
   manager.StuntStartPoints = parts.stuntStartPoints;
   manager.StuntFinishPoints = parts.stuntFinishPoints;
   manager.StuntModeEnvironment = parts.stuntEnvironment;
-  manager.StuntModeCutScene = parts.stuntCutScene;
   manager.BikeRaycast = parts.bikeRaycast;
   manager.RidersAdon = parts.riderAddOns;
   manager.Skyboxes = parts.skyboxes;

@@ -40,7 +40,7 @@ class RidingScreen : public RidingScreenFixture {
 };
 
 // The count's pictures show one at a time, each with its own spoken word, and the bikes go
-// 0.6 s after GO (a knockout ride: no introduction before the count).
+// 0.6 s after GO (a knockout ride, after the first day's introduction of track 1).
 TEST_F(RidingScreen, TheCountdownShowsThreeTwoOneAndGoEachWithItsWord) {
   ASSERT_TRUE(load(3, 1, false));
   const SceneObject& holder = object("123GO");
@@ -48,17 +48,19 @@ TEST_F(RidingScreen, TheCountdownShowsThreeTwoOneAndGoEachWithItsWord) {
   std::vector<std::string> seen;
   std::vector<AudioClipPtr> heard;
   double goAt = -1.0;
-  const bool went = stepUntil([&] {
-    for (Node* picture : holder.node().children()) {
-      const std::string& name = picture->object().name();
-      if (picture->object().activeInHierarchy() && (seen.empty() || seen.back() != name)) {
-        seen.push_back(name);
-        heard.push_back(voice.clip);
-        if (name == "Go") goAt = engine().time().realtimePrecise();
-      }
-    }
-    return PositionManager::Instance && PositionManager::Instance->GameGo_Bool;
-  });
+  const bool went = stepUntil(
+      [&] {
+        for (Node* picture : holder.node().children()) {
+          const std::string& name = picture->object().name();
+          if (picture->object().activeInHierarchy() && (seen.empty() || seen.back() != name)) {
+            seen.push_back(name);
+            heard.push_back(voice.clip);
+            if (name == "Go") goAt = engine().time().realtimePrecise();
+          }
+        }
+        return PositionManager::Instance && PositionManager::Instance->GameGo_Bool;
+      },
+      60.0f);
   ASSERT_TRUE(went);
   EXPECT_EQ(seen, (std::vector<std::string>{"Three", "Two", "One", "Go"}));
   EXPECT_EQ(heard, GamePlayLoadingGo::Instance->GameStart321GO_Clips);
