@@ -13,7 +13,6 @@
 #include "levelrun/StartFinishScript.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
-#include "platform/core/Log.h"
 #include "platform/core/Node.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
@@ -24,6 +23,7 @@
 #include "pvp/AIMultiplayerHandler.h"
 #include "pvp/PositionManager.h"
 #include "riding/BikeControl.h"
+#include "services/AdsManagerWrapper.h"
 #include "services/AnalyticsInitialization.h"
 #include "state/Constants.h"
 #include "state/LevelInfo_class.h"
@@ -95,7 +95,7 @@ void GamePlayUI_Controller::LateStart() {
 }
 
 void GamePlayUI_Controller::showPanel(std::string_view name) {
-  if (CanvasUI_REF) CanvasUI_REF->SpecialComandmentRev_Func(name);
+  if (CanvasUI_REF) CanvasUI_REF->SpecialComandmentRev_Func(std::string(name));
 }
 
 // Panel 1 of the canvas is the riding panel.
@@ -161,7 +161,7 @@ void GamePlayUI_Controller::NewHome() {
 }
 
 void GamePlayUI_Controller::ShowInterstitialAd() {
-  log().info("The ride asks for an interstitial ad");
+  if (AdsManagerWrapper::Instance) AdsManagerWrapper::Instance->ShowInterstitial();
 }
 
 // A win against three or more riders has moved Current_Level on; a restart steps back to the
@@ -254,6 +254,7 @@ void GamePlayUI_Controller::Next_Func() {
     GameManager_REF->StopGame();
     showPanel("GamePlay_Panel");
     time().setTimeScale(1.0f);
+    if (UIManager::Instance) UIManager::Instance->CanvasTransition_Func("ModeSelection_Canvas");
     return;
   }
   if (GameWon && !WinMovedLevelOn) ++Constants::Current_Level;

@@ -103,7 +103,7 @@ class WindowedRace : public ::testing::Test {
   Rgb atElement(const std::string& name, Vec2 offset = {}) {
     const SceneObject* element = scene().find(name);
     EXPECT_NE(element, nullptr) << name;
-    const Canvas& canvas = *scene().find("GamePlayCanvas")->getComponent<Canvas>();
+    const Canvas& canvas = *scene().find("GamePlay_Canvas")->getComponent<Canvas>();
     const Vec2 screen{static_cast<float>(width()), static_cast<float>(height())};
     const Rect r = element->getComponent<RectTransform>()->canvasRect(canvas.size(screen));
     const float scale = canvas.scaleFactor(screen);

@@ -39,8 +39,8 @@ AnimatorControllerPtr popController() {
   return controller;
 }
 
-void buildCountdown(UiBuilder& ui, SceneObject& canvas, GamePlayLoadingGo& opening) {
-  SceneObject& holder = ui.element(canvas.node(), "123GO", Place::centred({600, 340}, {0, 140}));
+void buildCountdown(UiBuilder& ui, Node& screen, GamePlayLoadingGo& opening) {
+  SceneObject& holder = ui.element(screen, "123GO", Place::centred({600, 340}, {0, 140}));
   holder.addComponent<Animator>().controller = popController();
   opening._123GO_Sprites = CountdownPictures::all();
   const char* names[] = {"Three", "Two", "One", "Go"};
@@ -62,12 +62,12 @@ void buildCountdown(UiBuilder& ui, SceneObject& canvas, GamePlayLoadingGo& openi
 
 }  // namespace
 
-SceneObject& buildOpeningScreen(UiBuilder& ui, SceneObject& canvas, GamePlayLoadingGo& opening) {
-  Image& black = ui.panel(canvas.node(), "BlackIMG", Place::fill(), Color(0, 0, 0, 1));
+SceneObject& buildOpeningScreen(UiBuilder& ui, Node& screen, GamePlayLoadingGo& opening) {
+  Image& black = ui.panel(screen, "BlackIMG", Place::fill(), Color(0, 0, 0, 1));
   black.object().setActive(false);
   opening.BlackIMG_OBJ = black.object();
-  buildCountdown(ui, canvas, opening);
-  Image& fade = ui.panel(canvas.node(), "TransitionLayer", Place::fill(), Color(0, 0, 0, 0.6f));
+  buildCountdown(ui, screen, opening);
+  Image& fade = ui.panel(screen, "TransitionLayer", Place::fill(), Color(0, 0, 0, 0.6f));
   fade.raycastTarget = false;
   fade.object().addComponent<ObjectDeactivator_Script>().DeactivationTime = kFadeSeconds;
   fade.object().setActive(false);

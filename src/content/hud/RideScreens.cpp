@@ -38,9 +38,9 @@ Button& button(UiBuilder& ui, Node& parent, const char* text, const Place& place
 }
 
 // A full-screen panel with a title near the top.
-Node& panel(UiBuilder& ui, SceneObject& canvas, const char* name, const char* title,
+Node& panel(UiBuilder& ui, Node& screen, const char* name, const char* title,
             Color titleColour = Color::white()) {
-  Image& p = ui.panel(canvas.node(), name, Place::fill(), kShade);
+  Image& p = ui.panel(screen, name, Place::fill(), kShade);
   ui.label(p.node(), title, Place::at({0.5f, 1}, {0, -70}, {1400, 120}), 90, titleColour,
            TextAnchor::MiddleCenter, true);
   p.object().setActive(false);
@@ -59,27 +59,27 @@ Text& figure(UiBuilder& ui, Node& parent, const char* caption, Vec2 at, int size
                   Color::white(), TextAnchor::MiddleCenter, true);
 }
 
-Node& pausePanel(UiBuilder& ui, SceneObject& canvas, GamePlayUI_Controller& screen) {
-  Node& p = panel(ui, canvas, "Pause_Panel", "PAUSED");
-  button(ui, p, "RESUME", Place::centred({440, 130}, {0, 90}), screen,
+Node& pausePanel(UiBuilder& ui, Node& screen, GamePlayUI_Controller& results) {
+  Node& p = panel(ui, screen, "Pause_Panel", "PAUSED");
+  button(ui, p, "RESUME", Place::centred({440, 130}, {0, 90}), results,
          &GamePlayUI_Controller::Resume_Func, kGoOn);
-  button(ui, p, "RESTART", Place::centred({440, 110}, {0, -60}), screen,
+  button(ui, p, "RESTART", Place::centred({440, 110}, {0, -60}), results,
          &GamePlayUI_Controller::NewRestart);
-  button(ui, p, "HOME", Place::centred({440, 110}, {0, -190}), screen,
+  button(ui, p, "HOME", Place::centred({440, 110}, {0, -190}), results,
          &GamePlayUI_Controller::NewHome, kLeave);
   return p;
 }
 
-Node& gameOverPanel(UiBuilder& ui, SceneObject& canvas, GamePlayUI_Controller& screen) {
-  Node& p = panel(ui, canvas, "GameOver_Panel", "KNOCKED OUT", Color(1.0f, 0.4f, 0.3f, 1));
+Node& gameOverPanel(UiBuilder& ui, Node& screen, GamePlayUI_Controller& results) {
+  Node& p = panel(ui, screen, "GameOver_Panel", "KNOCKED OUT", Color(1.0f, 0.4f, 0.3f, 1));
   ui.label(p, "Three lives are gone: the hurdles won this time.",
            Place::centred({1400, 80}, {0, 60}), 44, Color(0.9f, 0.9f, 0.9f, 1));
-  button(ui, p, "RETRY", buttonAt(-200, 120), screen, &GamePlayUI_Controller::NewRestart, kGoOn);
-  button(ui, p, "HOME", buttonAt(200, 120), screen, &GamePlayUI_Controller::NewHome, kLeave);
+  button(ui, p, "RETRY", buttonAt(-200, 120), results, &GamePlayUI_Controller::NewRestart, kGoOn);
+  button(ui, p, "HOME", buttonAt(200, 120), results, &GamePlayUI_Controller::NewHome, kLeave);
   return p;
 }
 
-void resultList(UiBuilder& ui, Node& parent, GamePlayUI_Controller& screen) {
+void resultList(UiBuilder& ui, Node& parent, GamePlayUI_Controller& results) {
   SceneObject& list =
       ui.element(parent, "ResultList", Place::at({0.5f, 1}, {520, -200}, {520, 340}));
   for (int row = 0; row < GamePlayUI_Controller::kResultRows; ++row) {
@@ -90,72 +90,71 @@ void resultList(UiBuilder& ui, Node& parent, GamePlayUI_Controller& screen) {
              40, Color(0.1f, 0.1f, 0.12f, 1), TextAnchor::MiddleLeft, true);
     Text& name = ui.label(background.node(), "", Place::fill(80, 0, 16, 0), 40,
                           Color(0.1f, 0.1f, 0.12f, 1), TextAnchor::MiddleLeft, true);
-    screen.BikePos_Texts.push_back(name);
+    results.BikePos_Texts.push_back(name);
   }
 }
 
-void stars(UiBuilder& ui, Node& parent, GamePlayUI_Controller& screen) {
+void stars(UiBuilder& ui, Node& parent, GamePlayUI_Controller& results) {
   for (int i = 0; i < GamePlayUI_Controller::kStars; ++i) {
     const float x = -520.0f + 150.0f * static_cast<float>(i - 1);
     Image& star = ui.image(parent, "Star" + std::to_string(i + 1),
                            Place::at({0.5f, 1}, {x, -580}, {130, 130}), HudSprites::disc(), kStar);
     ui.label(star.node(), "*", Place::fill(0, 0, 0, 18), 120, Color(0.6f, 0.35f, 0.0f, 1),
              TextAnchor::MiddleCenter, true);
-    screen.Stars_OBJ.push_back(star.object());
+    results.Stars_OBJ.push_back(star.object());
   }
 }
 
-Node& levelCompletePanel(UiBuilder& ui, SceneObject& canvas, GamePlayUI_Controller& screen) {
-  Node& p = panel(ui, canvas, "LevelComplete_Panel", "LEVEL COMPLETE", kStar);
-  screen.CurrentLevel_Text = figure(ui, p, "LEVEL", {-720, -200});
-  screen.CupPosDisplayer_Text = figure(ui, p, "POSITION", {-320, -200});
-  screen.Gametime_Text = figure(ui, p, "TIME", {-720, -380});
-  screen.Cash_Text = figure(ui, p, "CASH", {-320, -380});
-  stars(ui, p, screen);
-  resultList(ui, p, screen);
-  screen.ProgressionBar = buildProgressionBar(ui, p).object();
-  button(ui, p, "HOME", buttonAt(-420), screen, &GamePlayUI_Controller::NewHome, kLeave);
-  button(ui, p, "RESTART", buttonAt(0), screen, &GamePlayUI_Controller::NewRestart);
-  screen.NextButton =
-      button(ui, p, "NEXT", buttonAt(420), screen, &GamePlayUI_Controller::NewNextLevel, kGoOn)
+Node& levelCompletePanel(UiBuilder& ui, Node& screen, GamePlayUI_Controller& results) {
+  Node& p = panel(ui, screen, "LevelComplete_Panel", "LEVEL COMPLETE", kStar);
+  results.CurrentLevel_Text = figure(ui, p, "LEVEL", {-720, -200});
+  results.CupPosDisplayer_Text = figure(ui, p, "POSITION", {-320, -200});
+  results.Gametime_Text = figure(ui, p, "TIME", {-720, -380});
+  results.Cash_Text = figure(ui, p, "CASH", {-320, -380});
+  stars(ui, p, results);
+  resultList(ui, p, results);
+  results.ProgressionBar = buildProgressionBar(ui, p).object();
+  button(ui, p, "HOME", buttonAt(-420), results, &GamePlayUI_Controller::NewHome, kLeave);
+  button(ui, p, "RESTART", buttonAt(0), results, &GamePlayUI_Controller::NewRestart);
+  results.NextButton =
+      button(ui, p, "NEXT", buttonAt(420), results, &GamePlayUI_Controller::NewNextLevel, kGoOn)
           .object();
   return p;
 }
 
-Node& levelFailedPanel(UiBuilder& ui, SceneObject& canvas, GamePlayUI_Controller& screen) {
-  Node& p = panel(ui, canvas, "LevelFailed_Panel", "NOT THIS TIME", Color(1.0f, 0.55f, 0.35f, 1));
+Node& levelFailedPanel(UiBuilder& ui, Node& screen, GamePlayUI_Controller& results) {
+  Node& p = panel(ui, screen, "LevelFailed_Panel", "NOT THIS TIME", Color(1.0f, 0.55f, 0.35f, 1));
   ui.label(p, "Finish higher up to win the level.", Place::centred({1400, 70}, {0, 250}), 44,
            Color(0.9f, 0.9f, 0.9f, 1));
-  screen.FailedPosition_Text = figure(ui, p, "POSITION", {-250, -360}, 110);
-  screen.FailedTime_Text = figure(ui, p, "TIME", {250, -360}, 110);
-  button(ui, p, "RETRY", buttonAt(-200, 120), screen, &GamePlayUI_Controller::NewRestart, kGoOn);
-  button(ui, p, "HOME", buttonAt(200, 120), screen, &GamePlayUI_Controller::NewHome, kLeave);
+  results.FailedPosition_Text = figure(ui, p, "POSITION", {-250, -360}, 110);
+  results.FailedTime_Text = figure(ui, p, "TIME", {250, -360}, 110);
+  button(ui, p, "RETRY", buttonAt(-200, 120), results, &GamePlayUI_Controller::NewRestart, kGoOn);
+  button(ui, p, "HOME", buttonAt(200, 120), results, &GamePlayUI_Controller::NewHome, kLeave);
   return p;
 }
 
-void gemNotice(UiBuilder& ui, SceneObject& canvas, GamePlayUI_Controller& screen) {
-  Image& notice =
-      ui.panel(canvas.node(), "FreeGemsPanel", Place::at({0.5f, 0.5f}, {0, 120}, {760, 150}),
-               Color(0.35f, 0.2f, 0.75f, 0.95f));
+void gemNotice(UiBuilder& ui, Node& screen, GamePlayUI_Controller& results) {
+  Image& notice = ui.panel(screen, "FreeGemsPanel", Place::at({0.5f, 0.5f}, {0, 120}, {760, 150}),
+                           Color(0.35f, 0.2f, 0.75f, 0.95f));
   ui.label(notice.node(), "+5 GEMS", Place::fill(0, 40, 0, 0), 72, Color::white(),
            TextAnchor::MiddleCenter, true);
   ui.label(notice.node(), "a bonus for every fourth ride", Place::at({0.5f, 0}, {0, 14}, {740, 40}),
            30, Color(0.9f, 0.85f, 1.0f, 1));
   notice.object().addComponent<ObjectDeactivator_Script>().DeactivationTime = kGemNoticeSeconds;
   notice.object().setActive(false);
-  screen.freegemspanel = notice.object();
+  results.freegemspanel = notice.object();
 }
 
 }  // namespace
 
-std::vector<Ref<SceneObject>> buildRideScreens(UiBuilder& ui, SceneObject& canvas,
-                                               GamePlayUI_Controller& screen) {
+std::vector<Ref<SceneObject>> buildRideScreens(UiBuilder& ui, Node& screen,
+                                               GamePlayUI_Controller& results) {
   std::vector<Ref<SceneObject>> panels;
-  panels.emplace_back(&pausePanel(ui, canvas, screen).object());
-  panels.emplace_back(&gameOverPanel(ui, canvas, screen).object());
-  panels.emplace_back(&levelCompletePanel(ui, canvas, screen).object());
-  panels.emplace_back(&levelFailedPanel(ui, canvas, screen).object());
-  gemNotice(ui, canvas, screen);
+  panels.emplace_back(&pausePanel(ui, screen, results).object());
+  panels.emplace_back(&gameOverPanel(ui, screen, results).object());
+  panels.emplace_back(&levelCompletePanel(ui, screen, results).object());
+  panels.emplace_back(&levelFailedPanel(ui, screen, results).object());
+  gemNotice(ui, screen, results);
   return panels;
 }
 

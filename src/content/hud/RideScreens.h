@@ -6,8 +6,9 @@
 //   LevelComplete_Panel   the level, place, time, cash and stars of a won ride, the list of
 //                         riders, the progression bar (race mode), and home, restart, next
 //   LevelFailed_Panel     a finished ride that is not won: place and time, retry and home
-// plus the gem bonus notice. Fills the results screen's fields and returns the panels in the
-// canvas's panel order after the riding panel. Call inside the scene's construction.
+// plus the gem bonus notice, all on the canvas's screen. Fills the results screen's fields and
+// returns the panels in the canvas's panel order without the riding panel. Call inside the scene's
+// construction.
 
 #include <vector>
 
@@ -16,10 +17,11 @@
 namespace dg {
 
 class GamePlayUI_Controller;
+class Node;
 class SceneObject;
 class UiBuilder;
 
-std::vector<Ref<SceneObject>> buildRideScreens(UiBuilder& ui, SceneObject& canvas,
-                                               GamePlayUI_Controller& screen);
+std::vector<Ref<SceneObject>> buildRideScreens(UiBuilder& ui, Node& screen,
+                                               GamePlayUI_Controller& results);
 
 }  // namespace dg

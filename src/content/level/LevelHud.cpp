@@ -123,20 +123,28 @@ void buildPauseButton(UiBuilder& ui, const RidingPanel& riding, GamePlayUI_Contr
   });
 }
 
-// The results screen over its canvas: the panels it switches, in order (panel 1 is the
-// riding panel), and the names of the computer riders its result list shows.
-void wireResults(UiBuilder& ui, SceneObject& canvas, const RidingPanel& riding,
+// The line the level-complete panel adds for a rider who finished outside the first three.
+SceneObject& buildLevelCompleteDetail(UiBuilder& ui, SceneObject& levelComplete) {
+  Text& detail = ui.label(levelComplete.node(), "FINISH IN THE FIRST THREE TO EARN STARS",
+                          Place::at({0.5f, 1}, {-520, -700}, {760, 40}), 28, kCaption);
+  detail.object().setActive(false);
+  return detail.object();
+}
+
+// The results screen over the canvas's screen: the panels it switches, in order (panel 1 is
+// the riding panel), and the names of the computer riders its result list shows.
+void wireResults(UiBuilder& ui, SceneObject& canvas, Node& screen, const RidingPanel& riding,
                  const std::vector<std::string>& riderNames, LevelHud& hud) {
-  GamePlayUI_Controller& screen = canvas.addComponent<GamePlayUI_Controller>();
-  CanvasUI_Controller& panels = canvas.addComponent<CanvasUI_Controller>();
-  std::vector<Ref<SceneObject>> screens = buildRideScreens(ui, canvas, screen);
-  screens.insert(screens.begin() + 1, riding.root);
-  panels.PanelUIReferencer_OBJ.Panels_Objects = screens;
-  screen.CanvasUI_REF = panels;
-  screen.GameplayUI = riding.root;
-  screen.AI_Nanme = riderNames;
-  buildPauseButton(ui, riding, screen);
-  hud.screen = screen;
+  GamePlayUI_Controller& results = canvas.addComponent<GamePlayUI_Controller>();
+  std::vector<Ref<SceneObject>> panels = buildRideScreens(ui, screen, results);
+  panels.insert(panels.begin() + 1, riding.root);
+  hud.canvas->PanelUIReferencer_OBJ.Panels_Objects = panels;
+  hud.canvas->LevelCompDetail = buildLevelCompleteDetail(ui, *panels[3]);
+  results.CanvasUI_REF = hud.canvas;
+  results.GameplayUI = riding.root;
+  results.AI_Nanme = riderNames;
+  buildPauseButton(ui, riding, results);
+  hud.screen = results;
 }
 
 void wireStandings(SceneObject& canvas, const RidingPanel& riding, LevelHud& hud) {
@@ -165,23 +173,24 @@ LevelHud buildLevelHud(Scene& scene, const LevelCameras& cameras, GamePlayLoadin
                        const std::vector<std::string>& riderNames) {
   LevelHud hud;
   UiBuilder ui(scene);
-  SceneObject& canvas = ui.canvas("GamePlayCanvas");
-  hud.canvas = canvas;
+  SceneObject& canvas = ui.canvas("GamePlay_Canvas");
+  hud.canvas = canvas.addComponent<CanvasUI_Controller>();
+  Node& screen = ui.element(canvas.node(), "GamePlay_Screen", Place::fill()).node();
   // Arrow keys and the controller's stick steer the bike, not a selection on the screen.
   scene.system<UiSystem>().events().navigation = false;
 
-  const RidingPanel riding = buildRidingPanel(scene, canvas);
+  const RidingPanel riding = buildRidingPanel(scene, canvas, screen);
   hud.ridingPanel = riding.root;
   hud.controls = riding.relay;
   hud.miniMapImage = riding.miniMapFrame;
   wireStandings(canvas, riding, hud);
-  wireResults(ui, canvas, riding, riderNames, hud);
-  hud.exitPanel = buildExitPanel(ui, canvas.node());
+  wireResults(ui, canvas, screen, riding, riderNames, hud);
+  hud.exitPanel = buildExitPanel(ui, screen);
 
-  hud.livesPanel = buildLivesPanel(ui, canvas.node());
-  hud.crashPictures = buildCrashPictures(ui, canvas.node());
+  hud.livesPanel = buildLivesPanel(ui, screen);
+  hud.crashPictures = buildCrashPictures(ui, screen);
   opening.GamePlayUI = riding.root;
-  hud.screen->transitionLayer = buildOpeningScreen(ui, canvas, opening);
+  hud.screen->transitionLayer = buildOpeningScreen(ui, screen, opening);
   wireUpkeep(canvas, riding, cameras, hud);
   return hud;
 }

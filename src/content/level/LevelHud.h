@@ -1,13 +1,22 @@
 #pragma once
-// The riding screen of the level scene ("GamePlayCanvas"), whose panels the results screen
-// (GamePlayUI_Controller, on the canvas) switches: the riding panel with the riding buttons,
-// pause button, speedometer, standings labels (place, lap, clock), wrong-way picture,
-// mini-map and rear-view frames (RidingPanel); the pause, knocked-out, level-complete and
-// level-failed panels (RideScreens). Beside them: the knockout lives panel (its first child
-// holds one life icon per life), the crash pictures that fade out by themselves, the quit
-// panel, and the opening's black cover, 3-2-1-GO and fade (OpeningScreen, filled into the
-// opening). The screen's keyboard and controller navigation is off: the arrows steer the
-// bike. RidingScreen keeps the map and mirror cameras in step with the riding panel.
+// The gameplay canvas of the level scene ("GamePlay_Canvas", the navigator's canvas 6). Its
+// screen (the canvas's first child, which CanvasUI_Controller shows and hides) holds the
+// panels the results screen (GamePlayUI_Controller, on the canvas) switches between, in
+// this order:
+//   "Pause_Panel"          PAUSED: resume, restart, home
+//   "GamePlay_Panel"       the riding panel, index 1 as the results expect: riding buttons,
+//                          pause button, speedometer, standings labels (place, lap, clock),
+//                          wrong-way picture, mini-map and rear-view frames (RidingPanel);
+//                          also the navigator's GameplayUi
+//   "GameOver_Panel"       the knocked-out screen of a knockout ride
+//   "LevelComplete_Panel"  a won ride's result, with the progression bar; its detail line
+//                          (LevelCompDetail) shows at a place of 4 or worse
+//   "LevelFailed_Panel"    a finished ride that is not won
+// (RideScreens), and beside them the knockout lives panel (its first child holds one life
+// icon per life), the crash pictures that fade out by themselves, the quit panel and the
+// opening's black cover, 3-2-1-GO and fade (OpeningScreen, filled into the opening).
+// The screen's keyboard and controller navigation is off: the arrows steer the bike.
+// RidingScreen keeps the map and mirror cameras in step with the riding panel.
 
 #include <string>
 #include <vector>
@@ -16,6 +25,7 @@
 
 namespace dg {
 
+class CanvasUI_Controller;
 class Node;
 class Scene;
 class SceneObject;
@@ -27,6 +37,7 @@ class GamePlayLoadingGo;
 struct LevelCameras;
 
 struct LevelHud {
+  Ref<CanvasUI_Controller> canvas;
   Ref<PositionManager> standings;
   Ref<GamePlayUI_Controller> screen;
   Ref<SceneObject> miniMapImage;
@@ -36,7 +47,6 @@ struct LevelHud {
   Ref<SceneObject> ridingPanel;
   Ref<RidingInputRelay> controls;
   Ref<RidingScreen> upkeep;
-  Ref<SceneObject> canvas;
 };
 
 // riderNames: the computer riders' names, in rider order, for the result list.
