@@ -7,9 +7,12 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <string>
 
+#include "content/cutscene/CutSceneDirector.h"
 #include "content/data/DataDirectory.h"
+#include "frontend/CutSceneCheck.h"
 #include "launch/HeadlessRide.h"
 #include "launch/WindowedGame.h"
 #include "levelrun/GameManager.h"
@@ -21,6 +24,7 @@
 #include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
 #include "platform/render/CameraView.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -171,6 +175,45 @@ TEST_F(WindowedRace, TheEndOfARideShowsItsResultPanel) {
   const Text& timeText = results.GameWin_Bool ? *results.Gametime_Text : *results.FailedTime_Text;
   EXPECT_EQ(timeText.text, time);
   const Rgb inside = atElement(shown, {-0.25f, -0.05f});
+  EXPECT_LT(inside.r + inside.g + inside.b, 180) << inside;
+}
+
+// The first ride's introduction of track 1, one picture per shot kept for people to look at:
+// each shot shows the world (many colours, not a plain sky or a black screen).
+TEST_F(WindowedRace, TheIntroductionFilmsTheTrackShotByShot) {
+  HeadlessDriver driver(game->engine(), WindowedGame::kFixedFrameSeconds);
+  const CutSceneDirector* director = nullptr;
+  ASSERT_TRUE(driver.runUntil(
+      [&] {
+        const CutSceneCheck* set = scene().findObjectOfType<CutSceneCheck>();
+        director = set ? set->object().getComponent<CutSceneDirector>() : nullptr;
+        return director != nullptr;
+      },
+      5.0f));
+  float shotStart = 0.0f;
+  for (size_t shot = 0; shot < director->shots.size(); ++shot) {
+    const float middle = shotStart + director->shots[shot].seconds * 0.6f;
+    ASSERT_TRUE(driver.runUntil([&] { return director->elapsed() >= middle; }, 60.0f));
+    game->runner().runFrames(2, WindowedGame::kFixedFrameSeconds);
+    capture("introduction_shot_" + std::to_string(shot + 1) + ".png");
+    std::set<int> colours;
+    for (size_t i = 0; i + 3 < picture.size(); i += 4 * 97) {
+      colours.insert((picture[i] / 16) << 8 | (picture[i + 1] / 16) << 4 | picture[i + 2] / 16);
+    }
+    EXPECT_GT(colours.size(), 40u) << director->shots[shot].name;
+    shotStart += director->shots[shot].seconds;
+  }
+}
+
+TEST_F(WindowedRace, ThePauseButtonShowsThePausePanel) {
+  ASSERT_TRUE(game->skipToGo());
+  game->runner().runFrames(20, WindowedGame::kFixedFrameSeconds);
+  scene().find("PauseButton")->getComponent<Button>()->click();
+  game->runner().runFrames(3, WindowedGame::kFixedFrameSeconds);
+  capture("pause_screenshot.png");
+  EXPECT_TRUE(scene().find("Pause_Panel"));
+  EXPECT_FLOAT_EQ(game->engine().time().timeScale(), 0.0f);
+  const Rgb inside = atElement("Pause_Panel", {-0.3f, 0.3f});
   EXPECT_LT(inside.r + inside.g + inside.b, 180) << inside;
 }
 
