@@ -74,7 +74,9 @@ TEST(Campaign, TheRaceCampaignRidesTheLevelsInOrderWithTheirRewards) {
   EXPECT_EQ(summary["levelsUnlocked"]["2"], expectedLevel);
   EXPECT_EQ(summary["cash"], cash);
   EXPECT_EQ(summary["gems"], gems);
-  if (expectedLevel >= 5) EXPECT_GE(gems, 5) << "the gems of level 5";
+  if (expectedLevel >= 5) {
+    EXPECT_GE(gems, 5) << "the gems of level 5";
+  }
 }
 
 }  // namespace

@@ -64,6 +64,8 @@ void buildServices(Scene& scene, GameManager& manager) {
   SceneObject& music = scene.createObject("SoundManager");
   AudioSource& source = music.addComponent<AudioSource>();
   source.loop = true;
+  // The music plays on over the pause screen.
+  source.ignoreListenerPause = true;
   music.addComponent<SoundManager>().MusicSource = source;
   manager.Mobile_Input = &manager.object().addComponent<MobileInput>();
   manager.Mobile_Input->setEnabled(false);
