@@ -163,8 +163,10 @@ Routine GamePlayLoadingGo::countSteps(bool releaseAtGo) {
     if (_123GO_Image && i < static_cast<size_t>(_123GO_Image->node().childCount())) {
       picture = &_123GO_Image->node().child(static_cast<int>(i)).object();
       picture->setActive(true);
-      if (Animator* animation = _123GO_Image->getComponent<Animator>())
+      if (Animator* animation = _123GO_Image->getComponent<Animator>()) {
+        animation->setEnabled(true);
         animation->setTrigger("GameStart");
+      }
     }
     if (GameStart321Go_AudioSource && i < GameStart321GO_Clips.size()) {
       GameStart321Go_AudioSource->clip = GameStart321GO_Clips[i];
@@ -179,6 +181,9 @@ Routine GamePlayLoadingGo::countSteps(bool releaseAtGo) {
     co_await waitRealSeconds(fadeouttime);
     if (picture) picture->setActive(false);
   }
+  // The holder's animation rests between counts.
+  if (Animator* animation = _123GO_Image ? _123GO_Image->getComponent<Animator>() : nullptr)
+    animation->setEnabled(false);
 }
 
 Routine GamePlayLoadingGo::GameStartAfterGO() {

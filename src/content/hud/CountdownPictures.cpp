@@ -33,6 +33,24 @@ Stroke arc(Vec2 centre, Vec2 radius, float a0, float a1, int points = 24) {
   return out;
 }
 
+// A stroke's pieces, each with its middle and half length, so a point's distance to the
+// glyph skips every piece that cannot be nearer than the nearest found so far.
+struct Piece {
+  Vec2 a, b, middle;
+  float halfLength;
+};
+
+std::vector<Piece> piecesOf(const std::vector<Stroke>& strokes) {
+  std::vector<Piece> out;
+  for (const Stroke& s : strokes) {
+    for (size_t i = 0; i + 1 < s.size(); ++i) {
+      out.push_back(
+          {s[i], s[i + 1], (s[i] + s[i + 1]) * 0.5f, (s[i + 1] - s[i]).magnitude() * 0.5f});
+    }
+  }
+  return out;
+}
+
 float segmentDistance(Vec2 p, Vec2 a, Vec2 b) {
   const Vec2 ab = b - a, ap = p - a;
   const float lengthSquared = std::max(ab.x * ab.x + ab.y * ab.y, 1e-6f);
@@ -40,12 +58,11 @@ float segmentDistance(Vec2 p, Vec2 a, Vec2 b) {
   return (ap - ab * t).magnitude();
 }
 
-float distanceTo(const std::vector<Stroke>& strokes, Vec2 p) {
+float distanceTo(const std::vector<Piece>& pieces, Vec2 p) {
   float nearest = 1e9f;
-  for (const Stroke& s : strokes) {
-    for (size_t i = 0; i + 1 < s.size(); ++i)
-      nearest = std::min(nearest, segmentDistance(p, s[i], s[i + 1]));
-    if (s.size() == 1) nearest = std::min(nearest, (p - s[0]).magnitude());
+  for (const Piece& piece : pieces) {
+    if ((p - piece.middle).magnitude() - piece.halfLength >= nearest) continue;
+    nearest = std::min(nearest, segmentDistance(p, piece.a, piece.b));
   }
   return nearest;
 }
@@ -64,14 +81,15 @@ Color over(const Color& top, const Color& below) {
 
 SpritePtr draw(const std::string& name, int width, const std::vector<Stroke>& strokes, Color light,
                Color dark) {
+  const std::vector<Piece> pieces = piecesOf(strokes);
   auto texture = std::make_shared<Texture>(name, width, kHeight);
   texture->wrap = TextureWrap::Clamp;
   texture->filter = TextureFilter::Bilinear;
   for (int y = 0; y < kHeight; ++y) {
     for (int x = 0; x < width; ++x) {
       const Vec2 p{(x + 0.5f - width * 0.5f) / kUnit, (y + 0.5f - kHeight * 0.5f) / kUnit};
-      const float d = distanceTo(strokes, p) - kStroke;
-      const float shadow = cover(distanceTo(strokes, p - kShadowShift) - kStroke - kOutline);
+      const float d = distanceTo(pieces, p) - kStroke;
+      const float shadow = cover(distanceTo(pieces, p - kShadowShift) - kStroke - kOutline);
       const Color fill = lerp(dark, light, std::clamp(0.5f + p.y * 0.5f, 0.0f, 1.0f));
       const float edge = cover(d);
       const Color ink = lerp(Color(0.08f, 0.05f, 0.04f, cover(d - kOutline)), fill, edge);

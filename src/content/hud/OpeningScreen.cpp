@@ -41,7 +41,10 @@ AnimatorControllerPtr popController() {
 
 void buildCountdown(UiBuilder& ui, Node& screen, GamePlayLoadingGo& opening) {
   SceneObject& holder = ui.element(screen, "123GO", Place::centred({600, 340}, {0, 140}));
-  holder.addComponent<Animator>().controller = popController();
+  Animator& pop = holder.addComponent<Animator>();
+  pop.controller = popController();
+  // Enabled by the count while it runs.
+  pop.setEnabled(false);
   opening._123GO_Sprites = CountdownPictures::all();
   const char* names[] = {"Three", "Two", "One", "Go"};
   for (size_t i = 0; i < opening._123GO_Sprites.size(); ++i) {
