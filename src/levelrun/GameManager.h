@@ -109,6 +109,8 @@ class GameManager : public RunController {
   Ref<SceneObject> menuCamera() const override { return MainMenuCam; }
   // The stunt level's finish in a stunt ride.
   Ref<Node> finishTarget() const override;
+  // From GO until the standings stop (finish or stop).
+  bool rideInProgress() const override;
   // The final place the standings froze at the finish.
   std::optional<int> playerFinalPlace() const override;
 

@@ -197,12 +197,12 @@ void GamePlayLoadingGo::ForFirstTime() {
   const int mode = Constants::Current_Mode;
   const bool counted = mode == ModeNumber::Race || mode == ModeNumber::KnockOut;
   if (!counted) {
-    PlayerPrefsManager_Script::_Instance->SetFirstDayGame();
+    endFirstDay();
     return;
   }
   setActive(GamePlayUI, false);
   if (!CutScenetrack1) {
-    PlayerPrefsManager_Script::_Instance->SetFirstDayGame();
+    endFirstDay();
     startitmanual();
     StartGameAnim();
     return;
@@ -223,12 +223,16 @@ void GamePlayLoadingGo::ForFirstTime() {
   startRoutine(LevelStart());
 }
 
-Routine GamePlayLoadingGo::LevelStart() {
+void GamePlayLoadingGo::endFirstDay() {
   if (AnalyticsInitialization::instance) {
     AnalyticsInitialization::instance->LogEvent("CutScene_Start_First_time_With_UI_" +
                                                 std::to_string(Constants::UINumber));
   }
   PlayerPrefsManager_Script::_Instance->SetFirstDayGame();
+}
+
+Routine GamePlayLoadingGo::LevelStart() {
+  endFirstDay();
   co_await waitSeconds(kFirstDayIntroduction);
   if (FirstCutScenePlayed) co_return;
   if (CutSceneManager* introduction = CutScenetrack1->getComponent<CutSceneManager>())

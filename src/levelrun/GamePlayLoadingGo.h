@@ -79,6 +79,8 @@ class GamePlayLoadingGo : public Behaviour {
   Routine LevelStart();
   Routine countSteps(bool releaseAtGo);
   void onCutSceneEnded();
+  // Logs the first ride's start and marks the first day as ended.
+  void endFirstDay();
   void showRidingCamera() const;
   Ref<SceneObject> introductionOfTrack(int track) const;
   int levelTrack() const;

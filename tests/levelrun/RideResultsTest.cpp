@@ -29,9 +29,12 @@ using testing::testLevel;
 
 class RideResults : public testing::LevelRunFixture {
  protected:
-  // Opens a race of one level, sets the final place and finishes the ride.
+  ~RideResults() override { AnalyticsInitialization::analyticsInitialized = false; }
+  // Opens a race of one level, sets the final place and finishes the ride; the analytics
+  // entry point is ready, so each event is echoed to the log.
   GamePlayUI_Controller& finish(int aiCount, int place, int mode = 2) {
     scene().createObject("Analytics").addComponent<AnalyticsInitialization>();
+    AnalyticsInitialization::analyticsInitialized = true;
     openLevel(mode, 4,
               {testLevel(1, 1, 2, 1, 1), testLevel(2, 1, 2, 1, 1), testLevel(3, 1, 2, 1, 1),
                testLevel(4, 1, aiCount, 1, 1.0f), testLevel(5, 1, aiCount, 1, 1.0f)});
@@ -67,7 +70,7 @@ TEST_F(RideResults, FifthOfSixWinsFiveHundredWithoutStarsAndLogsTheFailedEvent) 
   runFor(20.0f);
   EXPECT_TRUE(results.resultsDone());
   EXPECT_TRUE(shown("LevelComplete_Panel"));
-  EXPECT_TRUE(logged("analytics: Level_4_With_UI_0_Failed"));
+  EXPECT_TRUE(logged("Level_4_With_UI_0_Failed"));
 }
 
 TEST_F(RideResults, FirstPlacePaysTheFirstRewardWithThreeStarsAndRestartReplaysTheLevel) {
@@ -76,7 +79,7 @@ TEST_F(RideResults, FirstPlacePaysTheFirstRewardWithThreeStarsAndRestartReplaysT
   EXPECT_EQ(starsShown(results), 3);
   EXPECT_EQ(results.BikePos_Texts[0]->text, "Player");
   runFor(20.0f);
-  EXPECT_TRUE(logged("analytics: Level4_With_UI_0_Completed"));
+  EXPECT_TRUE(logged("Level4_With_UI_0_Completed"));
   results.Restart_Func();
   EXPECT_EQ(Constants::Current_Level, 4);
   EXPECT_EQ(manager->LevelManager->CurrentLevel_OBJ.Level_Value, 4);
