@@ -18,8 +18,8 @@ constexpr float kGoPeak = 1.0f;
 // Each row: time, F1, F2, F3, pitch, voice, breath, hiss, hiss cutoff.
 std::vector<Target> three() {
   return {{0.00f, 400, 1400, 2500, 130, 0.0f, 0.0f, 0.0f, 1800},
-          {0.02f, 400, 1400, 2500, 130, 0.0f, 0.0f, 0.35f, 1800},
-          {0.11f, 380, 1300, 1800, 132, 0.0f, 0.0f, 0.3f, 1800},
+          {0.02f, 400, 1400, 2500, 130, 0.0f, 0.0f, 0.2f, 1800},
+          {0.11f, 380, 1300, 1800, 132, 0.0f, 0.0f, 0.18f, 1800},
           {0.13f, 360, 1200, 1650, 134, 0.4f, 0.0f, 0.0f, 1800},  // the r
           {0.21f, 310, 1500, 1800, 132, 1.0f, 0.0f, 0.0f, 1800},
           {0.33f, 280, 2250, 2950, 124, 1.0f, 0.0f, 0.0f, 1800},  // ee
@@ -64,8 +64,11 @@ std::vector<Target> go() {
 AudioClipPtr say(const char* name, const std::vector<Target>& word, float peak) {
   FormantVoice voice(kRate);
   std::vector<float> samples = voice.speak(word);
+  const Synth synth(kRate);
+  // A few milliseconds in and out, so the word neither clicks on nor off.
+  synth.envelope(samples, 0.004f, 0.0f);
   Synth::normalise(samples, peak);
-  return Synth(kRate).clip(name, std::move(samples));
+  return synth.clip(name, std::move(samples));
 }
 
 }  // namespace
