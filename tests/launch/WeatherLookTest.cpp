@@ -75,11 +75,11 @@ class WeatherLook : public ::testing::TestWithParam<Look> {
 };
 
 TEST_P(WeatherLook, ALitCloudedSkyAndAMapInTheGroundsColour) {
-  // The sky between the place panel and the rear view, and right of the rear view: blue
+  // The sky between the pause button and the rear view, and right of the rear view: blue
   // overhead, and not one flat colour (the clouds and the sun's glow).
   Rgb lightest, darkest{255, 255, 255};
   int samples = 0, blue = 0;
-  for (float fx : {0.19f, 0.23f, 0.27f, 0.31f, 0.35f, 0.64f, 0.68f, 0.72f, 0.76f}) {
+  for (float fx : {0.27f, 0.3f, 0.33f, 0.36f, 0.64f, 0.68f, 0.72f, 0.76f}) {
     for (float fy : {0.86f, 0.9f, 0.94f, 0.98f}) {
       const Rgb c = at(fx, fy);
       ++samples;

@@ -39,11 +39,11 @@ std::vector<MaterialPtr> LevelContentBuilder::skyboxes(Weather weather) {
                    Color::rgb8(255, 206, 170, 210)},
                   clouds)};
     case Weather::Snow:
-      return {sky({"SkySnowBright", Color::rgb8(104, 156, 222), Color::rgb8(226, 236, 246),
-                   Color::rgb8(250, 252, 255, 220)},
+      return {sky({"SkySnowBright", Color::rgb8(96, 148, 218), Color::rgb8(198, 218, 242),
+                   Color::rgb8(250, 252, 255, 235)},
                   clouds),
-              sky({"SkySnowOvercast", Color::rgb8(146, 162, 186), Color::rgb8(214, 220, 230),
-                   Color::rgb8(232, 236, 242, 255)},
+              sky({"SkySnowOvercast", Color::rgb8(132, 150, 178), Color::rgb8(200, 208, 222),
+                   Color::rgb8(236, 240, 246, 255)},
                   clouds)};
     case Weather::Green:
       break;

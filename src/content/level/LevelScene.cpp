@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/bike/PlayerBikeAssembly.h"
+#include "content/cutscene/IntroductionBuilder.h"
 #include "content/data/GameData.h"
 #include "content/level/AiRider.h"
 #include "content/level/LevelContent.h"
@@ -14,9 +15,14 @@
 #include "content/level/LevelRunRig.h"
 #include "content/level/LevelScenery.h"
 #include "content/level/WeatherDust.h"
+#include "content/track/BuiltTrack.h"
 #include "levelrun/GameManager.h"
+#include "levelrun/GamePlayLoadingGo.h"
+#include "levelrun/GamePlayUI_Controller.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
+#include "platform/render/Camera.h"
+#include "riding/camSwitcher.h"
 #include "state/Constants.h"
 
 namespace dg {
@@ -37,6 +43,8 @@ void collectParts(Scene& scene, const GameData& data, const LevelContent& conten
   }
   parts.aiBikeHolder = content.aiBikeParent;
   for (const BuiltAIBike& bike : content.aiBikes) equipAiRider(bike);
+  for (const BikeCatalog::AIBike& rider : data.bikes.aiBikes)
+    parts.aiRiderNames.push_back(rider.name);
   parts.snowColor = {0.86f, 0.9f, 1.0f, 1.0f};
 }
 
@@ -45,6 +53,28 @@ void collectParts(Scene& scene, const GameData& data, const LevelContent& conten
 const LevelInfo_class& openingLevel(const std::vector<LevelInfo_class>& levels) {
   const int last = static_cast<int>(levels.size()) - 1;
   return levels[static_cast<size_t>(std::clamp(Constants::Current_Level - 1, 0, last))];
+}
+
+// What an introduction hides while it plays: the riding camera, the riding screen and the
+// player's bikes.
+IntroductionBuilder::Ride introductionRide(const GameManager& manager) {
+  return {manager.Camera_SwitcherScript->BikeMainCam->object(),
+          manager.GamePlayUI_Controller_Ref->object(), manager.PlayerBike_Parent->object()};
+}
+
+// Each track's introduction is made when its track is built.
+void fitTrackIntroductions(Scene& scene, const LevelContent& content, const GameData& data,
+                           GameManager& manager, LevelScenery& scenery) {
+  const IntroductionBuilder::Ride ride = introductionRide(manager);
+  const Ref<Node> standIn = IntroductionBuilder::standIn(scene, content, data);
+  Ref<GamePlayLoadingGo> opening = manager.object().getComponent<GamePlayLoadingGo>();
+  scenery.trackBuilt = [&scene, ride, standIn, opening](const BuiltTrack& track) {
+    const Ref<SceneObject> introduction = IntroductionBuilder::track(scene, track, ride, standIn);
+    if (!opening || !introduction) return;
+    Ref<SceneObject>* slots[] = {&opening->CutScenetrack1, &opening->CutScenetrack2,
+                                 &opening->CutScenetrack3};
+    *slots[track.number - 1] = introduction;
+  };
 }
 
 }  // namespace
@@ -62,17 +92,16 @@ SceneBuild buildLevelScene(Scene& scene) {
   const LevelContent content = LevelContentBuilder::build(scene, *data);
   co_yield 0.5f;
   collectParts(scene, *data, content, parts);
-  // The stunt introduction's holder: empty until the level cut scenes are made.
-  parts.stuntCutScene = scene.createObject("StuntModeCutScene");
-  parts.stuntCutScene->setActive(false);
   const LevelInfo_class& opening = openingLevel(parts.levels);
   parts.skyboxes = LevelContentBuilder::skyboxes(weatherFromName(opening.Weather));
   GameManager& manager = buildLevelRun(scene, parts);
   LevelScenery& scenery = manager.object().addComponent<LevelScenery>();
   scenery.serve(manager, data, content.palette);
   manager.object().addComponent<WeatherDust>().manager = manager;
+  fitTrackIntroductions(scene, content, *data, manager, scenery);
   co_yield 0.6f;
   scenery.buildFor(mode, opening);
+  manager.StuntModeCutScene = IntroductionBuilder::stunt(scene, introductionRide(manager));
   co_yield 0.85f;
   buildLevelPodium(scene, content, *data, manager);
 }

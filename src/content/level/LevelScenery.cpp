@@ -94,6 +94,7 @@ void LevelScenery::buildTrack(int track) {
   fitTrack(built, manager);
   manager.EnvironmentClass_OBJ[static_cast<size_t>(track - 1)] = built.environment;
   manager.minimap_Target[static_cast<size_t>(track - 1)] = built.miniMapAnchor;
+  if (trackBuilt) trackBuilt(built);
 }
 
 void LevelScenery::buildStuntArena() {

@@ -8,6 +8,7 @@
 //
 // Sits on the run controller's object, so its handlers go with the scene.
 
+#include <functional>
 #include <memory>
 
 #include "content/parts/Palette.h"
@@ -30,6 +31,10 @@ class LevelScenery : public Behaviour {
 
   void buildTrack(int track);
   void buildStuntArena();
+
+  // Told of each track once it is built and handed over (the track's introduction is made
+  // with it).
+  std::function<void(const BuiltTrack&)> trackBuilt;
 
  private:
   Ref<GameManager> manager_;
