@@ -1,7 +1,5 @@
 #include "platform/services/CurlLibrary.h"
 
-#include <utility>
-
 namespace dg {
 
 const CurlLibrary& CurlLibrary::shared() {
@@ -9,17 +7,18 @@ const CurlLibrary& CurlLibrary::shared() {
   return library;
 }
 
-CurlLibrary::CurlLibrary(std::string fileName) : library_(std::move(fileName)) {
+CurlLibrary::CurlLibrary(const std::string& fileName) {
+  SharedLibrary library(fileName);
   CurlFunctions& f = functions_;
-  const bool complete = library_.resolve(f.globalInit, "curl_global_init") &&
-                        library_.resolve(f.easyInit, "curl_easy_init") &&
-                        library_.resolve(f.easySetopt, "curl_easy_setopt") &&
-                        library_.resolve(f.easyPerform, "curl_easy_perform") &&
-                        library_.resolve(f.easyGetinfo, "curl_easy_getinfo") &&
-                        library_.resolve(f.easyStrerror, "curl_easy_strerror") &&
-                        library_.resolve(f.easyCleanup, "curl_easy_cleanup");
+  const bool complete = library.resolve(f.globalInit, "curl_global_init") &&
+                        library.resolve(f.easyInit, "curl_easy_init") &&
+                        library.resolve(f.easySetopt, "curl_easy_setopt") &&
+                        library.resolve(f.easyPerform, "curl_easy_perform") &&
+                        library.resolve(f.easyGetinfo, "curl_easy_getinfo") &&
+                        library.resolve(f.easyStrerror, "curl_easy_strerror") &&
+                        library.resolve(f.easyCleanup, "curl_easy_cleanup");
   if (!complete) {
-    error_ = "libcurl is not available: " + library_.error();
+    error_ = "libcurl is not available: " + library.error();
     return;
   }
   const CURLcode started = f.globalInit(CURL_GLOBAL_DEFAULT);

@@ -32,7 +32,7 @@ struct CurlFunctions {
   decltype(&curl_easy_cleanup) easyCleanup = nullptr;
 };
 
-class CurlLibrary {
+class CurlLibrary : public FunctionTable<CurlFunctions> {
  public:
   static constexpr const char* kFileName = "libcurl.so.4";
 
@@ -41,19 +41,7 @@ class CurlLibrary {
 
   // Opens and starts the library in `fileName`. The game uses shared(); tests ask for a file
   // that does not exist.
-  explicit CurlLibrary(std::string fileName);
-  CurlLibrary(const CurlLibrary&) = delete;
-  CurlLibrary& operator=(const CurlLibrary&) = delete;
-
-  bool available() const { return error_.empty(); }
-  const std::string& error() const { return error_; }
-  // Valid only while available().
-  const CurlFunctions& functions() const { return functions_; }
-
- private:
-  SharedLibrary library_;
-  CurlFunctions functions_;
-  std::string error_;
+  explicit CurlLibrary(const std::string& fileName);
 };
 
 }  // namespace dg

@@ -30,23 +30,11 @@ struct NotifyFunctions {
   decltype(&g_error_free) errorFree = nullptr;
 };
 
-class NotifyLibrary {
+class NotifyLibrary : public FunctionTable<NotifyFunctions> {
  public:
   // Opens the library in `fileName` ("libnotify.so.4"; tests ask for a file that does not
   // exist).
-  explicit NotifyLibrary(std::string fileName);
-  NotifyLibrary(const NotifyLibrary&) = delete;
-  NotifyLibrary& operator=(const NotifyLibrary&) = delete;
-
-  bool available() const { return error_.empty(); }
-  const std::string& error() const { return error_; }
-  // Valid only while available().
-  const NotifyFunctions& functions() const { return functions_; }
-
- private:
-  SharedLibrary library_;
-  NotifyFunctions functions_;
-  std::string error_;
+  explicit NotifyLibrary(const std::string& fileName);
 };
 
 }  // namespace dg

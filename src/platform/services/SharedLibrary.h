@@ -2,8 +2,8 @@
 // A shared library opened while the game runs (dlopen) rather than linked: for the optional
 // system libraries that only some runs need. The process starts without them, and a missing
 // one is a reason to report, not a game that cannot start. Once open, the library stays
-// loaded until the process ends: closing one that may have started threads or registered
-// exit handlers is unsafe, and opening it again later would only be slower.
+// loaded until the process ends, also when this object is gone: closing one that may have
+// started threads or registered exit handlers is unsafe.
 
 #include <string>
 
@@ -33,6 +33,22 @@ class SharedLibrary {
 
   const std::string fileName_;
   void* handle_ = nullptr;
+  std::string error_;
+};
+
+// What the loader of an optional library makes of it: the table of the functions the game
+// calls, usable once the library opened and every function was found; else error() says in
+// one line what is missing.
+template <class Functions>
+class FunctionTable {
+ public:
+  bool available() const { return error_.empty(); }
+  const std::string& error() const { return error_; }
+  // Valid only while available().
+  const Functions& functions() const { return functions_; }
+
+ protected:
+  Functions functions_;
   std::string error_;
 };
 
