@@ -41,4 +41,10 @@ double secondsSinceLaunch() {
   return bootSeconds() - start;
 }
 
+double processorSeconds() {
+  timespec used{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
+  return static_cast<double>(used.tv_sec) + static_cast<double>(used.tv_nsec) * 1e-9;
+}
+
 }  // namespace dg

@@ -6,5 +6,8 @@
 namespace dg {
 
 double secondsSinceLaunch();
+// Seconds of processor time the process has used so far, on all its threads: the work behind a
+// start-up figure, which a busy machine does not stretch as it stretches the wall clock.
+double processorSeconds();
 
 }  // namespace dg

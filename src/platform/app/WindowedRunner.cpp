@@ -148,9 +148,10 @@ void WindowedRunner::presentPending() {
   framePending_ = false;
   if (pendingScene_ != shownScene_) {
     shownScene_ = pendingScene_;
-    char seconds[32];
-    std::snprintf(seconds, sizeof seconds, "%.2f", secondsSinceLaunch());
-    engine_.log().info("\"" + shownScene_ + "\" first on screen " + seconds + " s after launch");
+    char when[64];
+    std::snprintf(when, sizeof when, "%.2f s after launch (%.2f s of processor time)",
+                  secondsSinceLaunch(), processorSeconds());
+    engine_.log().info("\"" + shownScene_ + "\" first on screen " + when);
   }
 }
 
