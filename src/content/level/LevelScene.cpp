@@ -15,6 +15,7 @@
 #include "content/level/LevelRunRig.h"
 #include "content/level/LevelScenery.h"
 #include "content/level/WeatherDust.h"
+#include "content/level/WeatherSky.h"
 #include "content/track/BuiltTrack.h"
 #include "levelrun/GameManager.h"
 #include "levelrun/GamePlayLoadingGo.h"
@@ -93,11 +94,13 @@ SceneBuild buildLevelScene(Scene& scene) {
   co_yield 0.5f;
   collectParts(scene, *data, content, parts);
   const LevelInfo_class& opening = openingLevel(parts.levels);
-  parts.skyboxes = LevelContentBuilder::skyboxes(weatherFromName(opening.Weather));
+  const Weather weather = weatherFromName(opening.Weather);
+  parts.skyboxes = LevelContentBuilder::skyboxes(weather);
   GameManager& manager = buildLevelRun(scene, parts);
   LevelScenery& scenery = manager.object().addComponent<LevelScenery>();
   scenery.serve(manager, data, content.palette);
   manager.object().addComponent<WeatherDust>().manager = manager;
+  manager.object().addComponent<WeatherSky>().follow(manager, weather);
   fitTrackIntroductions(scene, content, *data, manager, scenery);
   co_yield 0.6f;
   scenery.buildFor(mode, opening);

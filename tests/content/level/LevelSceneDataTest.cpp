@@ -17,6 +17,7 @@
 #include "platform/core/Node.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
+#include "platform/render/RenderSettings.h"
 #include "pvp/AIMovementScript.h"
 #include "pvp/PositionManager.h"
 #include "riding/BikeControl.h"
@@ -193,6 +194,29 @@ TEST_F(LevelSceneData, TheWheelsThrowTheWeathersGround) {
   const Color dirt = groundDust(*GameManager::Instance);
   EXPECT_LT(dirt.r + dirt.g + dirt.b, 1.8f) << "brown dirt";
   EXPECT_GT(dirt.r, dirt.b);
+}
+
+// The sky is of the ride's weather, also when the next ride is set up in the same scene in
+// another weather.
+TEST_F(LevelSceneData, TheSkyFollowsTheRidesWeather) {
+  const auto skyName = [this] {
+    const MaterialPtr& sky = scene().system<RenderSettings>().skybox;
+    return sky ? sky->name : std::string("none");
+  };
+  Constants::Current_Level = 2;  // desert
+  ASSERT_TRUE(loadLevelScene());
+  runFor(1.0f);
+  EXPECT_EQ(skyName().rfind("SkyDesert", 0), 0u) << skyName();
+
+  GameManager& gm = *GameManager::Instance;
+  gm.StopGame();
+  Constants::Current_Level = 3;  // snow
+  gm.LevelManager->DirectBtnSelect = true;
+  gm.LevelManager->SetCurrentLevel();
+  gm.SetupGame_Func();
+  runFor(0.1f);
+  EXPECT_EQ(skyName().rfind("SkySnow", 0), 0u) << skyName();
+  for (const MaterialPtr& sky : gm.Skyboxes) EXPECT_EQ(sky->name.rfind("SkySnow", 0), 0u);
 }
 
 TEST_F(LevelSceneData, AMissingFieldRefusesTheSceneNamingFileAndField) {
