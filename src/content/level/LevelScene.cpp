@@ -25,6 +25,7 @@
 #include "platform/render/Camera.h"
 #include "riding/camSwitcher.h"
 #include "state/Constants.h"
+#include "state/PlayerPrefsManager_Script.h"
 
 namespace dg {
 
@@ -104,6 +105,11 @@ SceneBuild buildLevelScene(Scene& scene) {
   fitTrackIntroductions(scene, content, *data, manager, scenery);
   co_yield 0.6f;
   scenery.buildFor(mode, opening);
+  // The first day opens a race or knockout ride on any track with track 1's introduction.
+  const bool counted = mode == ModeNumber::Race || mode == ModeNumber::KnockOut;
+  if (counted && PlayerPrefsManager_Script::_Instance &&
+      PlayerPrefsManager_Script::_Instance->GetFirstDayGame() != 1)
+    scenery.ensureTrack(1);
   manager.StuntModeCutScene = IntroductionBuilder::stunt(scene, introductionRide(manager));
   co_yield 0.85f;
   buildLevelPodium(scene, content, *data, manager);

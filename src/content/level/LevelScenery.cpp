@@ -76,11 +76,14 @@ void LevelScenery::buildFor(int mode, const LevelInfo_class& level) {
     if (!manager_->StuntModeEnvironment) buildStuntArena();
     return;
   }
-  const int t = level.TrackNo;
+  ensureTrack(level.TrackNo);
+}
+
+void LevelScenery::ensureTrack(int track) {
   const auto& built = manager_->EnvironmentClass_OBJ;
-  if (t < 1 || t > static_cast<int>(built.size()) ||
-      !built[static_cast<size_t>(t - 1)].EnvironmentLevel_OBJ) {
-    buildTrack(t);
+  if (track < 1 || track > static_cast<int>(built.size()) ||
+      !built[static_cast<size_t>(track - 1)].EnvironmentLevel_OBJ) {
+    buildTrack(track);
   }
 }
 

@@ -28,6 +28,8 @@ class LevelScenery : public Behaviour {
   void serve(GameManager& manager, std::shared_ptr<const GameData> data, Palette palette);
   // Builds what a ride of the mode on the level uses, unless it stands already.
   void buildFor(int mode, const LevelInfo_class& level);
+  // Builds the track (number, 1-based) unless it stands already.
+  void ensureTrack(int track);
 
   void buildTrack(int track);
   void buildStuntArena();

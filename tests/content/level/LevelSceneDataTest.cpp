@@ -14,10 +14,12 @@
 #include "levelrun/GameManager.h"
 #include "levelrun/LevelManager_Script.h"
 #include "levelrun/StartFinishScript.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Node.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "platform/render/RenderSettings.h"
+#include "platform/store/KeyValueStore.h"
 #include "pvp/AIMovementScript.h"
 #include "pvp/PositionManager.h"
 #include "riding/BikeControl.h"
@@ -122,7 +124,8 @@ TEST_F(LevelSceneData, AFinishShowsThePodium) {
 // A scene holds the scenery of its rides only: a race scene has its track and neither the
 // other tracks nor the stunt arena, until a ride in it needs one; a stunt scene has the arena.
 TEST_F(LevelSceneData, OnlyTheSceneryOfItsRidesIsBuilt) {
-  Constants::Current_Level = 2;  // track 2
+  engine().store().setInt(Constants::FirstDayKey, 1);  // past the first day's introduction
+  Constants::Current_Level = 2;                        // track 2
   ASSERT_TRUE(loadLevelScene());
   GameManager& gm = *GameManager::Instance;
   ASSERT_EQ(gm.EnvironmentClass_OBJ.size(), 3u);
@@ -155,6 +158,17 @@ TEST_F(LevelSceneData, OnlyTheSceneryOfItsRidesIsBuilt) {
   EXPECT_NE(second.EnvironmentRoad_Mat, third.EnvironmentRoad_Mat);
   EXPECT_NE(second.EnvironmentGround_Mat, third.EnvironmentGround_Mat);
   EXPECT_TRUE(gm.minimap_Target[2]);
+}
+
+// The first day's ride opens with track 1's introduction whatever its track, so the scene
+// holds track 1 as well.
+TEST_F(LevelSceneData, TheFirstDaysSceneHoldsTrackOneForItsIntroduction) {
+  Constants::Current_Level = 2;  // track 2
+  ASSERT_TRUE(loadLevelScene());
+  const GameManager& gm = *GameManager::Instance;
+  EXPECT_TRUE(gm.EnvironmentClass_OBJ[0].EnvironmentLevel_OBJ);
+  EXPECT_TRUE(gm.EnvironmentClass_OBJ[1].EnvironmentLevel_OBJ);
+  EXPECT_FALSE(gm.EnvironmentClass_OBJ[2].EnvironmentLevel_OBJ);
 }
 
 TEST_F(LevelSceneData, AStuntSceneHoldsTheArenaAndNoTrack) {
