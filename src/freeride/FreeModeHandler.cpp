@@ -83,6 +83,8 @@ void FreeModeHandler::SetUpBike() {
     miniMap_ScriptRef->object().setActive(true);
     miniMap_ScriptRef->miniMapCam->orthographicSize = kMiniMapSize;
     miniMap_ScriptRef->node().setPosition(minimap_Target->position());
+    // The map follows the rider across the open map.
+    miniMap_ScriptRef->target = bike.PlayerBike_Transform;
   }
   hangRearCamera(bike);
   Camera_SwitcherScript->object().setActive(true);

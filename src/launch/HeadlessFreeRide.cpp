@@ -63,6 +63,28 @@ void HeadlessFreeRide::pressButtons() {
     pressIfShown(handler->FreeModeManager->ContinueButton->getComponent<Button>());
 }
 
+void HeadlessFreeRide::step() {
+  HeadlessDriver(engine_, kFrameSeconds).step();
+  pressButtons();
+}
+
+// The last step of the set-up shows the riding camera rig: it is up only if every step ran.
+bool HeadlessFreeRide::setUpDone() const {
+  const RunController* run = RunController::ofScene();
+  return run && run->cameraRig() && run->cameraRig()->object().activeSelf();
+}
+
+bool HeadlessFreeRide::runToRiding(float timeLimit) {
+  const Time& time = engine_.time();
+  while (time.timeSinceLevelLoad() < timeLimit) {
+    step();
+    if (time.timeSinceLevelLoad() >= kSetUpCheckTime && !setUpDone()) return false;
+    const FreeModeHandler* handler = FreeModeHandler::Instance.get();
+    if (handler && handler->FreeModeManager && handler->FreeModeManager->CanShowTime) return true;
+  }
+  return false;
+}
+
 FreeRideReport HeadlessFreeRide::run(float seconds) {
   FreeRideReport report;
   const Time& time = engine_.time();
@@ -71,12 +93,10 @@ FreeRideReport HeadlessFreeRide::run(float seconds) {
       kFramesPerAdBreak * (static_cast<long long>(seconds / FreemodeManager::kAdInterval) + 1);
   bool checked = false;
   for (long long frame = 0; frame < frameLimit && time.timeSinceLevelLoad() < seconds; ++frame) {
-    HeadlessDriver(engine_, kFrameSeconds).step();
-    pressButtons();
+    step();
     if (!checked && time.timeSinceLevelLoad() >= kSetUpCheckTime) {
       checked = true;
-      const RunController* run = RunController::ofScene();
-      report.setUp = run && run->cameraRig() && run->cameraRig()->object().activeSelf();
+      report.setUp = setUpDone();
       if (!report.setUp) break;
     }
   }

@@ -46,11 +46,16 @@ class HeadlessFreeRide {
 
   // Loads the free-ride scene; false (with the reason logged) when it refused to build.
   bool load();
+  // Steps the scene until the ride clock runs (the introduction skipped); false when the
+  // set-up failed or the clock did not start within the time limit.
+  bool runToRiding(float timeLimit = 60.0f);
   // Steps the scene until `seconds` of level time have passed.
   FreeRideReport run(float seconds);
 
  private:
+  void step();
   void pressButtons();
+  bool setUpDone() const;
 
   Engine& engine_;
 };

@@ -147,7 +147,10 @@ FreeModeHandler& buildController(Scene& scene, const BuiltOpenMap& map, Bikes& b
   handler.miniMap_ScriptRef = cameras.miniMap;
   handler.BackCamera = cameras.rearView;
   handler.MainMenuCam = cameras.menuCamera;
-  handler.minimap_Target = map.start;
+  SceneObject& anchor = scene.createObject("MiniMapAnchor");
+  const Vec3 start = map.start->position();
+  anchor.node().setPosition({start.x, kMiniMapCameraHeight, start.z});
+  handler.minimap_Target = anchor.node();
   wireWeather(handler, map);
   FreemodeManager& manager = object.addComponent<FreemodeManager>();
   manager.setEnabled(false);
