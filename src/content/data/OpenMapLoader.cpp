@@ -12,6 +12,9 @@ using Map = OpenMapData;
 
 constexpr size_t kMaxRoads = 32;
 constexpr size_t kMaxRoadPoints = 200;
+// Metres a pickup keeps from either end of a jump on its road, so it floats over the road
+// and not inside the ramp.
+constexpr float kJumpClearance = 4.0f;
 
 Vec2 readXZ(const DataNode& field, float half) {
   const std::vector<DataNode> xz = field.elements(2, 2);
@@ -96,6 +99,16 @@ class MapReader {
     const float last = out.first.at + out.spacing * static_cast<float>(out.count - 1);
     if (last > lengths_[static_cast<size_t>(out.first.road)])
       l.fail("the layout's last pickup lies beyond the end of its road");
+    for (int k = 0; k < out.count; ++k) {
+      const float at = out.first.at + out.spacing * static_cast<float>(k);
+      for (size_t j = 0; j < map_.jumps.size(); ++j) {
+        const Map::Jump& jump = map_.jumps[j];
+        if (jump.place.road == out.first.road &&
+            std::fabs(at - jump.place.at) < jump.length * 0.5f + kJumpClearance) {
+          l.fail("pickup " + std::to_string(k) + " lies on jumps[" + std::to_string(j) + "]");
+        }
+      }
+    }
     return out;
   }
 

@@ -109,11 +109,9 @@ void wirePickups(Scene& scene, FreemodeManager& manager, const BuiltOpenMap& map
   counter.coins = hud.coinCount;
 }
 
-freemodeondisable& buildFreeModeRoot(Scene& scene, FreemodeManager& manager,
-                                     const LevelCameras& cameras, const LevelHud& level,
-                                     const FreeModeHud& hud, SceneObject& cutScene) {
-  SceneObject& root = scene.createObject("Free_Mode");
-  root.setActive(false);
+freemodeondisable& fitFreeModeRoot(SceneObject& root, FreemodeManager& manager,
+                                   const LevelCameras& cameras, const LevelHud& level,
+                                   const FreeModeHud& hud, SceneObject& cutScene) {
   freemodeondisable& free = root.addComponent<freemodeondisable>();
   free.freemodereference = manager;
   free.PositionDisplayer = level.standings->PositionDisplayer_Text->object();
@@ -168,6 +166,10 @@ FreeModeHandler& buildController(Scene& scene, const BuiltOpenMap& map, Bikes& b
 SceneBuild buildFreeModeScene(Scene& scene) {
   const GameData data = GameData::load();
   Constants::Current_Mode = ModeNumber::FreeRide;
+  // The free-mode root goes first: a scene is taken down in the order it was made, and the
+  // root logs the ride's summary from the objects made after it.
+  SceneObject& freeModeRoot = scene.createObject("Free_Mode");
+  freeModeRoot.setActive(false);
   co_yield 0.05f;
   const Palette palette = Palette::create();
   const RiderLooks looks = RiderLooks::create(data.riders);
@@ -193,7 +195,7 @@ SceneBuild buildFreeModeScene(Scene& scene) {
   wirePickups(scene, *handler.FreeModeManager, map, hud, level);
   SceneObject& cutScene = freemode::buildIntroCamera(scene, map.introShots);
   freemodeondisable& root =
-      buildFreeModeRoot(scene, *handler.FreeModeManager, cameras, level, hud, cutScene);
+      fitFreeModeRoot(freeModeRoot, *handler.FreeModeManager, cameras, level, hud, cutScene);
   handler.Free_Mode = root.object();
   const Ref<FreeModeHandler> controller = handler;
   hud.respawn->onClick.add([controller] {
