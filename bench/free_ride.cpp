@@ -33,8 +33,7 @@ void BM_HeadlessFreeRideWithAutopilot(benchmark::State& state) {
   int pickups = 0, layouts = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    dg::DataDirectory::setBuiltInDefault(std::filesystem::path(__FILE__).parent_path() /
-                                         "../data");
+    dg::DataDirectory::setBuiltInDefault(std::filesystem::path(__FILE__).parent_path() / "../data");
     dg::Constants::restoreStartValues();
     auto engine = std::make_unique<dg::Engine>(dg::EngineConfig{1, true});
     dg::registerGameScenes(engine->scenes());

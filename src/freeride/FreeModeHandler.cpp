@@ -150,8 +150,8 @@ void FreeModeHandler::GameStart_Func() {
 
 void FreeModeHandler::ResetBike() {
   if (RespawnPositions.empty()) return;
-  const Node& spot =
-      *RespawnPositions[static_cast<size_t>(random().range(0, static_cast<int>(RespawnPositions.size())))];
+  const Node& spot = *RespawnPositions[static_cast<size_t>(
+      random().range(0, static_cast<int>(RespawnPositions.size())))];
   PlayerBikes_Class& bike = currentBike();
   bike.Player_Bike->setActive(false);
   bike.RigidbodyPlayer_REF->setVelocity(Vec3::zero());

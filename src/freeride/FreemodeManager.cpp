@@ -124,11 +124,13 @@ bool FreemodeManager::anyPickupActive() const {
 }
 
 void FreemodeManager::GemAditive_Func() {
-  if (PlayerPrefsManager_Script::_Instance) PlayerPrefsManager_Script::_Instance->SetPlayerGems_Func(1);
+  if (PlayerPrefsManager_Script::_Instance)
+    PlayerPrefsManager_Script::_Instance->SetPlayerGems_Func(1);
 }
 
 void FreemodeManager::CashAditiveFunc() {
-  if (PlayerPrefsManager_Script::_Instance) PlayerPrefsManager_Script::_Instance->SetPlayerCash_Func(1);
+  if (PlayerPrefsManager_Script::_Instance)
+    PlayerPrefsManager_Script::_Instance->SetPlayerCash_Func(1);
 }
 
 void FreemodeManager::update() {

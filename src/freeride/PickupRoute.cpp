@@ -17,7 +17,8 @@ int PickupRoute::nextPickup(const Vec3& from) const {
       bestDistance = d;
     }
   }
-  if (best < 0 && pickups->pickupActive(FreemodeManager::kDiamond)) best = FreemodeManager::kDiamond;
+  if (best < 0 && pickups->pickupActive(FreemodeManager::kDiamond))
+    best = FreemodeManager::kDiamond;
   return best;
 }
 

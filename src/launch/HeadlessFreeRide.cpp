@@ -16,8 +16,8 @@
 #include "platform/core/SceneManager.h"
 #include "platform/ui/Button.h"
 #include "riding/autopilot/AutopilotRide.h"
-#include "riding/camSwitcher.h"
 #include "riding/autopilot/RideRecorder.h"
+#include "riding/camSwitcher.h"
 #include "state/Constants.h"
 #include "state/PlayerPrefsManager_Script.h"
 #include "state/RunController.h"
@@ -115,22 +115,23 @@ FreeRideReport HeadlessFreeRide::run(float seconds) {
 }
 
 std::string freeRideReportJson(const FreeRideReport& report) {
-  nlohmann::json line = {{"mode", ModeNumber::FreeRide},
-                         {"level", 1},
-                         {"ended", report.setUp ? "time-limit" : "set-up-failed"},
-                         {"simulatedSeconds", report.simulatedSeconds},
-                         {"rideSeconds", report.rideSeconds},
-                         {"pickups", report.pickups},
-                         {"coins", report.pickups - report.diamonds},
-                         {"diamonds", report.diamonds},
-                         {"layoutsCompleted", report.layoutsCompleted},
-                         {"layout", report.layout},
-                         {"adBreaks", report.adBreaks},
-                         {"profile",
-                          {{"cashGained", report.gains.cash}, {"gemsGained", report.gains.gems}}}};
+  nlohmann::json line = {
+      {"mode", ModeNumber::FreeRide},
+      {"level", 1},
+      {"ended", report.setUp ? "time-limit" : "set-up-failed"},
+      {"simulatedSeconds", report.simulatedSeconds},
+      {"rideSeconds", report.rideSeconds},
+      {"pickups", report.pickups},
+      {"coins", report.pickups - report.diamonds},
+      {"diamonds", report.diamonds},
+      {"layoutsCompleted", report.layoutsCompleted},
+      {"layout", report.layout},
+      {"adBreaks", report.adBreaks},
+      {"profile", {{"cashGained", report.gains.cash}, {"gemsGained", report.gains.gems}}}};
   if (report.playerRide) {
     const FreeRideReport::PlayerRide& r = *report.playerRide;
-    line["autopilot"] = {{"crashes", r.crashes}, {"respawns", r.respawns}, {"maxSpeed", r.maxSpeed}};
+    line["autopilot"] = {
+        {"crashes", r.crashes}, {"respawns", r.respawns}, {"maxSpeed", r.maxSpeed}};
   }
   return line.dump();
 }

@@ -22,8 +22,8 @@
 #include "platform/core/SceneManager.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RaycastHit.h"
-#include "platform/ui/Button.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/Button.h"
 #include "riding/BikeControl.h"
 #include "riding/camSwitcher.h"
 #include "state/Constants.h"
@@ -56,9 +56,7 @@ class FreeModeSceneTest : public ::testing::Test {
     return false;
   }
   FreemodeManager& manager() const { return *handler->FreeModeManager; }
-  freemodeondisable& root() const {
-    return *handler->Free_Mode->getComponent<freemodeondisable>();
-  }
+  freemodeondisable& root() const { return *handler->Free_Mode->getComponent<freemodeondisable>(); }
 
   testing::FreshRideState state;
   std::unique_ptr<Engine> engine;

@@ -25,8 +25,10 @@ class FreemodeManagerTest : public testing::GameFixture {
     for (int s = 0; s < FreemodeManager::kLayouts; ++s) {
       SceneObject& layout = scene().createObject("Layout_" + std::to_string(s));
       for (int k = 0; k < kPerLayout; ++k) {
-        scene().createObject("Pickup", &layout.node()).node().setPosition(
-            {100.0f * static_cast<float>(s) + static_cast<float>(k), 1.0f, 0.0f});
+        scene()
+            .createObject("Pickup", &layout.node())
+            .node()
+            .setPosition({100.0f * static_cast<float>(s) + static_cast<float>(k), 1.0f, 0.0f});
       }
       manager->ParentDiamondPosers.push_back(layout.node());
     }

@@ -6,10 +6,10 @@ namespace dg {
 namespace {
 
 TEST(CommandLine, ReadsEveryOption) {
-  const auto parsed = parseCommandLine({"--headless", "--ride", "3:12", "--autopilot", "--seed",
-                                        "99", "--profile-dir", "/tmp/x", "--screenshot", "a.png",
-                                        "--frames", "30", "--analytics-log", "/tmp/events.jsonl",
-                                        "--seconds", "300"});
+  const auto parsed =
+      parseCommandLine({"--headless", "--ride", "3:12", "--autopilot", "--seed", "99",
+                        "--profile-dir", "/tmp/x", "--screenshot", "a.png", "--frames", "30",
+                        "--analytics-log", "/tmp/events.jsonl", "--seconds", "300"});
   ASSERT_EQ(parsed.error, "");
   const LaunchOptions& o = parsed.options;
   EXPECT_TRUE(o.headless);

@@ -16,9 +16,9 @@ namespace dg {
 
 struct OpenMapData {
   struct Terrain {
-    float cell = 5.0f;         // metres between grid points near the viewer
-    float coarseCell = 20.0f;  // metres between grid points far away
-    float chunk = 100.0f;      // metres per side of a piece drawn and culled alone
+    float cell = 5.0f;              // metres between grid points near the viewer
+    float coarseCell = 20.0f;       // metres between grid points far away
+    float chunk = 100.0f;           // metres per side of a piece drawn and culled alone
     float detailDistance = 260.0f;  // the fine pieces show within this distance
     float hillHeight = 18.0f;
     float hillSize = 260.0f;
@@ -54,9 +54,9 @@ struct OpenMapData {
     int count = 8;
   };
   struct Shot {
-    float at = 0.0f;    // seconds into the introduction
-    Vec3 position;      // y: metres above the ground there
-    Vec2 lookAt;        // x, z on the ground
+    float at = 0.0f;  // seconds into the introduction
+    Vec3 position;    // y: metres above the ground there
+    Vec2 lookAt;      // x, z on the ground
   };
 
   static constexpr int kLayouts = 16;

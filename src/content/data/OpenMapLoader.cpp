@@ -38,9 +38,12 @@ Map::Terrain readTerrain(const DataNode& t) {
 
 Map::LandmarkKind readKind(const DataNode& field) {
   static const std::pair<const char*, Map::LandmarkKind> kinds[] = {
-      {"waterTower", Map::LandmarkKind::WaterTower}, {"windmill", Map::LandmarkKind::Windmill},
-      {"barn", Map::LandmarkKind::Barn},             {"rocks", Map::LandmarkKind::Rocks},
-      {"radioMast", Map::LandmarkKind::RadioMast},   {"lookout", Map::LandmarkKind::Lookout}};
+      {"waterTower", Map::LandmarkKind::WaterTower},
+      {"windmill", Map::LandmarkKind::Windmill},
+      {"barn", Map::LandmarkKind::Barn},
+      {"rocks", Map::LandmarkKind::Rocks},
+      {"radioMast", Map::LandmarkKind::RadioMast},
+      {"lookout", Map::LandmarkKind::Lookout}};
   const std::string kind = field.asString();
   for (const auto& [name, value] : kinds) {
     if (kind == name) return value;

@@ -95,10 +95,10 @@ SceneObject& buildArrow(Scene& scene, Node& bike) {
   // Pointing along +Z, so turning the node to look at a point aims the tip at it.
   b.append(shapes::cone(0.16f, 0.55f, 8), Mat4::rotation(Quat::euler(90.0f, 0.0f, 0.0f)));
   b.append(shapes::box({0.1f, 0.06f, 0.4f}), Mat4::translation({0.0f, 0.0f, -0.2f}));
-  const MaterialPtr paint = makeMaterial("DirectionArrow", Color::rgb8(90, 220, 255), nullptr,
-                                         Shading::Unlit);
-  SceneObject& arrow = parts::meshObject(scene, "ArrowPointer", bike, b.build("Arrow"), paint,
-                                         {0.0f, 1.9f, 0.4f});
+  const MaterialPtr paint =
+      makeMaterial("DirectionArrow", Color::rgb8(90, 220, 255), nullptr, Shading::Unlit);
+  SceneObject& arrow =
+      parts::meshObject(scene, "ArrowPointer", bike, b.build("Arrow"), paint, {0.0f, 1.9f, 0.4f});
   arrow.getComponent<MeshRenderer>()->castShadows = false;
   arrow.setActive(false);
   return arrow;

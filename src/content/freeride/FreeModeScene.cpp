@@ -60,7 +60,8 @@ Bikes buildBikes(Scene& scene, const GameData& data, const RiderLooks& looks) {
   made.holder = scene.createObject("PlayerBike_Parent").node();
   const BikeModelBuilder::Riders riders{data.riders, looks};
   for (const BikeSpec& spec : data.bikes.bikes) {
-    const BuiltBike model = BikeModelBuilder::build(scene, made.holder.get(), spec, data.bikes, &riders);
+    const BuiltBike model =
+        BikeModelBuilder::build(scene, made.holder.get(), spec, data.bikes, &riders);
     model.root->setActive(false);
     PlayerBikes_Class record = assemblePlayerBike(scene, model, spec, data.bikes.surfaces);
     BikeControl& control = *record.BikeControllerScript_REF;
@@ -173,9 +174,9 @@ SceneBuild buildFreeModeScene(Scene& scene) {
   co_yield 0.05f;
   const Palette palette = Palette::create();
   const RiderLooks looks = RiderLooks::create(data.riders);
-  const BuiltOpenMap map = OpenMapBuilder::build(scene, data.openMap, palette,
-                                                 LevelCameras::kMiniMapLayer,
-                                                 kMiniMapCameraHeight - kMiniMapDepth);
+  const BuiltOpenMap map =
+      OpenMapBuilder::build(scene, data.openMap, palette, LevelCameras::kMiniMapLayer,
+                            kMiniMapCameraHeight - kMiniMapDepth);
   co_yield 0.5f;
   Bikes bikes = buildBikes(scene, data, looks);
   co_yield 0.8f;
@@ -203,7 +204,8 @@ SceneBuild buildFreeModeScene(Scene& scene) {
   });
   map.lod->viewers = {cameras.rig->BikeMainCam->node(), cutScene.node()};
   const int bike = Constants::Current_Bike;
-  if (bike >= 0 && bike < bikes.holder->childCount()) cameras.relay->target = bikes.holder->child(bike);
+  if (bike >= 0 && bike < bikes.holder->childCount())
+    cameras.relay->target = bikes.holder->child(bike);
 }
 
 void registerFreeModeScenes(SceneManager& scenes) {

@@ -76,9 +76,9 @@ class MapBuild {
       ramp.length = jump.length;
       ramp.height = jump.height;
       ramp.width = c_.data.roads[static_cast<size_t>(jump.place.road)].width - 1.0f;
-      SceneObject& o = parts::solidMesh(c_.scene, "Jump_" + std::to_string(j), holder,
-                                        StuntRamps::mesh(ramp), c_.palette.rampDirt,
-                                        Constants::GroundTag);
+      SceneObject& o =
+          parts::solidMesh(c_.scene, "Jump_" + std::to_string(j), holder, StuntRamps::mesh(ramp),
+                           c_.palette.rampDirt, Constants::GroundTag);
       // Sunk a little, so its foot meets the ground where the road rises or falls.
       o.node().setPositionAndRotation(c_.onRoad(jump.place, -0.15f), c_.alongRoad(jump.place));
     }
@@ -213,7 +213,8 @@ BuiltOpenMap OpenMapBuilder::build(Scene& scene, const OpenMapData& map, const P
   out.root = root;
   out.halfSize = ground.halfSize();
   out.lowest = ground.lowest();
-  out.roadMaterial = makeMaterial("OpenMapRoad", Color::white(), TrackTextures::road(Weather::Green));
+  out.roadMaterial =
+      makeMaterial("OpenMapRoad", Color::white(), TrackTextures::road(Weather::Green));
   out.groundMaterial =
       makeMaterial("OpenMapGround", Color::white(), TrackTextures::ground(Weather::Green));
   OpenMapContext context{scene, map, roads, ground, palette, root.node(), out};
@@ -228,7 +229,8 @@ BuiltOpenMap OpenMapBuilder::build(Scene& scene, const OpenMapData& map, const P
   for (const OpenMapData::Shot& shot : map.introShots) {
     const Vec3& p = shot.position;
     const Vec2& look = shot.lookAt;
-    out.introShots.push_back({shot.at, {p.x, ground.heightAt(p.x, p.z) + p.y, p.z},
+    out.introShots.push_back({shot.at,
+                              {p.x, ground.heightAt(p.x, p.z) + p.y, p.z},
                               {look.x, ground.heightAt(look.x, look.y), look.y}});
   }
   openmap::buildMiniMapPicture(context, miniMapLayer, miniMapHeight);

@@ -45,7 +45,9 @@ class OpenMapGround {
   float hills(float x, float z) const;
   void indexRoads(const std::vector<RoadLine>& roads);
   const RoadSample* nearestRoad(float x, float z, float& distance) const;
-  float gridHeight(int ix, int iz) const { return heights_[static_cast<size_t>(iz * (cells_ + 1) + ix)]; }
+  float gridHeight(int ix, int iz) const {
+    return heights_[static_cast<size_t>(iz * (cells_ + 1) + ix)];
+  }
 
   OpenMapData::Terrain terrain_;
   float half_ = 0.0f;

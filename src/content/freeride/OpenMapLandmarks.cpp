@@ -32,8 +32,8 @@ class Model {
     SceneObject& root = parts::child(scene, name, parent);
     int n = 0;
     for (auto& [material, builder] : parts_) {
-      parts::meshObject(scene, name + "_" + std::to_string(n++), root.node(),
-                        builder.build(name), material);
+      parts::meshObject(scene, name + "_" + std::to_string(n++), root.node(), builder.build(name),
+                        material);
     }
     root.addComponent<MeshCollider>(solid_.build(name + "Solid"));
     return root;
@@ -65,8 +65,7 @@ void windmill(Model& m, const Palette& p) {
     const Quat blade = Quat::euler(0.0f, 0.0f, 45.0f + 90.0f * static_cast<float>(b));
     m.add(p.wood, shapes::box({1.4f, 9.0f, 0.2f}),
           Mat4::trs({0, 14.0f, -3.6f}, Quat::identity(), Vec3::one()) *
-              Mat4::trs({0, 0, 0}, blade, Vec3::one()) *
-              Mat4::translation({0, 4.8f, 0}));
+              Mat4::trs({0, 0, 0}, blade, Vec3::one()) * Mat4::translation({0, 4.8f, 0}));
   }
 }
 
@@ -81,8 +80,8 @@ void rocks(Model& m, const Palette& p) {
   const struct {
     Vec3 at;
     float radius;
-  } heap[] = {{{0, 1.5f, 0}, 5.0f},   {{6, 0.5f, 3}, 3.5f},  {{-5, 0.8f, 4}, 4.0f},
-              {{3, 0.2f, -6}, 3.0f},  {{-7, 0, -4}, 2.6f},   {{1, 4.5f, 1}, 2.8f}};
+  } heap[] = {{{0, 1.5f, 0}, 5.0f},  {{6, 0.5f, 3}, 3.5f}, {{-5, 0.8f, 4}, 4.0f},
+              {{3, 0.2f, -6}, 3.0f}, {{-7, 0, -4}, 2.6f},  {{1, 4.5f, 1}, 2.8f}};
   for (const auto& r : heap) m.at(p.concrete, shapes::sphere(r.radius, 6, 9), r.at);
 }
 

@@ -75,11 +75,12 @@ void buildMiniMapPicture(OpenMapContext& c, int layer, float height) {
   for (size_t r = 0; r < c.roads.size(); ++r) {
     const RoadLine& road = c.roads[r];
     // Drawn wider than the road so it reads on a small map.
-    SceneObject& o = parts::meshObject(
-        c.scene, c.data.roads[r].name + "_Map", picture.node(),
-        strip(road, 0, road.samples().size() - 1, road.halfWidth() * 2.5f,
-              [height](float, float) { return height; }, "MiniMapRoad"),
-        paint);
+    SceneObject& o =
+        parts::meshObject(c.scene, c.data.roads[r].name + "_Map", picture.node(),
+                          strip(
+                              road, 0, road.samples().size() - 1, road.halfWidth() * 2.5f,
+                              [height](float, float) { return height; }, "MiniMapRoad"),
+                          paint);
     o.setLayer(layer);
     o.getComponent<MeshRenderer>()->castShadows = false;
   }

@@ -58,7 +58,8 @@ RoadLine::RoadLine(const OpenMapData::Road& road)
 
 Vec2 RoadLine::at(float distance) const {
   const float span = kStep * static_cast<float>(samples_.size() - 1);
-  float d = loop_ ? std::fmod(std::fmod(distance, span) + span, span) : std::clamp(distance, 0.0f, span);
+  float d =
+      loop_ ? std::fmod(std::fmod(distance, span) + span, span) : std::clamp(distance, 0.0f, span);
   const size_t i = std::min(static_cast<size_t>(d / kStep), samples_.size() - 2);
   const float t = std::clamp((d - kStep * static_cast<float>(i)) / kStep, 0.0f, 1.0f);
   return samples_[i] + (samples_[i + 1] - samples_[i]) * t;
