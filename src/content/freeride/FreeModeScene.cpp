@@ -76,16 +76,10 @@ Bikes buildBikes(Scene& scene, const GameData& data, const RiderLooks& looks) {
 
 void wireWeather(FreeModeHandler& handler, const BuiltOpenMap& map) {
   Environment_Class& e = handler.Environment;
-  const BuiltTrack::WeatherTextures t = TrackBuilder::weatherTextures();
   e.EnvironmentLevel_OBJ = map.root;
   e.EnvironmentRoad_Mat = map.roadMaterial;
   e.EnvironmentGround_Mat = map.groundMaterial;
-  e.GreenRoad_Tex = t.greenRoad;
-  e.GreenGroundTex = t.greenGround;
-  e.DesertRoad_Tex = t.desertRoad;
-  e.DesertGroundTex = t.desertGround;
-  e.SnowRoad_Tex = t.snowRoad;
-  e.SnowGroundTex = t.snowGround;
+  TrackBuilder::takeWeatherTextures(TrackBuilder::weatherTextures(), e);
 }
 
 void wirePickups(Scene& scene, FreemodeManager& manager, const BuiltOpenMap& map,
