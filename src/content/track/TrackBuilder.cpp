@@ -14,8 +14,7 @@
 
 namespace dg {
 
-void TrackBuilder::takeWeatherTextures(const BuiltTrack::WeatherTextures& t,
-                                       Environment_Class& e) {
+void TrackBuilder::takeWeatherTextures(const BuiltTrack::WeatherTextures& t, Environment_Class& e) {
   e.GreenRoad_Tex = t.greenRoad;
   e.GreenGroundTex = t.greenGround;
   e.DesertRoad_Tex = t.desertRoad;
