@@ -59,11 +59,11 @@ Bikes buildBikes(Scene& scene, const GameData& data, const RiderLooks& looks) {
   Bikes made;
   made.holder = scene.createObject("PlayerBike_Parent").node();
   const BikeModelBuilder::Riders riders{data.riders, looks};
-  for (const BikeSpec& spec : data.bikes.bikes) {
+  for (const BikeSpec& bikeData : data.bikes.bikes) {
     const BuiltBike model =
-        BikeModelBuilder::build(scene, made.holder.get(), spec, data.bikes, &riders);
+        BikeModelBuilder::build(scene, made.holder.get(), bikeData, data.bikes, &riders);
     model.root->setActive(false);
-    PlayerBikes_Class record = assemblePlayerBike(scene, model, spec, data.bikes.surfaces);
+    PlayerBikes_Class record = assemblePlayerBike(scene, model, bikeData, data.bikes.surfaces);
     BikeControl& control = *record.BikeControllerScript_REF;
     control.ArrowPointer = freemode::buildArrow(scene, model.root->node());
     control.PlayerBike = model.mainBody->object();
