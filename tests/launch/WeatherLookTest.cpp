@@ -7,15 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
-#include "content/data/DataDirectory.h"
 #include "launch/WindowedGame.h"
 #include "platform/app/PngFile.h"
 #include "platform/app/WindowedRunner.h"
 #include "support/FreshRideState.h"
+#include "support/WindowedRide.h"
 
 namespace dg {
 namespace {
@@ -37,16 +35,9 @@ struct Look {
 class WeatherLook : public ::testing::TestWithParam<Look> {
  protected:
   void SetUp() override {
-    if (!std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    DataDirectory::setBuiltInDefault(std::filesystem::path(__FILE__).parent_path() / "../../data");
-    LaunchOptions options;
-    options.profileDir = state.profileDir().string();
-    options.screenshot = (state.profileDir() / "unused.png").string();
-    options.ride = GetParam().ride;
-    game = std::make_unique<WindowedGame>(options);
     std::string error;
-    ASSERT_TRUE(game->open(error)) << error;
-    ASSERT_TRUE(game->startRide(error)) << error;
+    game = testing::openWindowedRide(state.profileDir(), GetParam().ride, error);
+    ASSERT_TRUE(game) << error;
     game->addAutopilot();
     ASSERT_TRUE(game->skipToGo());
     game->runner().runFrames(60, WindowedGame::kFixedFrameSeconds);
