@@ -117,7 +117,7 @@ AutopilotObstacles::Plan AutopilotObstacles::plan(const Vec3& position, const Ve
                                                   float speed, const AutopilotRoute& route,
                                                   const Settings& s) {
   Plan out;
-  out.mudSpeed = s.cruise;
+  out.mudSpeed = out.swingSpeed = s.cruise;
   const Obstacle* nearest = nullptr;
   Span at;
   for (const Obstacle& obstacle : obstacles_) {
@@ -150,6 +150,13 @@ AutopilotObstacles::Plan AutopilotObstacles::plan(const Vec3& position, const Ve
   out.line = chooseSide(*nearest, at, bikeOffset, s, speed);
   out.from = at.from;
   out.to = at.to + kPastEnd;
+  // Still headed into it: slow down enough to swing out in time.
+  constexpr float kHalfBike = 0.6f;
+  const float offsetNow = route.locate(flat(position)).offset;
+  if (!nearest->mud && at.from > 0.0f && offsetNow > at.left - kHalfBike &&
+      offsetNow < at.right + kHalfBike) {
+    out.swingSpeed = swingSpeed(std::fabs(out.line - offsetNow), at.from, speed, s);
+  }
   return out;
 }
 

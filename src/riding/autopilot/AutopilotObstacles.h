@@ -39,6 +39,8 @@ class AutopilotObstacles {
     float line = 0.0f;  // metres right of the route line
     float from = 0.0f, to = 0.0f;
     float mudSpeed = 0.0f;  // m/s from which the bike can slow for unavoidable mud ahead
+    // m/s from which a bike still headed into the hurdle can swing out to the line in time.
+    float swingSpeed = 0.0f;
   };
 
   // Finds the hurdles and mud patches that are active now.

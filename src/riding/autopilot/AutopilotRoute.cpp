@@ -84,6 +84,9 @@ Vec3 AutopilotRoute::along(float distanceAhead) const {
 }
 
 AutopilotRoute::Place AutopilotRoute::locate(const Vec3& p) const {
+  // How far the line runs on behind the bike: far enough for whatever is beside it, not so far
+  // that it reaches across a hairpin.
+  constexpr float kBehind = 10.0f;
   Place best;
   float nearest = std::numeric_limits<float>::max(), travelled = 0.0f;
   for (size_t i = 1; i < path_.size(); ++i) {
@@ -92,7 +95,7 @@ AutopilotRoute::Place AutopilotRoute::locate(const Vec3& p) const {
     if (length < 1e-3f) continue;
     const Vec3 direction = leg / length;
     const float t = std::fmin(dot(p - path_[i - 1], direction), length);
-    const float along = i == 1 ? t : std::fmax(t, 0.0f);
+    const float along = std::fmax(t, i == 1 ? -kBehind : 0.0f);
     const Vec3 point = path_[i - 1] + direction * along;
     const float d = distance(point, p);
     if (d < nearest) {

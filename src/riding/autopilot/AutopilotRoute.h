@@ -43,7 +43,7 @@ class AutopilotRoute {
   // The point `distanceAhead` metres along the line (its end when shorter).
   Vec3 along(float distanceAhead) const;
   // Where a point on the ground lies beside the line. Before its first leg the line runs on
-  // backwards, so something beside or just behind the bike is found too.
+  // backwards for a few metres, so something beside or just behind the bike is found too.
   Place locate(const Vec3& p) const;
   // The place on the line `distanceAhead` metres along it, `offset` metres to its right.
   Vec3 beside(float distanceAhead, float offset) const;

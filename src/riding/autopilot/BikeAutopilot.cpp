@@ -64,15 +64,16 @@ void BikeAutopilot::fixedUpdate() {
   const AutopilotObstacles::Plan plan = obstacles_.plan(
       self.position(), self.forward(), metresPerSecond, route_, obstacleSettings(metresPerSecond));
   if (plan.pass) {
-    route_.moveOver(
-        plan.from, plan.to, plan.line,
-        math::clamp(metresPerSecond * tuning.easeSeconds, tuning.minEase, tuning.maxEase),
-        tuning.minEase);
+    const float ease =
+        math::clamp(metresPerSecond * tuning.easeSeconds, tuning.minEase, tuning.maxEase);
+    route_.moveOver(plan.from, plan.to, plan.line, ease, ease);
   }
-  mudSpeed_ = plan.mudSpeed;
+  obstacleSpeed_ = std::fmin(plan.mudSpeed, plan.swingSpeed);
+  // Swinging round an obstacle it aims closer, so the bike keeps to the line it eases over on.
+  const float maxAim = plan.pass ? std::fmin(tuning.maxAim, tuning.passAim) : tuning.maxAim;
   const float ahead = tuning.aimBase + metresPerSecond * tuning.aimPerSpeed;
   const Vec3 target =
-      route_.besideNextPoint() ? route_.nextPoint() : route_.along(std::fmin(ahead, tuning.maxAim));
+      route_.besideNextPoint() ? route_.nextPoint() : route_.along(std::fmin(ahead, maxAim));
   aim_ = {target.x, self.position().y, target.z};
   const float error = headingTo(self, aim_);
   if (recoverIfStuck(error, dt)) return;
@@ -122,7 +123,7 @@ float BikeAutopilot::speedLimit(float headingError) {
     crestStep_ = kCrestSampleSteps;
   }
   const float metresPerSecond =
-      std::min({mudSpeed_,
+      std::min({obstacleSpeed_,
                 route_.bendSpeed(
                     {grip, braking(), cruise, tuning.aimBase, tuning.aimPerSpeed, tuning.maxAim}),
                 crestLimit_,

@@ -35,6 +35,7 @@ struct AutopilotTuning {
   float aimBase = 6.0f;           // metres ahead along the route it aims, at rest
   float aimPerSpeed = 0.6f;       // more metres of aim per metre per second of speed
   float maxAim = 25.0f;           // metres ahead it aims at most
+  float passAim = 16.0f;          // and while it swings round an obstacle
   float steerDeadBand = 3.0f;     // degrees of heading error left alone
   float fullLockError = 30.0f;    // degrees of heading error that take full lock
   float jumpSpeed = 60.0f;        // game speed units over a jump ("AIJump" zone)
@@ -89,7 +90,7 @@ class BikeAutopilot : public Behaviour {
   float reverseTime_ = 0.0f;
   float scanTime_ = 0.0f;
   float crestLimit_ = 0.0f;
-  float mudSpeed_ = 0.0f;
+  float obstacleSpeed_ = 0.0f;
   int crestStep_ = 0;
 };
 
