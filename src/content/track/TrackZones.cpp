@@ -28,7 +28,19 @@ SceneObject& sideArea(TrackContext& t, const std::string& name, Node& parent,
                            {a.width, TrackZones::kZoneHeight, a.length}, "Untagged");
 }
 
-std::shared_ptr<const Mesh> mudPatch(const RoadSurface& road, const TrackData::Stretch& mud) {
+// Half the width of a mud patch and its centre across the road at a distance along it.
+struct Across {
+  float centre = 0.0f;
+  float half = 0.0f;
+};
+
+Across acrossRoad(const TrackContext& t, const TrackData::Stretch& mud, float at) {
+  if (mud.width > 0.0f) return {mud.offset, mud.width * 0.5f};
+  return {0.0f, t.edge(at)};
+}
+
+std::shared_ptr<const Mesh> mudPatch(const TrackContext& t, const TrackData::Stretch& mud) {
+  const RoadSurface& road = t.road;
   constexpr float kStep = 1.5f;
   constexpr float kLift = 0.04f;  // above the road, so the patch is drawn on top
   const int rows = std::max(2, static_cast<int>(mud.length / kStep) + 1);
@@ -36,11 +48,14 @@ std::shared_ptr<const Mesh> mudPatch(const RoadSurface& road, const TrackData::S
   for (int r = 0; r < rows; ++r) {
     const float s = mud.at + mud.length * static_cast<float>(r) / static_cast<float>(rows - 1);
     const RoadSurface::Frame f = road.frameAt(s);
-    // Narrower at both ends, so the patch reads as a puddle rather than a painted strip.
+    // Narrower at both ends, so the patch reads as a puddle rather than a painted strip; no
+    // wider than the road.
     const float taper = std::sin(3.14159f * static_cast<float>(r) / static_cast<float>(rows - 1));
-    const float half = (f.width * 0.5f - 0.8f) * (0.55f + 0.45f * taper);
+    const Across a = acrossRoad(t, mud, s);
+    const float half =
+        (std::fmin(a.half, f.width * 0.5f - std::fabs(a.centre)) - 0.8f) * (0.55f + 0.45f * taper);
     for (int c = 0; c < 3; ++c) {
-      b.vertex(f.point(-half + half * static_cast<float>(c)) + f.up * kLift, f.up,
+      b.vertex(f.point(a.centre - half + half * static_cast<float>(c)) + f.up * kLift, f.up,
                {static_cast<float>(c) * 0.5f, s / 4.0f});
     }
   }
@@ -108,13 +123,17 @@ void TrackZones::buildRestrictedAreas(TrackContext& t) {
 
 void TrackZones::buildMud(TrackContext& t) {
   Node& holder = parts::child(t.scene, "MudZones", t.root).node();
+  t.out.environment.MudPatches_Parent = holder;
   int n = 0;
   for (const TrackData::Stretch& mud : t.data.mudZones) {
-    const RoadSurface::Frame f = t.road.frameAt(mud.at + mud.length * 0.5f);
-    SceneObject& zone = parts::triggerBox(
-        t.scene, "Mud_" + std::to_string(n++), holder, f.position, f.uprightRotation(),
-        {2.0f * t.edge(mud.at), 4.0f, mud.length}, Constants::MudTag);
-    parts::meshObject(t.scene, "Patch", t.root, mudPatch(t.road, mud), t.palette.mud)
+    const float middle = mud.at + mud.length * 0.5f;
+    const RoadSurface::Frame f = t.road.frameAt(middle);
+    const Across a = acrossRoad(t, mud, mud.at);
+    const Vec3 level = Vec3(f.right.x, 0.0f, f.right.z).normalized();
+    SceneObject& zone = parts::triggerBox(t.scene, "Mud_" + std::to_string(n++), holder,
+                                          f.position + level * a.centre, f.uprightRotation(),
+                                          {2.0f * a.half, 4.0f, mud.length}, Constants::MudTag);
+    parts::meshObject(t.scene, "Patch", t.root, mudPatch(t, mud), t.palette.mud)
         .node()
         .setParent(&zone.node());
     t.out.mudZones.push_back(zone);
