@@ -142,7 +142,8 @@ void GameManager::SetupGame_Func() {
       PlayerPrefsManager_Script::_Instance->GetLevelsUnlocked_Func(Constants::Current_Mode) - 1;
   const bool stunt = Constants::Current_Mode == ModeNumber::Stunt;
   if (stunt) {
-    HurdleHealthPanel->setActive(true);
+    // A stunt course has no hurdles and no lives to lose, so the lives panel stays hidden.
+    HurdleHealthPanel->setActive(false);
     SetUpStuntMode();
   } else {
     SetUpEnvironment();

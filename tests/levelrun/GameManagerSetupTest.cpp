@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, ModeDifferences,
                              //      mode track ai layout holder lives map probes power steer
                              ModeRow{2, true, 4, false, false, false, true, false, 0.0f, 20.0f},
                              ModeRow{3, true, 4, true, true, true, true, false, 0.0f, 20.0f},
-                             ModeRow{4, false, 0, false, true, true, false, true, 140.0f, 13.0f}),
+                             ModeRow{4, false, 0, false, true, false, false, true, 140.0f, 13.0f}),
                          [](const auto& info) { return "Mode" + std::to_string(info.param.mode); });
 
 TEST_F(GameManagerSetup, AHalfLapLevelPutsTheFireworksAtTheHalfFinishTurnedAQuarterFurther) {
