@@ -35,6 +35,8 @@ std::string commandLineHelp() {
          "                         4 stunt, 5 PVP); in the window, or with --headless one\n"
          "                         JSON line per ride\n"
          "  --autopilot            let the autopilot ride the player's bike\n"
+         "  --touch-buttons        show the on-screen riding buttons, as on a touch screen\n"
+         "                         (otherwise they show after the first touch)\n"
          "  --campaign MODE        ride every level of mode 2, 3 or 4 in order from the\n"
          "                         profile's highest unlocked one with the autopilot,\n"
          "                         headless: next on a win, retry on a loss (three tries),\n"
@@ -72,6 +74,8 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
       o.headless = true;
     } else if (a == "--autopilot") {
       o.autopilot = true;
+    } else if (a == "--touch-buttons") {
+      o.touchButtons = true;
     } else if (a == "--profile-dir") {
       if (!value()) return result;
       o.profileDir = v;

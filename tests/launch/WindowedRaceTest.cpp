@@ -53,6 +53,7 @@ class WindowedRace : public ::testing::Test {
     const std::filesystem::path dir = state.profileDir();
     LaunchOptions options;
     options.profileDir = dir.string();
+    options.touchButtons = true;  // the buttons are pictured as on a touch screen
     // As a screenshot run: silent, and it never pauses when the window loses focus.
     options.screenshot = (dir / "unused.png").string();
     game = std::make_unique<WindowedGame>(options);
