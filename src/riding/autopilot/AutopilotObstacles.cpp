@@ -42,18 +42,6 @@ std::array<Vec3, 4> corners(const SceneObject& object) {
           p + Vec3{-0.5f, 0, 0.5f}};
 }
 
-// Whether an obstacle is too far from the bike to lie within `reach` metres ahead along the
-// route, so it need not be measured along the route at all: the route runs no shorter than the
-// straight line, and the bike and the obstacle lie beside it by far less than the margin.
-bool outOfReach(const SceneObject& object, const Vec3& bike, float reach) {
-  constexpr float kMargin = 40.0f;
-  const std::array<Vec3, 4> c = corners(object);
-  const Vec3 centre = flat((c[0] + c[1] + c[2] + c[3]) * 0.25f);
-  float radius = 0.0f;
-  for (const Vec3& corner : c) radius = std::fmax(radius, distance(flat(corner), centre));
-  return distance(flat(bike), centre) - radius > reach + kMargin;
-}
-
 // The speed (m/s) from which the bike, once it reacts, can move `swing` metres sideways over
 // the `d` metres left: at a sideways acceleration a it moves a t^2 / 2 in t seconds.
 float swingSpeed(float swing, float d, float speed, const AutopilotObstacles::Settings& s) {
@@ -133,9 +121,6 @@ AutopilotObstacles::Plan AutopilotObstacles::plan(const Vec3& position, const Ve
   const Obstacle* nearest = nullptr;
   Span at;
   for (const Obstacle& obstacle : obstacles_) {
-    const SceneObject* object = obstacle.object.get();
-    if (!object || !object->activeInHierarchy() || outOfReach(*object, position, s.lookAhead))
-      continue;
     Span span;
     if (!spanOf(obstacle, route, span)) continue;
     const bool ahead = span.to >= -kBehind && span.from <= s.lookAhead;
@@ -165,12 +150,13 @@ AutopilotObstacles::Plan AutopilotObstacles::plan(const Vec3& position, const Ve
   out.line = chooseSide(*nearest, at, bikeOffset, s, speed);
   out.from = at.from;
   out.to = at.to + kPastEnd;
-  // Still headed into a hurdle ahead: slow down enough to swing out in time.
-  if (nearest->mud || at.from <= 0.0f) return out;
+  // Still headed into it: slow down enough to swing out in time.
   constexpr float kHalfBike = 0.6f;
   const float offsetNow = route.locate(flat(position)).offset;
-  if (offsetNow > at.left - kHalfBike && offsetNow < at.right + kHalfBike)
+  if (!nearest->mud && at.from > 0.0f && offsetNow > at.left - kHalfBike &&
+      offsetNow < at.right + kHalfBike) {
     out.swingSpeed = swingSpeed(std::fabs(out.line - offsetNow), at.from, speed, s);
+  }
   return out;
 }
 
