@@ -39,7 +39,7 @@ struct AutopilotTuning {
   float steerDeadBand = 3.0f;     // degrees of heading error left alone
   float fullLockError = 30.0f;    // degrees of heading error that take full lock
   float jumpSpeed = 60.0f;        // game speed units over a jump ("AIJump" zone)
-  float hurdleClearance = 2.6f;   // metres kept from a hurdle's side
+  float hurdleClearance = 3.0f;   // metres kept from a hurdle's side
   float mudClearance = 1.0f;      // metres kept from a mud patch's side
   float hurdleLookAhead = 30.0f;  // metres ahead that obstacles are looked for, at least
   float hurdleWarning = 4.0f;     // seconds ahead that obstacles are looked for
