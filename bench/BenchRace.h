@@ -1,8 +1,9 @@
 #pragma once
 // One ride of the game's level scene for the race benchmarks: a fresh engine with its seed
-// started on the boot scene and the game data of this checkout, a race (or knockout) level
-// loaded and, when the player rides, the autopilot on the player's bike; then run to GO.
-// Benchmarks time only run().
+// started on the boot scene and the game data of this checkout, a returning player's profile
+// (the first day is over, so the track's own introduction plays before the count), a race (or
+// knockout) level loaded and, when the player rides, the autopilot on the player's bike; then
+// run to GO. Benchmarks time only run().
 
 #include <cstdint>
 #include <filesystem>
@@ -18,6 +19,7 @@
 #include "platform/core/Scene.h"
 #include "riding/autopilot/AutopilotRide.h"
 #include "state/Constants.h"
+#include "state/PlayerPrefsManager_Script.h"
 #include "state/RunController.h"
 
 namespace dg::bench {
@@ -32,6 +34,7 @@ class BenchRace {
     registerGameScenes(engine_->scenes());
     engine_->scenes().loadScene(std::string(kBootSceneName));
     HeadlessDriver(*engine_).step(2);
+    PlayerPrefsManager_Script::_Instance->SetFirstDayGame();
     ride_ = std::make_unique<HeadlessRide>(*engine_);
     ride_->playerRides = playerRides;
     if (!ride_->load(mode, level)) return "the level did not load";
