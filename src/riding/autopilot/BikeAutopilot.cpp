@@ -57,8 +57,9 @@ void BikeAutopilot::fixedUpdate() {
   }
   const Node& self = b.node();
   // A lap course runs on round through its finish, so the bends just before the finish count
-  // on the last lap too.
-  const bool loops = Constants::Current_Mode != ModeNumber::Stunt;
+  // on the last lap too. A stunt course ends at its finish; free ride has no route points, only
+  // the target it is given.
+  const bool loops = Constants::Current_Mode != ModeNumber::Stunt && !tracker->Waypoints.empty();
   route_.update(*tracker, self, finish.get(), loops, lookAhead());
   const float metresPerSecond = b.speed / kGameUnitsPerMetrePerSecond;
   const AutopilotObstacles::Plan plan = obstacles_.plan(
@@ -88,7 +89,7 @@ AutopilotObstacles::Settings BikeAutopilot::obstacleSettings(float metresPerSeco
   s.mudClearance = tuning.mudClearance;
   s.lookAhead = std::fmax(tuning.hurdleLookAhead, metresPerSecond * tuning.hurdleWarning);
   s.roadHalfWidth = roadHalfWidth();
-  s.swingGrip = tuning.swingGripShare * tuning.lateralGrip * bike->bikeSetting.stiffness;
+  s.swingGrip = tuning.swingGripShare * grip();
   s.mudBraking = tuning.mudBraking;
   s.reaction = tuning.reactionTime;
   s.mudEntrySpeed = tuning.mudEntrySpeed / kGameUnitsPerMetrePerSecond;
@@ -112,7 +113,7 @@ float BikeAutopilot::roadHalfWidth() const {
 float BikeAutopilot::speedLimit(float headingError) {
   const BikeControl& b = *bike;
   const float cruise = tuning.cruiseSpeed / kGameUnitsPerMetrePerSecond;
-  const float grip = tuning.lateralGrip * b.bikeSetting.stiffness;
+  const float grip = this->grip();
   if (crestStep_-- <= 0) {
     // Stunt courses are ramps to be ridden over at speed: no slowing for their crests there.
     const bool stuntCourse = Constants::Current_Mode == ModeNumber::Stunt;
@@ -133,9 +134,23 @@ float BikeAutopilot::speedLimit(float headingError) {
   return std::fmin(metresPerSecond * kGameUnitsPerMetrePerSecond, turnSpeed(headingError));
 }
 
-// The braking it counts on: stunt courses need their speed for the ramps, so it brakes late.
+// The braking it counts on: stunt courses need their speed for the ramps, so it brakes late;
+// open ground is rougher than a road.
 float BikeAutopilot::braking() const {
-  return Constants::Current_Mode == ModeNumber::Stunt ? tuning.stuntBraking : tuning.braking;
+  switch (Constants::Current_Mode) {
+    case ModeNumber::Stunt:
+      return tuning.stuntBraking;
+    case ModeNumber::FreeRide:
+      return tuning.openGroundBraking;
+    default:
+      return tuning.braking;
+  }
+}
+
+// The sideways grip (m/s^2) it counts on in a bend: less on open ground than on a road.
+float BikeAutopilot::grip() const {
+  const bool openGround = Constants::Current_Mode == ModeNumber::FreeRide;
+  return (openGround ? tuning.openGroundGrip : tuning.lateralGrip) * bike->bikeSetting.stiffness;
 }
 
 // Far enough to see a bend in time to brake for it from the current speed.
@@ -153,8 +168,7 @@ float BikeAutopilot::turnSpeed(float headingError) const {
   if (error < 0.05f) return tuning.cruiseSpeed;
   const float d = distance(flat(bike->node().position()), flat(aim_));
   const float radius = error >= math::kPi * 0.5f ? d * 0.5f : d / (2.0f * std::sin(error));
-  const float grip = tuning.lateralGrip * bike->bikeSetting.stiffness;
-  return std::sqrt(grip * std::fmax(radius * kTighterCircle, 1.0f)) * kGameUnitsPerMetrePerSecond;
+  return std::sqrt(grip() * std::fmax(radius * kTighterCircle, 1.0f)) * kGameUnitsPerMetrePerSecond;
 }
 
 // The buttons only press fully, but the bike eases its steering toward them, so pressing and
