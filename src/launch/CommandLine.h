@@ -1,6 +1,6 @@
 #pragma once
 // The game's command line: what to run (window, headless summary, a headless ride, a
-// screenshot, a frame-rate measurement) and the settings for it. parseCommandLine never exits or
+// screenshot, a frame-rate or start-up measurement) and the settings for it. parseCommandLine never exits or
 // prints; it returns the options or the reason the arguments are wrong.
 
 #include <cstdint>
@@ -24,8 +24,12 @@ struct LaunchOptions {
   uint32_t seed = 1;
   std::optional<std::string> screenshot;
   int frames = 120;
-  // Frames to time in the window after GO (0: no frame-rate measurement).
+  // Frames to time in the window, in the menu or after GO (0: no frame-rate measurement).
   int benchFrames = 0;
+  // Forces the interface variant (1 or 2) instead of the one fixed for this installation.
+  std::optional<int> uiVariant;
+  // Measures the start-up to the first drawn frame of the main menu.
+  bool benchStartup = false;
 };
 
 struct ParsedCommandLine {

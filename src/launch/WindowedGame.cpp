@@ -10,6 +10,9 @@
 #include "content/BootScene.h"
 #include "content/SceneRegistry.h"
 #include "launch/HeadlessRide.h"
+#include "launch/InterfaceVariant.h"
+#include "launch/StartupBench.h"
+#include "launch/StartupClock.h"
 #include "platform/app/WindowedRunner.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
@@ -17,6 +20,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/store/ProfileStore.h"
 #include "riding/autopilot/AutopilotRide.h"
+#include "state/Constants.h"
 #include "state/RunController.h"
 
 namespace dg {
@@ -52,8 +56,8 @@ std::string frameRateJson(const FrameRateReport& r) {
   return line.dump();
 }
 
-WindowedGame::WindowedGame(const LaunchOptions& options) : options_(options) {
-  if (!options_.ride) options_.ride = kFirstRace;
+WindowedGame::WindowedGame(const LaunchOptions& options, double mainSeconds)
+    : options_(options), mainSeconds_(mainSeconds) {
   engine_ = std::make_unique<Engine>(EngineConfig{options_.seed, false});
   engine_->setStore(openProfileStore(options_.profileDir, engine_->log()));
   registerGameScenes(engine_->scenes());
@@ -73,6 +77,7 @@ bool WindowedGame::open(std::string& error) {
   // A measurement wants every frame the machine can draw, not the display's refresh.
   settings.window.vsync = options_.benchFrames == 0;
   if (!runner_->open(settings, error)) return false;
+  windowSeconds_ = secondsSinceProcessStart();
   if (!engine_->scenes().loadScene(std::string(kBootSceneName))) {
     error = "the boot scene did not load";
     return false;
@@ -82,11 +87,40 @@ bool WindowedGame::open(std::string& error) {
 }
 
 bool WindowedGame::startRide(std::string& error) {
+  const RideChoice choice = options_.ride.value_or(kFirstRace);
   ride_ = std::make_unique<HeadlessRide>(*engine_);
-  if (!ride_->load(options_.ride->mode, options_.ride->level)) {
-    error = "the level scene of ride " + std::to_string(options_.ride->mode) + ":" +
-            std::to_string(options_.ride->level) + " did not load (see the log)";
+  if (!ride_->load(choice.mode, choice.level)) {
+    error = "the level scene of ride " + std::to_string(choice.mode) + ":" +
+            std::to_string(choice.level) + " did not load (see the log)";
     return false;
+  }
+  return true;
+}
+
+bool WindowedGame::startMenu(std::string& error) {
+  Constants::UINumber =
+      chooseInterfaceVariant(options_.uiVariant, engine_->store(), engine_->log());
+  Constants::SceneToLoad = Constants::MainMenuScene;
+  const std::string splash = Constants::sceneName(Constants::SplashScene);
+  if (!engine_->scenes().loadScene(splash)) {
+    error = "the splash '" + splash + "' did not load (see the log)";
+    return false;
+  }
+  return true;
+}
+
+std::string WindowedGame::menuSceneName() const {
+  return Constants::sceneName(Constants::MainMenuScene);
+}
+
+bool WindowedGame::runUntilScene(const std::string& name, double realSecondsLimit) {
+  const double start = secondsNow();
+  double last = start;
+  while (engine_->scenes().activeSceneName() != name) {
+    const double now = secondsNow();
+    if (now - start > realSecondsLimit || engine_->application().quitRequested()) return false;
+    runner_->runFrames(1, static_cast<float>(std::min(now - last, 0.1)));
+    last = now;
   }
   return true;
 }
@@ -137,7 +171,12 @@ FrameRateReport WindowedGame::measureFrameRate(int frames) {
 
 int WindowedGame::run(std::ostream& out, std::ostream& err) {
   std::string error;
-  if (!open(error) || !startRide(error)) {
+  if (!open(error)) {
+    err << "dunegrit: " << error << "\n";
+    return 1;
+  }
+  if (!options_.ride) return runMenu(out, err);
+  if (!startRide(error)) {
     err << "dunegrit: " << error << "\n";
     return 1;
   }
@@ -145,6 +184,61 @@ int WindowedGame::run(std::ostream& out, std::ostream& err) {
   if (options_.screenshot) return screenshot(err);
   if (options_.autopilot) addAutopilot();
   runner_->run();
+  return 0;
+}
+
+int WindowedGame::runMenu(std::ostream& out, std::ostream& err) {
+  if (options_.benchStartup) return benchStartup(out, err);
+  std::string error;
+  if (!startMenu(error)) {
+    err << "dunegrit: " << error << "\n";
+    return 1;
+  }
+  const bool measuring = options_.screenshot || options_.benchFrames > 0;
+  if (!measuring) {
+    runner_->run();
+    return 0;
+  }
+  if (!runUntilScene(menuSceneName())) {
+    err << "dunegrit: the main menu did not open (see the log)\n";
+    return 1;
+  }
+  if (options_.benchFrames > 0) {
+    out << frameRateJson(measureFrameRate(options_.benchFrames)) << '\n';
+  } else {
+    runner_->runFrames(options_.frames, kFixedFrameSeconds);
+  }
+  if (!options_.screenshot) return 0;
+  if (!runner_->saveScreenshot(*options_.screenshot, error)) {
+    err << "dunegrit: " << error << "\n";
+    return 1;
+  }
+  return 0;
+}
+
+int WindowedGame::benchStartup(std::ostream& out, std::ostream& err) {
+  StartupReport report;
+  report.mainSeconds = mainSeconds_;
+  report.windowSeconds = windowSeconds_;
+  report.bootSeconds = secondsSinceProcessStart();
+  std::string error;
+  if (!startMenu(error)) {
+    err << "dunegrit: " << error << "\n";
+    return 1;
+  }
+  report.uiVariant = Constants::UINumber;
+  runner_->runFrames(1, kFixedFrameSeconds);
+  runner_->presentNow();
+  report.splashFrameSeconds = secondsSinceProcessStart();
+  if (!runUntilScene(menuSceneName())) {
+    err << "dunegrit: the main menu did not open (see the log)\n";
+    return 1;
+  }
+  // The frame that switched the menu in drew it; it is shown once it is finished.
+  report.menuBuiltSeconds = secondsSinceProcessStart();
+  runner_->presentNow();
+  report.firstMenuFrameSeconds = secondsSinceProcessStart();
+  out << startupJson(report) << '\n';
   return 0;
 }
 

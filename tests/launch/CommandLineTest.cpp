@@ -8,7 +8,8 @@ namespace {
 TEST(CommandLine, ReadsEveryOption) {
   const auto parsed =
       parseCommandLine({"--headless", "--ride", "3:12", "--autopilot", "--seed", "99",
-                        "--profile-dir", "/tmp/x", "--screenshot", "a.png", "--frames", "30"});
+                        "--profile-dir", "/tmp/x", "--screenshot", "a.png", "--frames", "30",
+                        "--ui-variant", "2", "--bench-startup"});
   ASSERT_EQ(parsed.error, "");
   const LaunchOptions& o = parsed.options;
   EXPECT_TRUE(o.headless);
@@ -20,6 +21,8 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_EQ(o.profileDir, "/tmp/x");
   EXPECT_EQ(o.screenshot, "a.png");
   EXPECT_EQ(o.frames, 30);
+  EXPECT_EQ(o.uiVariant, 2);
+  EXPECT_TRUE(o.benchStartup);
 }
 
 TEST(CommandLine, RejectsBadArguments) {
@@ -35,6 +38,8 @@ TEST(CommandLine, RejectsBadArguments) {
       {{"--frames", "0"}, "--frames wants"},
       {{"--profile-dir"}, "--profile-dir needs a value"},
       {{"--fly"}, "unknown option '--fly'"},
+      {{"--ui-variant", "3"}, "--ui-variant wants 1 or 2"},
+      {{"--ui-variant", "one"}, "--ui-variant wants 1 or 2"},
   };
   for (const Case& c : cases) {
     const auto parsed = parseCommandLine(c.args);

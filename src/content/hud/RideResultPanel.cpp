@@ -9,8 +9,11 @@
 #include "levelrun/StartFinishScript.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Time.h"
 #include "platform/ui/Text.h"
 #include "pvp/PositionManager.h"
+#include "state/Constants.h"
+#include "state/PlayerPrefsManager_Script.h"
 
 namespace dg {
 
@@ -54,6 +57,16 @@ void RideResultPanel::show() {
     if (timeText) timeText->text = minutesAndSeconds(standings->FinalTime);
   }
   if (canvas && panel) canvas->SpecialComandmentRev_Func(panel->name());
+}
+
+void RideResultPanel::Home() {
+  if (PlayerPrefsManager_Script::_Instance) {
+    Constants::Current_Bike = PlayerPrefsManager_Script::_Instance->GetCurrentBike_Func();
+  }
+  Constants::BikeSelectedViaVideo = false;
+  Constants::SceneToLoad = Constants::MainMenuScene;
+  time().setTimeScale(1.0f);
+  scenes().loadScene(Constants::sceneName(Constants::LoadingScene));
 }
 
 void RideResultPanel::RideAgain() {

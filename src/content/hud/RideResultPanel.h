@@ -3,7 +3,8 @@
 // player crosses the finish, the frame after the standings have frozen the final place and
 // time, the gameplay canvas switches to its level-complete panel, which shows them
 // ("FINISHED", place p/N, time mm:ss) with a RIDE AGAIN button that loads the level scene
-// again (key R does the same, through BikeCamera).
+// again (key R does the same, through BikeCamera) and a MENU button that goes home to the
+// main menu through the loading scene, with the profile's own bike.
 
 #include <cstdint>
 
@@ -25,6 +26,8 @@ class RideResultPanel : public Behaviour {
   bool finished() const { return finished_; }
   // Loads the level scene again.
   void RideAgain();
+  // Back to the main menu through the loading scene.
+  void Home();
 
   void start() override;
   void update() override;

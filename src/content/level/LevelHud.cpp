@@ -123,10 +123,16 @@ RideResultPanel& buildResultPanel(UiBuilder& ui, SceneObject& canvas, Node& scre
   ui.label(panel.node(), "TIME", Place::at({0.5f, 1}, {200, -160}, {360, 40}), 30, kCaption);
   result.placeText = ui.label(panel.node(), "", Place::at({0.5f, 1}, {-200, -200}, {360, 80}), 64);
   result.timeText = ui.label(panel.node(), "", Place::at({0.5f, 1}, {200, -200}, {360, 80}), 64);
-  Button& again = ui.button(panel.node(), "RIDE AGAIN", Place::at({0.5f, 0}, {0, 86}, {380, 96}));
+  Button& again =
+      ui.button(panel.node(), "RIDE AGAIN", Place::at({0.5f, 0}, {-200, 86}, {360, 96}));
   const Ref<RideResultPanel> target = result;
   again.onClick.add([target] {
     if (target) target->RideAgain();
+  });
+  Button& menu = ui.button(panel.node(), "MENU", Place::at({0.5f, 0}, {200, 86}, {360, 96}));
+  menu.object().setName("Home_Button");
+  menu.onClick.add([target] {
+    if (target) target->Home();
   });
   hint(ui, panel.node(), "or press R");
   return result;
