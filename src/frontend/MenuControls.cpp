@@ -37,8 +37,8 @@ EventSystem& MenuControls::events() const {
 
 bool MenuControls::pressedNavigation() const {
   const Input& in = input();
-  for (Key key : {Key::UpArrow, Key::DownArrow, Key::LeftArrow, Key::RightArrow, Key::Return,
-                  Key::Tab}) {
+  for (Key key :
+       {Key::UpArrow, Key::DownArrow, Key::LeftArrow, Key::RightArrow, Key::Return, Key::Tab}) {
     if (in.getKeyDown(key)) return true;
   }
   for (GamepadButton b : {GamepadButton::DPadUp, GamepadButton::DPadDown, GamepadButton::DPadLeft,

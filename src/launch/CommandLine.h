@@ -1,7 +1,7 @@
 #pragma once
 // The game's command line: what to run (window, headless summary, a headless ride, a
-// screenshot, a frame-rate or start-up measurement) and the settings for it. parseCommandLine never exits or
-// prints; it returns the options or the reason the arguments are wrong.
+// screenshot, a frame-rate or start-up measurement) and the settings for it. parseCommandLine never
+// exits or prints; it returns the options or the reason the arguments are wrong.
 
 #include <cstdint>
 #include <optional>
@@ -20,6 +20,8 @@ struct LaunchOptions {
   bool headless = false;
   bool autopilot = false;
   std::optional<std::string> profileDir;
+  // Where the analytics events are written (default: the user's state folder).
+  std::optional<std::string> analyticsLog;
   std::optional<RideChoice> ride;
   uint32_t seed = 1;
   std::optional<std::string> screenshot;

@@ -9,6 +9,7 @@
 
 #include "content/BootScene.h"
 #include "content/SceneRegistry.h"
+#include "launch/GameServices.h"
 #include "launch/HeadlessRide.h"
 #include "launch/InterfaceVariant.h"
 #include "launch/StartupBench.h"
@@ -32,6 +33,11 @@ constexpr int kBootFrames = 2;
 // Frames drawn before the timing starts: meshes and textures go up to the driver on first use.
 constexpr int kWarmUpFrames = 60;
 constexpr RideChoice kFirstRace{2, 1};
+// Frames the menu waits for the services to fix the interface variant and the consent panel
+// to find its stored answer.
+constexpr int kConsentFrames = 30;
+// A start-up measurement that takes longer than this has met a screen that waits.
+constexpr double kStartupLimitSeconds = 10.0;
 
 double secondsNow() {
   return static_cast<double>(SDL_GetPerformanceCounter()) /
@@ -60,6 +66,7 @@ WindowedGame::WindowedGame(const LaunchOptions& options, double mainSeconds)
     : options_(options), mainSeconds_(mainSeconds) {
   engine_ = std::make_unique<Engine>(EngineConfig{options_.seed, false});
   engine_->setStore(openProfileStore(options_.profileDir, engine_->log()));
+  installGameServices(*engine_, options_);
   registerGameScenes(engine_->scenes());
   runner_ = std::make_unique<WindowedRunner>(*engine_);
 }
@@ -97,9 +104,21 @@ bool WindowedGame::startRide(std::string& error) {
   return true;
 }
 
+bool WindowedGame::consentAnswered() {
+  // The consent panel shows the boot scene's way on once it has its answer.
+  return engine_->scenes().activeScene().find("LoadingScene") && Constants::UINumber != 0;
+}
+
 bool WindowedGame::startMenu(std::string& error) {
+  for (int frame = 0; frame < kConsentFrames && !consentAnswered(); ++frame) {
+    runner_->runFrames(1, kFixedFrameSeconds);
+  }
+  if (!consentAnswered()) {
+    error = "the consent panel waits for an answer";
+    return false;
+  }
   Constants::UINumber =
-      chooseInterfaceVariant(options_.uiVariant, engine_->store(), engine_->log());
+      chooseInterfaceVariant(options_.uiVariant, Constants::UINumber, engine_->log());
   Constants::SceneToLoad = Constants::MainMenuScene;
   const std::string splash = Constants::sceneName(Constants::SplashScene);
   if (!engine_->scenes().loadScene(splash)) {
@@ -113,9 +132,10 @@ std::string WindowedGame::menuSceneName() const {
   return Constants::sceneName(Constants::MainMenuScene);
 }
 
-bool WindowedGame::runUntilScene(const std::string& name, double realSecondsLimit) {
+bool WindowedGame::runUntilScene(const std::string& name, double realSecondsLimit,
+                                 std::optional<double> lastFrameStart) {
   const double start = secondsNow();
-  double last = start;
+  double last = lastFrameStart.value_or(start);
   while (engine_->scenes().activeSceneName() != name) {
     const double now = secondsNow();
     if (now - start > realSecondsLimit || engine_->application().quitRequested()) return false;
@@ -175,6 +195,11 @@ int WindowedGame::run(std::ostream& out, std::ostream& err) {
     err << "dunegrit: " << error << "\n";
     return 1;
   }
+  // A player meets the start-up screens (consent, daily rewards) before anything else.
+  if (playing()) {
+    runner_->run([this] { return bootScreensDone(engine_->scenes().activeScene()); });
+    if (engine_->application().quitRequested()) return 0;
+  }
   if (!options_.ride) return runMenu(out, err);
   if (!startRide(error)) {
     err << "dunegrit: " << error << "\n";
@@ -220,6 +245,9 @@ int WindowedGame::benchStartup(std::ostream& out, std::ostream& err) {
   StartupReport report;
   report.mainSeconds = mainSeconds_;
   report.windowSeconds = windowSeconds_;
+  while (!consentAnswered() && secondsSinceProcessStart() < kStartupLimitSeconds) {
+    runner_->runFrames(1, kFixedFrameSeconds);
+  }
   report.bootSeconds = secondsSinceProcessStart();
   std::string error;
   if (!startMenu(error)) {
@@ -227,10 +255,12 @@ int WindowedGame::benchStartup(std::ostream& out, std::ostream& err) {
     return 1;
   }
   report.uiVariant = Constants::UINumber;
+  // As in play, the time the splash's first frame takes counts toward its wait.
+  const double splashStart = secondsNow();
   runner_->runFrames(1, kFixedFrameSeconds);
   runner_->presentNow();
   report.splashFrameSeconds = secondsSinceProcessStart();
-  if (!runUntilScene(menuSceneName())) {
+  if (!runUntilScene(menuSceneName(), kStartupLimitSeconds, splashStart)) {
     err << "dunegrit: the main menu did not open (see the log)\n";
     return 1;
   }

@@ -4,7 +4,8 @@
 // straight into that ride instead, with the start fly-over and the countdown in real time
 // (R rides the level again). The ways to run it:
 //   play        real time, paced by the game's target frame rate, with sound, until the
-//               window is closed;
+//               window is closed; the boot scene's start-up screens (consent, daily rewards)
+//               come first;
 //   screenshot  (--screenshot FILE) the menu is reached in real time, or the ride is stepped
 //               to GO without drawing; then --frames frames are drawn at a fixed 1/60 s step
 //               and the last one is written as a PNG;
@@ -14,6 +15,8 @@
 //               reports the frame rate (with vsync off);
 //   start-up    (--bench-startup) one JSON line with the times of the start-up stages to the
 //               first drawn frame of the main menu (StartupBench).
+// The measurements and screenshots go on once the consent is answered (a daily prize screen,
+// which waits for the player, is left behind with the boot scene).
 // --autopilot lets the autopilot ride in play and screenshot runs too.
 //
 // The steps are public so tests can open a window, reach the menu or start a ride, press
@@ -64,11 +67,16 @@ class WindowedGame {
   bool open(std::string& error);
   // Loads the level scene of the ride chosen (race level 1 by default).
   bool startRide(std::string& error);
-  // Opens the splash of the interface variant, which leads on to the main menu.
+  // Whether the boot scene's consent panel has its answer and the interface variant is fixed.
+  bool consentAnswered();
+  // Opens the splash of the interface variant, which leads on to the main menu, once the
+  // consent is answered (given before, it is found within a few frames).
   bool startMenu(std::string& error);
   // Runs frames in real time until the active scene is the one named; false when it is not in
-  // within the time limit (a load that failed is in the log).
-  bool runUntilScene(const std::string& name, double realSecondsLimit = 30.0);
+  // within the time limit (a load that failed is in the log). The first frame's time counts
+  // from lastFrameStart when given (the start of the frame before, on SDL's counter, seconds).
+  bool runUntilScene(const std::string& name, double realSecondsLimit = 30.0,
+                     std::optional<double> lastFrameStart = std::nullopt);
   // The name of the main menu scene of this run's interface variant.
   std::string menuSceneName() const;
   // Steps the ride to GO without drawing; false when the set-up failed.

@@ -2,7 +2,7 @@
 // main menu, mode and level selection, the loading screen, race level 1 to GO, the ride
 // finished by the autopilot and the way home to the main menu, in both interface variants.
 // The buttons are pressed through the window's own events (the mouse and a touch in
-// variant 1, the keyboard in variant 2), found where the player sees them. A picture of
+// variant 1, touches and the keyboard in variant 2), found where the player sees them. A picture of
 // every screen is kept in the build folder ("menus_v<variant>_<screen>.png").
 //
 // Without an X server (DISPLAY unset) the tests are skipped: CI runs them under xvfb-run.
@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 
+#include "content/BootScene.h"
 #include "content/data/DataDirectory.h"
 #include "frontend/UIManager.h"
 #include "launch/WindowedGame.h"
@@ -27,8 +28,8 @@
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "platform/store/KeyValueStore.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiSystem.h"
@@ -63,6 +64,22 @@ class MenusInWindow : public ::testing::Test {
     std::string error;
     ASSERT_TRUE(game->open(error)) << error;
     game->engine().store().setInt(Constants::FirstDayKey, 1);
+  }
+  // The boot scene's start-up screens, answered as a new player does: the consent, then the
+  // day's prize when one is ready. Then on to the splash.
+  void answerStartUpScreens(bool byTouch) {
+    ASSERT_TRUE(framesUntil([&] { return shown("ACCEPTButton"); }, 30));
+    picture("00_consent");
+    byTouch ? tap("ACCEPTButton") : click("ACCEPTButton");
+    frames(3);
+    if (shown("CLAIMButton")) {
+      picture("00_daily_prize");
+      byTouch ? tap("CLAIMButton") : click("CLAIMButton");
+      frames(3);
+      if (shown("CLOSEButton")) byTouch ? tap("CLOSEButton") : click("CLOSEButton");
+    }
+    ASSERT_TRUE(framesUntil([&] { return bootScreensDone(scene()); }, 600));
+    std::string error;
     ASSERT_TRUE(game->startMenu(error)) << error;
   }
 
@@ -107,8 +124,29 @@ class MenusInWindow : public ::testing::Test {
     event.common.timestamp = SDL_GetTicks();
     SDL_PushEvent(&event);
   }
+  // An ad card over the game (the ad network fills some requests): it is closed as a player
+  // closes it, once its countdown lets the button be pressed.
+  void dismissAds() {
+    if (!shown("AdCard")) return;
+    if (!adSeen_) picture("ad_card");
+    adSeen_ = true;
+    const auto closable = [&] {
+      const SceneObject* close = scene().find("CLOSEButton");
+      const SceneObject* thanks = scene().find("NO THANKSButton");
+      const SceneObject* button = close ? close : thanks;
+      return button && button->getComponent<Button>()->interactable;
+    };
+    const Uint32 start = SDL_GetTicks();
+    while (!closable() && SDL_GetTicks() - start < 30000) frames(1);
+    pressClose(scene().find("CLOSEButton") ? "CLOSEButton" : "NO THANKSButton");
+  }
+  void pressClose(const std::string& name) { pointerAt(name); }
   // A click of the left mouse button on the element.
   void click(const std::string& name) {
+    dismissAds();
+    pointerAt(name);
+  }
+  void pointerAt(const std::string& name) {
     const SDL_Point at = onScreen(name);
     SDL_Event e{};
     e.type = SDL_MOUSEMOTION;
@@ -130,6 +168,7 @@ class MenusInWindow : public ::testing::Test {
   }
   // A tap of one finger on the element.
   void tap(const std::string& name) {
+    dismissAds();
     const SDL_Point at = onScreen(name);
     Window& window = game->runner().window();
     for (Uint32 type : {SDL_FINGERDOWN, SDL_FINGERUP}) {
@@ -145,6 +184,7 @@ class MenusInWindow : public ::testing::Test {
     frames(1);
   }
   void key(SDL_Scancode code) {
+    dismissAds();
     for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
       SDL_Event k{};
       k.type = type;
@@ -174,20 +214,29 @@ class MenusInWindow : public ::testing::Test {
   void reachMainMenu() {
     ASSERT_TRUE(framesUntil([&] { return shown("Splash_Canvas"); }, 5));
     picture("01_splash");
-    ASSERT_TRUE(game->runUntilScene(game->menuSceneName(), 20.0)) << sceneName();
+    // The splash of variant 2 offers its app-open ad after ten seconds.
+    ASSERT_TRUE(framesUntil(
+        [&] {
+          dismissAds();
+          return sceneName() == game->menuSceneName();
+        },
+        3000))
+        << sceneName();
     ASSERT_TRUE(framesUntil([&] { return shown("Play_Button"); }, 120));
     frames(200);
+    dismissAds();
     picture("02_main_menu");
   }
   // The ride from the loading screen: to GO, then finished by the autopilot (stepped without
   // drawing), to its result panel.
   void rideToTheFinish() {
-    ASSERT_TRUE(framesUntil([&] { return sceneName() == "Loading Scene UI" + std::to_string(variant_); }, 5));
+    ASSERT_TRUE(framesUntil(
+        [&] { return sceneName() == "Loading Scene UI" + std::to_string(variant_); }, 5));
     picture("07_loading");
     ASSERT_TRUE(game->runUntilScene(Constants::sceneName(Constants::GamePlayScene), 20.0));
     AutopilotRide::ride(scene(), RunController::ofSceneOrThrow());
-    ASSERT_TRUE(framesUntil([] { return PositionManager::Instance && PositionManager::Instance->GameGo_Bool; },
-                            900))
+    ASSERT_TRUE(framesUntil(
+        [] { return PositionManager::Instance && PositionManager::Instance->GameGo_Bool; }, 900))
         << "the countdown reaches GO";
     frames(30);
     picture("08_ride_go");
@@ -207,10 +256,12 @@ class MenusInWindow : public ::testing::Test {
   testing::FreshRideState state;  // declared first: it outlives the game
   std::unique_ptr<WindowedGame> game;
   int variant_ = 1;
+  bool adSeen_ = false;
 };
 
 TEST_F(MenusInWindow, VariantOneWithTheMouseAndATouchFromTheSplashToARideAndHome) {
   start(1);
+  answerStartUpScreens(false);
   reachMainMenu();
 
   click("Exit_Button");
@@ -218,9 +269,9 @@ TEST_F(MenusInWindow, VariantOneWithTheMouseAndATouchFromTheSplashToARideAndHome
   picture("03_exit_question");
   click("ExitNo_Button");
   ASSERT_FALSE(shown("Exit_Panel"));
-  for (const auto& [button, screen] : {std::pair{"Settings_Button", "04_settings"},
-                                       std::pair{"Garage_Button", "04_garage"},
-                                       std::pair{"Rider_Button", "04_rider"}}) {
+  for (const auto& [button, screen] :
+       {std::pair{"Settings_Button", "04_settings"}, std::pair{"Garage_Button", "04_garage"},
+        std::pair{"Rider_Button", "04_rider"}}) {
     click(button);
     frames(2);
     picture(screen);
@@ -248,6 +299,7 @@ TEST_F(MenusInWindow, VariantOneWithTheMouseAndATouchFromTheSplashToARideAndHome
 
 TEST_F(MenusInWindow, VariantTwoWithTheKeyboardFromTheSplashToARideAndHome) {
   start(2);
+  answerStartUpScreens(true);
   reachMainMenu();
 
   key(SDL_SCANCODE_ESCAPE);

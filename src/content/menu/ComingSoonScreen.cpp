@@ -20,7 +20,8 @@ ComingSoonScreen buildComingSoonScreen(MenuWidgets& w, const MenuLayout& layout,
   Image& panel = w.ui.panel(root, "ComingSoon_Panel", layout.comingSoon.panel, w.theme.panel);
   w.title(panel.node(), title, Place::at({0.5f, 1}, {0, -50}, {760, 110}), 76);
   w.text(panel.node(), offer, Place::at({0.5f, 0.5f}, {0, 10}, {700, 180}), 38, true);
-  Text& soon = w.text(panel.node(), "COMING IN THE NEXT UPDATE", Place::at({0.5f, 0}, {0, 60}, {700, 70}), 42);
+  Text& soon = w.text(panel.node(), "COMING IN THE NEXT UPDATE",
+                      Place::at({0.5f, 0}, {0, 60}, {700, 70}), 42);
   soon.color = w.theme.highlight;
   soon.bold = true;
   const Ref<UIManager> nav = navigator;

@@ -50,8 +50,8 @@ void fillCard(MenuWidgets& w, Image& card, int number, bool pictured, LevelButto
   if (pictured) {
     card.type = ImageType::Simple;
     card.color = Color::white();
-    Image& band = w.ui.panel(n, "Caption", Place{{0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, 190}},
-                             w.theme.panel);
+    Image& band =
+        w.ui.panel(n, "Caption", Place{{0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, 190}}, w.theme.panel);
     band.raycastTarget = false;
   }
   Text& big = w.title(n, std::to_string(number), Place::at({0.5f, 1}, {0, -40}, {300, 170}), 150);
@@ -103,8 +103,8 @@ LevelSelectionScreen buildLevelSelectionScreen(MenuWidgets& w, const MenuLayout&
   texts.stuntLevels = data.stuntLevels;
   texts.title = w.title(root, "CHOOSE A LEVEL", l.title);
 
-  ScrollView& row = w.ui.scrollView(root, "LevelRow", l.row,
-                                    {Screen::kButtons * kPitch, l.cardSize.y}, true);
+  ScrollView& row =
+      w.ui.scrollView(root, "LevelRow", l.row, {Screen::kButtons * kPitch, l.cardSize.y}, true);
   row.getComponent<Image>()->color = Color(0, 0, 0, 0);
   c.content = row.content;
   const bool pictured = layout.variant == kPictureVariant;

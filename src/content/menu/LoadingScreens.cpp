@@ -1,11 +1,17 @@
 #include "content/menu/LoadingScreens.h"
 
+#include <algorithm>
 #include <string>
 
+#include "content/bike/BikeModelBuilder.h"
+#include "content/data/GameData.h"
 #include "content/hud/HudSprites.h"
 #include "content/menu/MenuLayout.h"
 #include "content/menu/MenuSprites.h"
 #include "content/menu/MenuWidgets.h"
+#include "content/menu/Showroom.h"
+#include "content/menu/Turntable.h"
+#include "content/rider/RiderLooks.h"
 #include "frontend/Fader_Script.h"
 #include "frontend/Loading.h"
 #include "frontend/LoadingIndicator.h"
@@ -14,6 +20,8 @@
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/store/KeyValueStore.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "state/Constants.h"
@@ -69,13 +77,45 @@ Text& percent(MenuWidgets& w, Node& parent, const Place& place) {
   return t;
 }
 
+// The profile's bike with its rider turning where the menu's showroom will show it, under the
+// menu's sky and sun: it also readies the drawing of the menu's lit surfaces while the splash
+// waits, so the first frame of the menu does not.
+void splashBike(Scene& scene, const MenuLayout& layout) {
+  lightMenuSet(scene, layout);
+  SceneObject& camera = scene.createObject("SplashCamera");
+  camera.node().setPositionAndRotation(layout.camera,
+                                       Quat::lookRotation(layout.lookAt - layout.camera));
+  camera.addComponent<Camera>().fieldOfView = Showroom::kFieldOfView;
+  const GameData data = GameData::load();
+  const int chosen = Engine::current().store().getInt(Constants::CurrentBikeKey, 0);
+  const BikeSpec& spec = data.bikes.bikes.at(
+      static_cast<size_t>(std::clamp<int>(chosen, 0, data.bikes.bikes.size() - 1)));
+  SceneObject& stand = scene.createObject("SplashStand");
+  stand.node().setLocalPosition({0, Showroom::kStageHeight, 0});
+  stand.addComponent<Turntable>();
+  const RiderLooks looks = RiderLooks::create(data.riders);
+  const BikeModelBuilder::Riders riders{data.riders, looks};
+  const BuiltBike bike = BikeModelBuilder::build(scene, &stand.node(), spec, data.bikes, &riders);
+  const bool female = Engine::current().store().getInt(Constants::CurrentRiderKey, 0) != 0;
+  if (bike.male.root) bike.male.root->setActive(!female);
+  if (bike.female.root) bike.female.root->setActive(female);
+  for (const Ref<Light>& light : bike.brakeLights) {
+    if (light) light->setEnabled(false);
+  }
+}
+
 }  // namespace
 
 void buildSplashScene(Scene& scene, int variant) {
   const MenuLayout layout = MenuLayout::load(variant);
   MenuWidgets w(scene, layout.theme);
-  clearCamera(scene, layout.theme);
-  Node& canvas = backdrop(w, "Splash_Canvas");
+  splashBike(scene, layout);
+  SceneObject& canvasObject = w.ui.canvas("Splash_Canvas");
+  Node& canvas = canvasObject.node();
+  Image& shade = w.ui.image(canvas, "Shade", Place::fill(),
+                            MenuSprites::gradient(layout.theme.panel.withAlpha(0.92f),
+                                                  layout.theme.panel.withAlpha(0.15f)));
+  shade.raycastTarget = false;
   const MenuLayout::LoadingScreen& l = layout.splash;
   w.title(canvas, "DUNEGRIT", l.title, 190).color = layout.theme.accent;
   w.title(canvas, "MOTOCROSS RACING", l.subtitle, 70);

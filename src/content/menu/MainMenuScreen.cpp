@@ -47,8 +47,8 @@ void buildWallet(MenuWidgets& w, Node& panel, const Place& place) {
     const auto fromLeft = [](float x, Vec2 size) {
       return Place{{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {x, 0}, size};
     };
-    Image& mark =
-        w.ui.image(box.node(), coin.caption, fromLeft(coin.x, {44, 44}), HudSprites::disc(), coin.colour);
+    Image& mark = w.ui.image(box.node(), coin.caption, fromLeft(coin.x, {44, 44}),
+                             HudSprites::disc(), coin.colour);
     mark.raycastTarget = false;
     *coin.label = w.ui.label(box.node(), "0", fromLeft(coin.x + 58, {200, 60}), 38, w.theme.text,
                              TextAnchor::MiddleLeft, true);
@@ -67,8 +67,8 @@ SceneObject& buildExitPanel(MenuWidgets& w, Node& screen, UIManager& navigator,
   yes.onClick.add([nav] {
     if (nav) nav->Onexit();
   });
-  Button& no = w.button(panel.node(), "ExitNo_Button", "NO",
-                        Place::at({0.5f, 0}, {210, 70}, {360, 110}));
+  Button& no =
+      w.button(panel.node(), "ExitNo_Button", "NO", Place::at({0.5f, 0}, {210, 70}, {360, 110}));
   no.onClick.add([nav] {
     if (nav) nav->SpecialComandment_Func(kMenuPanel);
   });

@@ -20,7 +20,8 @@ Vec2 vec2(const DataNode& node, float min, float max) {
 }
 
 Place place(const DataNode& node) {
-  return Place::at(vec2(node["anchor"], 0.0f, 1.0f), vec2(node["position"], -kMaxOffset, kMaxOffset),
+  return Place::at(vec2(node["anchor"], 0.0f, 1.0f),
+                   vec2(node["position"], -kMaxOffset, kMaxOffset),
                    vec2(node["size"], 1.0f, kMaxOffset));
 }
 

@@ -59,7 +59,6 @@ GameManager& buildShowroomRun(Scene& scene, const GameData& data, const Showroom
   }
   ShowroomDisplay& display = object.addComponent<ShowroomDisplay>();
   display.levelRun = run;
-  display.stage = showroom.bikeHolder;
   display.show(Engine::current().store().getInt(Constants::CurrentBikeKey, 0));
   return run;
 }
@@ -88,10 +87,11 @@ Canvases buildCanvases(MenuWidgets& w, const MenuLayout& layout, const GameData&
 
 void wireNavigator(UIManager& navigator, const Canvases& c, const Showroom& showroom) {
   UIReference_Class& refs = navigator.CanvasReferences;
-  refs.CanvasUI_Controller_Script = {c.mainMenu.canvas, c.garage.canvas, c.wardrobe.canvas,
-                                     c.modes.canvas,    c.levels.canvas, c.settings.canvas,
-                                     nullptr};
-  refs.MainMenuUI_Controller_Script = c.mainMenu.canvas->object().addComponent<MainMenuUI_Controller>();
+  refs.CanvasUI_Controller_Script = {
+      c.mainMenu.canvas, c.garage.canvas, c.wardrobe.canvas, c.modes.canvas, c.levels.canvas,
+      c.settings.canvas, nullptr};
+  refs.MainMenuUI_Controller_Script =
+      c.mainMenu.canvas->object().addComponent<MainMenuUI_Controller>();
   refs.ModeSelectionUI_Controller_Script = c.modes.controller;
   refs.LevelSelectionUI_Controller_Script = c.levels.controller;
   navigator.MainMenuCam = showroom.camera;
@@ -116,8 +116,9 @@ void buildControls(MenuWidgets& w, SceneObject& root, UIManager& navigator, cons
   controls.ExitPanel = c.mainMenu.exitPanel;
   controls.ExitDefaultButton = c.mainMenu.exitNo;
   controls.MenuPanelName = "MainMenu_Panel";
-  controls.DefaultButtons = {c.mainMenu.play, c.garage.back, c.wardrobe.back, c.modes.raceCard,
-                             c.levels.firstLevel, c.settings.back, nullptr};
+  controls.DefaultButtons = {c.mainMenu.play,  c.garage.back,       c.wardrobe.back,
+                             c.modes.raceCard, c.levels.firstLevel, c.settings.back,
+                             nullptr};
   // The ring lives on a canvas of its own until it goes on a chosen button.
   SceneObject& holder = w.ui.canvas("SelectionRing_Canvas", 10);
   Image& ring = w.ui.panel(holder.node(), "SelectionRing", Place::fill(), w.theme.highlight);

@@ -35,8 +35,8 @@ class MenuWidgets {
   Text& text(Node& parent, const std::string& text, const Place& place, int fontSize = 34,
              bool muted = false);
   // primary: the accent colour; otherwise the card colour.
-  Button& button(Node& parent, const std::string& name, const std::string& text,
-                 const Place& place, bool primary = true, int fontSize = 46);
+  Button& button(Node& parent, const std::string& name, const std::string& text, const Place& place,
+                 bool primary = true, int fontSize = 46);
   Button& back(Node& parent, const Place& place);
   // A pressable card: a rounded panel in the card colour with a Button.
   Image& card(Node& parent, const std::string& name, const Place& place);

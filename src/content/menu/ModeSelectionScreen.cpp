@@ -4,6 +4,7 @@
 
 #include "content/menu/MenuSprites.h"
 #include "content/menu/MenuWidgets.h"
+#include "content/menu/SoundOnFirstShow.h"
 #include "content/sound/SoundBank.h"
 #include "frontend/CanvasUI_Controller.h"
 #include "frontend/ModeSelectionUI_Controller.h"
@@ -65,10 +66,10 @@ void fillCard(MenuWidgets& w, Image& card, const ModeCard& mode, ModeButtons_Cla
   Image& band = w.ui.panel(n, "Band", top, mode.colour);
   band.raycastTarget = false;
   w.title(n, mode.title, Place::at({0.5f, 1}, {0, wide ? -80.0f : -110.0f}, {300, 90}), 60);
-  w.text(n, mode.about, Place::at({0.5f, wide ? 0.35f : 0.45f}, {0, 0}, {wide ? 380.0f : 290.0f, 120}),
-         32, true);
-  Image& selected = w.ui.image(n, "Selected", Place::fill(-10, -10, -10, -10),
-                               w.ui.roundedSprite(), w.theme.highlight.withAlpha(0.9f));
+  w.text(n, mode.about,
+         Place::at({0.5f, wide ? 0.35f : 0.45f}, {0, 0}, {wide ? 380.0f : 290.0f, 120}), 32, true);
+  Image& selected = w.ui.image(n, "Selected", Place::fill(-10, -10, -10, -10), w.ui.roundedSprite(),
+                               w.theme.highlight.withAlpha(0.9f));
   selected.type = ImageType::Sliced;
   selected.fillCenter = false;
   selected.raycastTarget = false;
@@ -86,6 +87,8 @@ ModeSelectionScreen buildModeSelectionScreen(MenuWidgets& w, const MenuLayout& l
   const MenuWidgets::Screen screen = w.screen("ModeSelection_Canvas", 0.93f);
   made.canvas = screen.canvas;
   Node& root = screen.root->node();
+  // Before the screen's controller, which may play the jingle as the screen opens.
+  SoundOnFirstShow& jingle = screen.root->addComponent<SoundOnFirstShow>();
   ModeSelectionUI_Controller& c = screen.root->addComponent<ModeSelectionUI_Controller>();
   made.controller = c;
   c.UIManager_Script = navigator;
@@ -118,9 +121,9 @@ ModeSelectionScreen buildModeSelectionScreen(MenuWidgets& w, const MenuLayout& l
     if (i == kFreeRide) {
       c.FreeModeBtn = button;
       button.interactable = false;
-      Button& unlock = w.button(record.ButtonLocked->node(), "UnlockFreeRide_Button", "UNLOCK",
-                                Place::at({0.5f, 0}, {0, MenuWidgets::kBandHeight + 16}, {240, 76}),
-                                true, 34);
+      Button& unlock =
+          w.button(record.ButtonLocked->node(), "UnlockFreeRide_Button", "UNLOCK",
+                   Place::at({0.5f, 0}, {0, MenuWidgets::kBandHeight + 16}, {240, 76}), true, 34);
       unlock.onClick.add([controller] {
         if (controller) controller->UnlockLevel_RV();
       });
@@ -132,15 +135,15 @@ ModeSelectionScreen buildModeSelectionScreen(MenuWidgets& w, const MenuLayout& l
   }
   // The knockout lock's reason (its band, after the padlock) is the hint about opening it.
   c.modeunlocktext = c.ModeButton_OBJ[kKnockOut].ButtonLocked->node().child(1).object();
-  c.AdsUnavailableMessage = w.notice(root, "NoVideo_Notice", "No video is available right now",
-                                     l.notice);
+  c.AdsUnavailableMessage =
+      w.notice(root, "NoVideo_Notice", "No video is available right now", l.notice);
   c.ComingSoonMessage =
       w.notice(root, "ComingSoon_Notice", "This mode opens in the next update", l.notice);
   c.StuntModeUnlockParticle = burst(w.scene, "StuntUnlockBurst", Color::rgb8(190, 120, 255));
   c.KnockOutModeUnlockPaticle = burst(w.scene, "KnockOutUnlockBurst", Color::rgb8(255, 90, 70));
-  AudioSource& jingle = screen.canvas->object().addComponent<AudioSource>();
-  jingle.clip = SoundBank::shared().coin;
-  c.CollectionSound = jingle;
+  c.CollectionSound = screen.canvas->object().addComponent<AudioSource>();
+  jingle.source = c.CollectionSound;
+  jingle.clip = [] { return SoundBank::shared().coin; };
 
   const Ref<UIManager> nav = navigator;
   Button& back = w.back(root, l.back);

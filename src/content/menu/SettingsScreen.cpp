@@ -37,7 +37,7 @@ SettingsScreen buildSettingsScreen(MenuWidgets& w, const MenuLayout& layout, UIM
   const MenuWidgets::Screen screen = w.screen("Misc_Canvas", 0.93f);
   made.canvas = screen.canvas;
   Node& root = screen.root->node();
-  w.title(root, "SETTINGS", Place::at({0.5f, 1}, {0, -50}, {1000, 120}));
+  w.title(root, "SETTINGS", Place::at({0.5f, 1}, {0, -140}, {1000, 120}));
   Image& panel = w.ui.panel(root, "Settings_Panel", layout.settings.panel, w.theme.panel);
   made.music = volume(w, panel.node(), "MusicSlider", "MUSIC", -60);
   made.effects = volume(w, panel.node(), "SoundSlider", "EFFECTS", -150);

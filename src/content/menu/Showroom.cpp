@@ -5,6 +5,7 @@
 #include "content/geometry/MeshBuilder.h"
 #include "content/geometry/Shapes.h"
 #include "content/menu/MenuLayout.h"
+#include "content/menu/Turntable.h"
 #include "content/parts/Palette.h"
 #include "content/parts/SceneParts.h"
 #include "content/textures/TrackTextures.h"
@@ -20,7 +21,6 @@ namespace dg {
 namespace {
 
 constexpr float kStageRadius = 2.3f;
-constexpr float kStageHeight = 0.3f;
 constexpr float kFloatSeconds = 8.0f;
 
 Quat facing(const Vec3& from, const Vec3& to) {
@@ -38,9 +38,11 @@ AnimatorControllerPtr cameraController(const MenuLayout& layout) {
   flight->name = "Camera Flight";
   flight->length = Showroom::kFlightSeconds;
   const float end = Showroom::kFlightSeconds;
-  flight->tracks.push_back({"", AnimatedProperty::LocalPosition,
+  flight->tracks.push_back({"",
+                            AnimatedProperty::LocalPosition,
                             {{0, far}, {end * 0.6f, rest + Vec3{0, 0.8f, -1.5f}}, {end, rest}}});
-  flight->tracks.push_back({"", AnimatedProperty::LocalEulerAngles, {{0, farAngles}, {end, restAngles}}});
+  flight->tracks.push_back(
+      {"", AnimatedProperty::LocalEulerAngles, {{0, farAngles}, {end, restAngles}}});
   flight->events.push_back({end, "FlightEnded"});
 
   auto floating = std::make_shared<AnimationClip>();
@@ -48,17 +50,20 @@ AnimatorControllerPtr cameraController(const MenuLayout& layout) {
   floating->length = kFloatSeconds;
   floating->loop = true;
   const Vec3 side = look * Vec3::right() * 0.35f;
-  floating->tracks.push_back({"", AnimatedProperty::LocalPosition,
+  floating->tracks.push_back({"",
+                              AnimatedProperty::LocalPosition,
                               {{0, rest},
                                {kFloatSeconds * 0.25f, rest + side + Vec3{0, 0.12f, 0}},
                                {kFloatSeconds * 0.75f, rest - side - Vec3{0, 0.08f, 0}},
                                {kFloatSeconds, rest}}});
-  floating->tracks.push_back({"", AnimatedProperty::LocalEulerAngles, {{0, restAngles}, {kFloatSeconds, restAngles}}});
+  floating->tracks.push_back(
+      {"", AnimatedProperty::LocalEulerAngles, {{0, restAngles}, {kFloatSeconds, restAngles}}});
 
   auto controller = std::make_shared<AnimatorController>();
   controller->parameters = {{"Animate", ParameterType::Bool, 0.0f}};
-  controller->states = {
-      {"Still", nullptr, 1.0f}, {"CameraFlight", flight, 1.0f}, {"CameraFloatingAnimation", floating, 1.0f}};
+  controller->states = {{"Still", nullptr, 1.0f},
+                        {"CameraFlight", flight, 1.0f},
+                        {"CameraFloatingAnimation", floating, 1.0f}};
   controller->transitions = {
       {"Still", "CameraFlight", {{"Animate", ConditionMode::If, 0.0f}}, false, 1.0f},
       {"CameraFlight", "CameraFloatingAnimation", {}, true, 1.0f}};
@@ -71,13 +76,15 @@ SceneObject& buildCamera(Scene& scene, const MenuLayout& layout) {
   camera.setTag("MainCamera");
   camera.node().setPositionAndRotation(layout.camera, facing(layout.camera, layout.lookAt));
   Camera& view = camera.addComponent<Camera>();
-  view.fieldOfView = 50.0f;
+  view.fieldOfView = Showroom::kFieldOfView;
   view.farClipPlane = 400.0f;
   camera.addComponent<Animator>().controller = cameraController(layout);
   return camera;
 }
 
-void buildSkyAndSun(Scene& scene, const MenuLayout& layout) {
+}  // namespace
+
+void lightMenuSet(Scene& scene, const MenuLayout& layout) {
   SceneObject& sun = scene.createObject("Sun");
   sun.node().setEulerAngles({42.0f, -40.0f, 0.0f});
   Light& light = sun.addComponent<Light>();
@@ -95,6 +102,8 @@ void buildSkyAndSun(Scene& scene, const MenuLayout& layout) {
   settings.fogEnd = 320.0f;
 }
 
+namespace {
+
 // The yard: dirt around the stage, grass beyond, hills on the horizon.
 void buildYard(Scene& scene, Node& set) {
   MaterialPtr grass =
@@ -107,8 +116,8 @@ void buildYard(Scene& scene, Node& set) {
   parts::meshObject(scene, "Yard", set, std::make_shared<Mesh>(shapes::cylinder(26.0f, 0.2f, 28)),
                     dirt, {0, -0.09f, 0});
   MeshBuilder hills;
-  const Vec3 spots[] = {{-60, -14, 90}, {-15, -18, 120}, {40, -12, 100}, {90, -16, 70},
-                        {-100, -15, 50}};
+  const Vec3 spots[] = {
+      {-60, -14, 90}, {-15, -18, 120}, {40, -12, 100}, {90, -16, 70}, {-100, -15, 50}};
   for (const Vec3& p : spots) {
     hills.append(shapes::sphere(34.0f, 8, 14), Mat4::trs(p, Quat::identity(), {1.6f, 0.7f, 1.0f}));
   }
@@ -117,12 +126,15 @@ void buildYard(Scene& scene, Node& set) {
 }
 
 void buildStage(Scene& scene, Node& set, const MenuLayout& layout) {
-  parts::meshObject(scene, "Stage", set,
-                    std::make_shared<Mesh>(shapes::cylinder(kStageRadius, kStageHeight, 36)),
-                    makeMaterial("MenuStage", Color::rgb8(120, 124, 132)), {0, kStageHeight * 0.5f, 0});
+  parts::meshObject(
+      scene, "Stage", set,
+      std::make_shared<Mesh>(shapes::cylinder(kStageRadius, Showroom::kStageHeight, 36)),
+      makeMaterial("MenuStage", Color::rgb8(120, 124, 132)), {0, Showroom::kStageHeight * 0.5f, 0});
   parts::meshObject(scene, "StageRim", set,
-                    std::make_shared<Mesh>(shapes::cylinder(kStageRadius + 0.15f, kStageHeight * 0.6f, 36)),
-                    makeMaterial("MenuStageRim", layout.theme.accent), {0, kStageHeight * 0.3f, 0});
+                    std::make_shared<Mesh>(
+                        shapes::cylinder(kStageRadius + 0.15f, Showroom::kStageHeight * 0.6f, 36)),
+                    makeMaterial("MenuStageRim", layout.theme.accent),
+                    {0, Showroom::kStageHeight * 0.3f, 0});
 }
 
 // Tyre walls in a half ring behind the stage, flags and a ramp.
@@ -147,7 +159,8 @@ void buildProps(Scene& scene, Node& set, const Palette& palette) {
     const Vec3 top{x, 5.2f, 12.0f + (i % 2) * 1.5f};
     poles.append(shapes::cylinderBetween({x, 0, top.z}, top, 0.06f));
     parts::meshObject(scene, "Flag" + std::to_string(i), set,
-                      std::make_shared<Mesh>(shapes::pennant(1.6f, 0.9f)), flags[i % 3], top - Vec3{0, 0.5f, 0});
+                      std::make_shared<Mesh>(shapes::pennant(1.6f, 0.9f)), flags[i % 3],
+                      top - Vec3{0, 0.5f, 0});
   }
   parts::meshObject(scene, "FlagPoles", set, poles.build("MenuPoles"), palette.pole);
   parts::meshObject(scene, "Ramp", set, std::make_shared<Mesh>(shapes::wedge(7.0f, 4.0f, 2.2f)),
@@ -158,7 +171,7 @@ void buildProps(Scene& scene, Node& set, const Palette& palette) {
 
 Showroom buildShowroom(Scene& scene, const MenuLayout& layout) {
   Showroom made;
-  buildSkyAndSun(scene, layout);
+  lightMenuSet(scene, layout);
   made.camera = buildCamera(scene, layout);
   SceneObject& set = scene.createObject("MainMenuLiveScene");
   const Palette palette = Palette::create();
@@ -166,8 +179,9 @@ Showroom buildShowroom(Scene& scene, const MenuLayout& layout) {
   buildStage(scene, set.node(), layout);
   buildProps(scene, set.node(), palette);
   SceneObject& holder = scene.createObject("PlayerBike_Parent", &set.node());
-  holder.node().setLocalPosition({0, kStageHeight, 0});
+  holder.node().setLocalPosition({0, Showroom::kStageHeight, 0});
   holder.node().setLocalEulerAngles({0, 120, 0});
+  holder.addComponent<Turntable>();
   made.bikeHolder = holder.node();
   made.liveScene = set;
   return made;

@@ -17,6 +17,8 @@ struct MenuLayout;
 
 struct Showroom {
   static constexpr float kFlightSeconds = 2.6f;
+  static constexpr float kStageHeight = 0.3f;
+  static constexpr float kFieldOfView = 50.0f;
 
   Ref<SceneObject> liveScene;
   Ref<Node> bikeHolder;
@@ -24,5 +26,7 @@ struct Showroom {
 };
 
 Showroom buildShowroom(Scene& scene, const MenuLayout& layout);
+// The sun, sky and haze of the menu scenes (the showroom's, and the splash's as it opens).
+void lightMenuSet(Scene& scene, const MenuLayout& layout);
 
 }  // namespace dg

@@ -4,7 +4,6 @@
 #include "platform/core/Application.h"
 #include "platform/core/Node.h"
 #include "platform/core/SceneObject.h"
-#include "platform/core/Time.h"
 #include "platform/render/Light.h"
 #include "state/Constants.h"
 #include "state/PlayerBikes_Class.h"
@@ -18,10 +17,6 @@ void ShowroomDisplay::start() {
 
 void ShowroomDisplay::update() {
   if (Constants::Current_Bike != shown_) show(Constants::Current_Bike);
-  if (stage) {
-    const float turn = kTurnDegreesPerSecond * time().unscaledDeltaTime();
-    stage->setLocalEulerAngles(stage->localEulerAngles() + Vec3{0, turn, 0});
-  }
 }
 
 void ShowroomDisplay::show(int bike) {

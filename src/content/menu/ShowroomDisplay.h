@@ -1,7 +1,7 @@
 #pragma once
 // Puts the current bike (Constants::Current_Bike) with the profile's rider on the showroom's
-// stage, and turns the stage slowly in real time. It follows Current_Bike as it changes; the
-// other bikes of the level run stay put away. The menus run at the display's own rate.
+// stage. It follows Current_Bike as it changes; the other bikes of the level run stay put
+// away. The menus run at the display's own rate.
 
 #include <vector>
 
@@ -11,14 +11,10 @@
 namespace dg {
 
 class GameManager;
-class Node;
 
 class ShowroomDisplay : public Behaviour {
  public:
-  static constexpr float kTurnDegreesPerSecond = 9.0f;
-
   Ref<GameManager> levelRun;
-  Ref<Node> stage;
 
   int shownBike() const { return shown_; }
   // Puts that bike on the stage (one out of range leaves the stage as it is).
