@@ -215,7 +215,8 @@ int WindowedGame::run(std::ostream& out, std::ostream& err) {
 int WindowedGame::runMenu(std::ostream& out, std::ostream& err) {
   if (options_.benchStartup) return benchStartup(out, err);
   std::string error;
-  if (!startMenu(error)) {
+  const bool startUpScreenOnly = options_.screenshot && options_.benchFrames == 0;
+  if (!startMenu(error) && !startUpScreenOnly) {
     err << "dunegrit: " << error << "\n";
     return 1;
   }
@@ -224,7 +225,8 @@ int WindowedGame::runMenu(std::ostream& out, std::ostream& err) {
     runner_->run();
     return 0;
   }
-  if (!runUntilScene(menuSceneName())) {
+  // A new player's screenshot shows the consent panel they meet first.
+  if (consentAnswered() && !runUntilScene(menuSceneName())) {
     err << "dunegrit: the main menu did not open (see the log)\n";
     return 1;
   }

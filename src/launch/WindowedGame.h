@@ -16,7 +16,8 @@
 //   start-up    (--bench-startup) one JSON line with the times of the start-up stages to the
 //               first drawn frame of the main menu (StartupBench).
 // The measurements and screenshots go on once the consent is answered (a daily prize screen,
-// which waits for the player, is left behind with the boot scene).
+// which waits for the player, is left behind with the boot scene); a new player's screenshot
+// shows the consent panel itself.
 // --autopilot lets the autopilot ride in play and screenshot runs too.
 //
 // The steps are public so tests can open a window, reach the menu or start a ride, press
