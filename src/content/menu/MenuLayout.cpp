@@ -95,8 +95,11 @@ MenuLayout::Panel panel(const DataNode& node) {
 }  // namespace
 
 MenuLayout MenuLayout::load(int variant) {
-  const DataNode root =
-      DataNode::load(DataDirectory::get(), "ui/variant" + std::to_string(variant) + ".json");
+  return load(DataDirectory::get(), variant);
+}
+
+MenuLayout MenuLayout::load(const std::filesystem::path& folder, int variant) {
+  const DataNode root = DataNode::load(folder, "ui/variant" + std::to_string(variant) + ".json");
   MenuLayout layout;
   layout.variant = variant;
   layout.theme = readTheme(root["theme"]);

@@ -5,6 +5,7 @@
 // plays a card or PLAY does; the main menu shown when its scene opens; the loading dots'
 // style). Reading checks every field and throws DataError naming the file and field.
 
+#include <filesystem>
 #include <optional>
 #include <vector>
 
@@ -69,8 +70,9 @@ struct MenuLayout {
   Panel settings;
   Panel comingSoon;
 
-  // The file of a variant: ui/variant<N>.json in the data folder.
+  // The file of a variant: ui/variant<N>.json in the data folder (the game's by default).
   static MenuLayout load(int variant);
+  static MenuLayout load(const std::filesystem::path& folder, int variant);
 };
 
 }  // namespace dg
