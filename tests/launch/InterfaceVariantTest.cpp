@@ -28,7 +28,9 @@ TEST(InterfaceVariant, TheForcedOneElseTheFixedOneElseTheFirstWithAnError) {
     });
     EXPECT_EQ(chooseInterfaceVariant(c.forced, c.fixed, log), c.chosen);
     EXPECT_EQ(!errors.empty(), c.reported);
-    if (c.reported) EXPECT_NE(errors[0].find(std::to_string(c.fixed)), std::string::npos);
+    if (c.reported) {
+      EXPECT_NE(errors[0].find(std::to_string(c.fixed)), std::string::npos);
+    }
   }
 }
 
