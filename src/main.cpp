@@ -8,6 +8,7 @@
 
 #include "content/data/DataDirectory.h"
 #include "launch/CommandLine.h"
+#include "launch/HeadlessCampaign.h"
 #include "launch/HeadlessRide.h"
 #include "launch/HeadlessSummary.h"
 #include "launch/StartupBench.h"
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
     std::cout << dg::commandLineHelp();
     return 0;
   }
+  if (options.campaign) return dg::runHeadlessCampaign(options, std::cout);
   // A fresh profile is made a returning player's first, and the start measured anew.
   if (options.benchStartup && dg::prepareReturningPlayer(options)) {
     execv("/proc/self/exe", argv);

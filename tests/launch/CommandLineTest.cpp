@@ -21,6 +21,7 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_EQ(o.profileDir, "/tmp/x");
   EXPECT_EQ(o.screenshot, "a.png");
   EXPECT_EQ(o.frames, 30);
+  EXPECT_EQ(parseCommandLine({"--campaign", "4"}).options.campaign, 4);
   EXPECT_EQ(o.analyticsLog, "/tmp/events.jsonl");
   EXPECT_EQ(o.uiVariant, 2);
   EXPECT_TRUE(o.benchStartup);
@@ -41,6 +42,8 @@ TEST(CommandLine, RejectsBadArguments) {
       {{"--fly"}, "unknown option '--fly'"},
       {{"--ui-variant", "3"}, "--ui-variant wants 1 or 2"},
       {{"--ui-variant", "one"}, "--ui-variant wants 1 or 2"},
+      {{"--campaign", "1"}, "--campaign wants a mode with levels"},
+      {{"--campaign", "5"}, "--campaign wants a mode with levels"},
   };
   for (const Case& c : cases) {
     const auto parsed = parseCommandLine(c.args);

@@ -20,6 +20,7 @@
 #include "content/data/DataDirectory.h"
 #include "frontend/UIManager.h"
 #include "launch/WindowedGame.h"
+#include "levelrun/GamePlayUI_Controller.h"
 #include "platform/app/PngFile.h"
 #include "platform/app/Window.h"
 #include "platform/app/WindowedRunner.h"
@@ -227,22 +228,37 @@ class MenusInWindow : public ::testing::Test {
     dismissAds();
     picture("02_main_menu");
   }
-  // The ride from the loading screen: to GO, then finished by the autopilot (stepped without
-  // drawing), to its result panel.
+  // The ride from the loading screen: the level's introduction (a first viewing has no skip
+  // button), the countdown to GO, then the ride finished by the autopilot (stepped without
+  // drawing) and its results, up to the result panel's buttons.
   void rideToTheFinish() {
     ASSERT_TRUE(framesUntil(
         [&] { return sceneName() == "Loading Scene UI" + std::to_string(variant_); }, 5));
     picture("07_loading");
     ASSERT_TRUE(game->runUntilScene(Constants::sceneName(Constants::GamePlayScene), 20.0));
     AutopilotRide::ride(scene(), RunController::ofSceneOrThrow());
-    ASSERT_TRUE(framesUntil(
-        [] { return PositionManager::Instance && PositionManager::Instance->GameGo_Bool; }, 900))
+    frames(120);
+    picture("08_ride_introduction");
+    HeadlessDriver driver(game->engine());
+    ASSERT_TRUE(driver.runUntil(
+        [] { return PositionManager::Instance && PositionManager::Instance->GameGo_Bool; }, 120.0f))
         << "the countdown reaches GO";
     frames(30);
     picture("08_ride_go");
-    HeadlessDriver driver(game->engine());
-    ASSERT_TRUE(driver.runUntil([&] { return shown("LevelComplete_Panel"); }, 600.0f))
+    const auto resultsDone = [] {
+      const GamePlayUI_Controller* results = GamePlayUI_Controller::instance.get();
+      return results && results->resultsDone();
+    };
+    ASSERT_TRUE(driver.runUntil([&] { return resultsDone() || shown("AdCard"); }, 600.0f))
         << "the autopilot finishes the ride";
+    // The results may open with an interstitial ad over the game, closed as a player does.
+    ASSERT_TRUE(framesUntil(
+        [&] {
+          dismissAds();
+          return resultsDone();
+        },
+        1200))
+        << "the results screen is done";
     frames(5);
     picture("09_ride_result");
   }
@@ -293,7 +309,7 @@ TEST_F(MenusInWindow, VariantOneWithTheMouseAndATouchFromTheSplashToARideAndHome
   click("Level1_Card");
   EXPECT_EQ(Constants::Current_Level, 1);
   rideToTheFinish();
-  click("Home_Button");
+  click("HOMEButton");
   backAtTheMainMenu();
 }
 
@@ -338,7 +354,7 @@ TEST_F(MenusInWindow, VariantTwoWithTheKeyboardFromTheSplashToARideAndHome) {
   ASSERT_TRUE(keyTo("LevelPlay_Button"));
   key(SDL_SCANCODE_RETURN);
   rideToTheFinish();
-  click("Home_Button");
+  click("HOMEButton");
   backAtTheMainMenu();
 }
 
