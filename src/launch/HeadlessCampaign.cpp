@@ -68,14 +68,14 @@ class Campaign {
     if (!ride_->load(mode_, firstLevel)) return Outcome::Broken;
     for (;;) {
       const RideReport report = rideOnce();
-      if (report.ended == RideEnd::SetUpFailed || !report.result) return Outcome::Broken;
-      if (report.result->won) {
+      if (report.ended == RideEnd::SetUpFailed) return Outcome::Broken;
+      if (report.result && report.result->won) {
         tries_ = 0;
         if (!press(engine_, "NEXT")) return Outcome::Completed;
       } else if (tries_ >= kTriesPerLevel) {
         say("stopped", report.level);
         return Outcome::Stopped;
-      } else if (!press(engine_, "RETRY")) {
+      } else if (!tryAgain(report)) {
         say("no retry button", report.level);
         return Outcome::Broken;
       }
@@ -86,6 +86,13 @@ class Campaign {
   }
 
  private:
+  // A lost ride is tried again with its result panel's RETRY; one that never ended (the bike
+  // stuck somewhere) is restarted from the pause panel, as a player would.
+  bool tryAgain(const RideReport& report) {
+    if (report.result) return press(engine_, "RETRY");
+    return press(engine_, "Pause") && press(engine_, "RESTART");
+  }
+
   RideReport rideOnce() {
     const ProfileSnapshot before = ProfileSnapshot::of(*PlayerPrefsManager_Script::_Instance);
     AutopilotRide& pilot =
