@@ -43,7 +43,7 @@ TEST(Campaign, TheRaceCampaignRidesTheLevelsInOrderWithTheirRewards) {
   for (size_t i = 0; i < rides; ++i) {
     const nlohmann::json& ride = lines[i];
     ASSERT_EQ(ride["level"], expectedLevel) << ride.dump();
-    if (ride["result"].is_null()) {
+    if (!ride.contains("result")) {
       EXPECT_EQ(ride["ended"], "time-limit") << "only a ride that never ends has no result";
       EXPECT_EQ(ride["try"], ++lossesInARow);
       continue;
