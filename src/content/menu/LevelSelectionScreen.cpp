@@ -59,13 +59,7 @@ void fillCard(MenuWidgets& w, Image& card, int number, bool pictured, LevelButto
   texts.name = w.text(n, "", Place::at({0.5f, 0}, {0, 110}, {300, 60}), 36);
   texts.name->bold = true;
   texts.details = w.text(n, "", Place::at({0.5f, 0}, {0, 50}, {300, 60}), 26, true);
-  Image& selected = w.ui.image(n, "Selected", Place::fill(-10, -10, -10, -10), w.ui.roundedSprite(),
-                               w.theme.highlight.withAlpha(0.9f));
-  selected.type = ImageType::Sliced;
-  selected.fillCenter = false;
-  selected.raycastTarget = false;
-  selected.object().setActive(false);
-  record.ButtonSelected = selected.object();
+  record.ButtonSelected = w.selectionRing(n);
   const std::string opener =
       number == 1 ? "LOCKED" : "WIN LEVEL " + std::to_string(number - 1) + " TO OPEN";
   record.ButtonLocked = w.lockOverlay(n, opener);
@@ -144,17 +138,9 @@ LevelSelectionScreen buildLevelSelectionScreen(MenuWidgets& w, const MenuLayout&
   c.AdsUnavailableMessage =
       w.notice(root, "NoVideo_Notice", "No video is available right now", l.notice);
 
-  const Ref<UIManager> nav = navigator;
-  Button& back = w.back(root, l.back);
-  back.onClick.add([nav] {
-    if (nav) nav->CanvasTransition_Func("ModeSelection_Canvas");
+  w.backAndPlay(root, l, navigator, "ModeSelection_Canvas", "LevelPlay_Button", [controller] {
+    if (controller) controller->PlayLastSelectedLevel();
   });
-  if (l.play) {
-    Button& play = w.button(root, "LevelPlay_Button", "PLAY", *l.play);
-    play.onClick.add([controller] {
-      if (controller) controller->PlayLastSelectedLevel();
-    });
-  }
   made.canvas->PanelUIReferencer_OBJ.Panels_Objects = {screen.root};
   return made;
 }

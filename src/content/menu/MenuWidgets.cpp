@@ -3,6 +3,7 @@
 #include "content/hud/HudSprites.h"
 #include "content/menu/MenuSprites.h"
 #include "frontend/CanvasUI_Controller.h"
+#include "frontend/UIManager.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -68,6 +69,26 @@ Button& MenuWidgets::back(Node& parent, const Place& place) {
                           HudSprites::arrow(ArrowDirection::Left), theme.text);
   arrow.raycastTarget = false;
   return b;
+}
+
+void MenuWidgets::backAndPlay(Node& parent, const MenuLayout::Selection& layout,
+                              UIManager& navigator, const std::string& backTo,
+                              const std::string& playName, std::function<void()> play) {
+  const Ref<UIManager> nav = navigator;
+  back(parent, layout.back).onClick.add([nav, backTo] {
+    if (nav) nav->CanvasTransition_Func(backTo);
+  });
+  if (layout.play) button(parent, playName, "PLAY", *layout.play).onClick.add(std::move(play));
+}
+
+SceneObject& MenuWidgets::selectionRing(Node& card) {
+  Image& ring = ui.image(card, "Selected", Place::fill(-10, -10, -10, -10), ui.roundedSprite(),
+                         theme.highlight.withAlpha(0.9f));
+  ring.type = ImageType::Sliced;
+  ring.fillCenter = false;
+  ring.raycastTarget = false;
+  ring.object().setActive(false);
+  return ring.object();
 }
 
 Image& MenuWidgets::card(Node& parent, const std::string& name, const Place& place) {

@@ -4,6 +4,7 @@
 // theme's buttons (named for tests and scene bindings), the back button, cards, notices that
 // show for a moment, and the darkening backdrop behind a screen.
 
+#include <functional>
 #include <string>
 
 #include "content/menu/MenuLayout.h"
@@ -19,6 +20,7 @@ class Node;
 class Scene;
 class SceneObject;
 class Text;
+class UIManager;
 
 class MenuWidgets {
  public:
@@ -38,11 +40,18 @@ class MenuWidgets {
   Button& button(Node& parent, const std::string& name, const std::string& text, const Place& place,
                  bool primary = true, int fontSize = 46);
   Button& back(Node& parent, const Place& place);
+  // A selection screen's way out and on: BACK to the canvas named, and where the layout has
+  // one, the PLAY button (named playName) calling play.
+  void backAndPlay(Node& parent, const MenuLayout::Selection& layout, UIManager& navigator,
+                   const std::string& backTo, const std::string& playName,
+                   std::function<void()> play);
   // A pressable card: a rounded panel in the card colour with a Button.
   Image& card(Node& parent, const std::string& name, const Place& place);
   // A hidden panel with a line of text, shown by the screens for a moment.
   SceneObject& notice(Node& parent, const std::string& name, const std::string& text,
                       const Place& place);
+  // The highlight ring of a chosen card, hidden until the card is chosen.
+  SceneObject& selectionRing(Node& card);
   // A lock over a card: the card darkened, a padlock in its corner and the reason in a band
   // along its bottom.
   SceneObject& lockOverlay(Node& card, const std::string& reason);

@@ -68,13 +68,7 @@ void fillCard(MenuWidgets& w, Image& card, const ModeCard& mode, ModeButtons_Cla
   w.title(n, mode.title, Place::at({0.5f, 1}, {0, wide ? -80.0f : -110.0f}, {300, 90}), 60);
   w.text(n, mode.about,
          Place::at({0.5f, wide ? 0.35f : 0.45f}, {0, 0}, {wide ? 380.0f : 290.0f, 120}), 32, true);
-  Image& selected = w.ui.image(n, "Selected", Place::fill(-10, -10, -10, -10), w.ui.roundedSprite(),
-                               w.theme.highlight.withAlpha(0.9f));
-  selected.type = ImageType::Sliced;
-  selected.fillCenter = false;
-  selected.raycastTarget = false;
-  selected.object().setActive(false);
-  record.ButtonSelected = selected.object();
+  record.ButtonSelected = w.selectionRing(n);
   if (*mode.lockReason) record.ButtonLocked = w.lockOverlay(n, mode.lockReason);
 }
 
@@ -145,17 +139,9 @@ ModeSelectionScreen buildModeSelectionScreen(MenuWidgets& w, const MenuLayout& l
   jingle.source = c.CollectionSound;
   jingle.clip = [] { return SoundBank::shared().coin; };
 
-  const Ref<UIManager> nav = navigator;
-  Button& back = w.back(root, l.back);
-  back.onClick.add([nav] {
-    if (nav) nav->CanvasTransition_Func("MainMenu_Canvas");
+  w.backAndPlay(root, l, navigator, "MainMenu_Canvas", "ModePlay_Button", [controller] {
+    if (controller) controller->PlayLastSelectedMode();
   });
-  if (l.play) {
-    Button& play = w.button(root, "ModePlay_Button", "PLAY", *l.play);
-    play.onClick.add([controller] {
-      if (controller) controller->PlayLastSelectedMode();
-    });
-  }
   made.canvas->PanelUIReferencer_OBJ.Panels_Objects = {screen.root};
   return made;
 }
