@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/BootScene.h"
+#include "content/freeride/FreeModeScene.h"
 #include "content/level/LevelScene.h"
 #include "content/menu/LoadingScreens.h"
 #include "content/menu/MenuScene.h"
@@ -15,6 +16,7 @@ void registerGameScenes(SceneManager& scenes) {
   registerLoadingScreens(scenes);
   registerMenuScenes(scenes);
   registerLevelScenes(scenes);
+  registerFreeModeScenes(scenes);
 }
 
 }  // namespace dg

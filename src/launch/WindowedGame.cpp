@@ -10,6 +10,7 @@
 #include "content/BootScene.h"
 #include "content/SceneRegistry.h"
 #include "launch/GameServices.h"
+#include "launch/HeadlessFreeRide.h"
 #include "launch/HeadlessRide.h"
 #include "launch/InterfaceVariant.h"
 #include "launch/StartupBench.h"
@@ -74,6 +75,7 @@ WindowedGame::WindowedGame(const LaunchOptions& options, double mainSeconds)
 WindowedGame::~WindowedGame() {
   // The ride's listeners and the scene's objects go before the window and the engine.
   ride_.reset();
+  freeRide_.reset();
   runner_.reset();
 }
 
@@ -95,6 +97,12 @@ bool WindowedGame::open(std::string& error) {
 
 bool WindowedGame::startRide(std::string& error) {
   const RideChoice choice = options_.ride.value_or(kFirstRace);
+  if (choice.mode == ModeNumber::FreeRide) {
+    freeRide_ = std::make_unique<HeadlessFreeRide>(*engine_);
+    if (freeRide_->load()) return true;
+    error = "the free-ride scene did not load (see the log)";
+    return false;
+  }
   ride_ = std::make_unique<HeadlessRide>(*engine_);
   if (!ride_->load(choice.mode, choice.level)) {
     error = "the level scene of ride " + std::to_string(choice.mode) + ":" +
@@ -146,6 +154,7 @@ bool WindowedGame::runUntilScene(const std::string& name, double realSecondsLimi
 }
 
 bool WindowedGame::skipToGo() {
+  if (freeRide_) return freeRide_->runToRiding();
   return ride_ && ride_->runToGo();
 }
 

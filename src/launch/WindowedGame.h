@@ -33,6 +33,7 @@
 namespace dg {
 
 class Engine;
+class HeadlessFreeRide;
 class HeadlessRide;
 class WindowedRunner;
 
@@ -66,7 +67,7 @@ class WindowedGame {
 
   // Opens the window (sound only when playing) and the boot scene.
   bool open(std::string& error);
-  // Loads the level scene of the ride chosen (race level 1 by default).
+  // Loads the scene of the ride chosen (race level 1 by default; free ride for mode 1).
   bool startRide(std::string& error);
   // Whether the boot scene's consent panel has its answer and the interface variant is fixed.
   bool consentAnswered();
@@ -80,7 +81,8 @@ class WindowedGame {
                      std::optional<double> lastFrameStart = std::nullopt);
   // The name of the main menu scene of this run's interface variant.
   std::string menuSceneName() const;
-  // Steps the ride to GO without drawing; false when the set-up failed.
+  // Steps the ride to GO (a free ride: past its introduction) without drawing; false when
+  // the set-up failed.
   bool skipToGo();
   // Puts the autopilot on the player's bike (before or after GO).
   void addAutopilot();
@@ -106,6 +108,7 @@ class WindowedGame {
   std::unique_ptr<Engine> engine_;
   std::unique_ptr<WindowedRunner> runner_;
   std::unique_ptr<HeadlessRide> ride_;
+  std::unique_ptr<HeadlessFreeRide> freeRide_;
 };
 
 }  // namespace dg

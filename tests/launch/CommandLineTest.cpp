@@ -6,10 +6,10 @@ namespace dg {
 namespace {
 
 TEST(CommandLine, ReadsEveryOption) {
-  const auto parsed = parseCommandLine({"--headless", "--ride", "3:12", "--autopilot", "--seed",
-                                        "99", "--profile-dir", "/tmp/x", "--screenshot", "a.png",
-                                        "--frames", "30", "--analytics-log", "/tmp/events.jsonl",
-                                        "--ui-variant", "2", "--bench-startup"});
+  const auto parsed = parseCommandLine(
+      {"--headless", "--ride", "3:12", "--autopilot", "--seed", "99", "--profile-dir", "/tmp/x",
+       "--screenshot", "a.png", "--frames", "30", "--analytics-log", "/tmp/events.jsonl",
+       "--ui-variant", "2", "--bench-startup", "--seconds", "300"});
   ASSERT_EQ(parsed.error, "");
   const LaunchOptions& o = parsed.options;
   EXPECT_TRUE(o.headless);
@@ -25,6 +25,7 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_EQ(o.analyticsLog, "/tmp/events.jsonl");
   EXPECT_EQ(o.uiVariant, 2);
   EXPECT_TRUE(o.benchStartup);
+  EXPECT_EQ(o.seconds, 300.0f);
 }
 
 TEST(CommandLine, RejectsBadArguments) {
@@ -38,6 +39,8 @@ TEST(CommandLine, RejectsBadArguments) {
       {{"--ride", "2:1x"}, "--ride wants MODE:LEVEL"},
       {{"--seed", "-1"}, "--seed wants"},
       {{"--frames", "0"}, "--frames wants"},
+      {{"--seconds", "0"}, "--seconds wants"},
+      {{"--seconds", "2.5"}, "--seconds wants"},
       {{"--profile-dir"}, "--profile-dir needs a value"},
       {{"--fly"}, "unknown option '--fly'"},
       {{"--ui-variant", "3"}, "--ui-variant wants 1 or 2"},
