@@ -18,9 +18,9 @@ constexpr float kGravity = 9.81f;
 // points: its run fraction is kept this far inside the run.
 constexpr float kTopFractionMargin = 0.05f;
 // A moved node found this far (metres) from where the path last put it was placed by someone
-// else (a respawn, a reset of the ride): the flight gives it up there. Well above what float
-// round-off leaves, well below one physics step of flight.
-constexpr float kTakenOverDistance = 0.01f;
+// else (a respawn, a reset of the ride): the flight gives it up there. Well above what a rider
+// steering in the air slides the bike in a step (a few centimetres), well below a respawn.
+constexpr float kTakenOverDistance = 1.0f;
 // Flight time of a curve that does not arch (no time under gravity), seconds: about a short
 // ramp's hop.
 constexpr float kFallbackDuration = 1.0f;
@@ -94,7 +94,13 @@ void ParabolaPath::fixedUpdate() {
 
 void ParabolaPath::place() {
   placed_ = pointAt(u_);
-  movedObject->setPosition(placed_);
+  // Through the body when there is one: a move of its node alone would be undone by a turn
+  // queued on the body (moveRotation) at the next step.
+  if (body_) {
+    body_->setPosition(placed_);
+  } else {
+    movedObject->setPosition(placed_);
+  }
 }
 
 void ParabolaPath::giveUp() {
