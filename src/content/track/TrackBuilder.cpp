@@ -8,15 +8,14 @@
 #include "content/track/TrackJumps.h"
 #include "content/track/TrackRoute.h"
 #include "content/track/TrackScenery.h"
+#include "content/track/TrackStartArea.h"
 #include "content/track/TrackSurfaces.h"
 #include "content/track/TrackZones.h"
 #include "platform/core/Scene.h"
 
 namespace dg {
 
-namespace {
-
-void takeWeatherTextures(const BuiltTrack::WeatherTextures& t, Environment_Class& e) {
+void TrackBuilder::takeWeatherTextures(const BuiltTrack::WeatherTextures& t, Environment_Class& e) {
   e.GreenRoad_Tex = t.greenRoad;
   e.GreenGroundTex = t.greenGround;
   e.DesertRoad_Tex = t.desertRoad;
@@ -24,8 +23,6 @@ void takeWeatherTextures(const BuiltTrack::WeatherTextures& t, Environment_Class
   e.SnowRoad_Tex = t.snowRoad;
   e.SnowGroundTex = t.snowGround;
 }
-
-}  // namespace
 
 BuiltTrack::WeatherTextures TrackBuilder::weatherTextures() {
   return {TrackTextures::road(Weather::Green),  TrackTextures::ground(Weather::Green),
@@ -61,6 +58,7 @@ BuiltTrack TrackBuilder::build(Scene& scene, const TrackData& data,
   TrackJumps::build(context);
   TrackHurdles::build(context);
   TrackScenery::build(context);
+  TrackStartArea::build(context);
   return out;
 }
 
