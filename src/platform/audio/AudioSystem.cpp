@@ -12,4 +12,8 @@ void AudioSystem::frameStep(float) {
   for (AudioSource* s : sources_.items()) s->advance(real);
 }
 
+void AudioSystem::setEffectsVolume(float volume) {
+  effectsVolume_ = std::clamp(volume, 0.0f, 1.0f);
+}
+
 }  // namespace dg
