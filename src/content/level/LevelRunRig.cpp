@@ -4,14 +4,12 @@
 #include "content/level/LevelHud.h"
 #include "content/level/LevelRunParts.h"
 #include "frontend/CutSceneManager.h"
-#include "frontend/SoundManager.h"
 #include "frontend/UIManager.h"
 #include "levelrun/GameManager.h"
 #include "levelrun/GamePlayLoadingGo.h"
 #include "levelrun/LevelHandler.h"
 #include "levelrun/LevelManager_Script.h"
 #include "levelrun/MiniMap_Script.h"
-#include "platform/audio/AudioSource.h"
 #include "platform/core/Scene.h"
 #include "platform/fx/ParticleEffect.h"
 #include "platform/ui/Image.h"
@@ -48,10 +46,6 @@ void buildServices(Scene& scene, GameManager& manager) {
   splash.setActive(false);
   ui.addComponent<UIManager>().MudSplash = splash;
   scene.createObject("CutSceneManager").addComponent<CutSceneManager>();
-  SceneObject& music = scene.createObject("SoundManager");
-  AudioSource& source = music.addComponent<AudioSource>();
-  source.loop = true;
-  music.addComponent<SoundManager>().MusicSource = source;
   manager.Mobile_Input = &manager.object().addComponent<MobileInput>();
   manager.Mobile_Input->setEnabled(false);
 }

@@ -10,6 +10,8 @@
 #include "content/level/LevelPodium.h"
 #include "content/level/LevelRunParts.h"
 #include "content/level/LevelRunRig.h"
+#include "content/uikit/SceneSound.h"
+#include "frontend/SoundManager.h"
 #include "levelrun/CheckPointActivator.h"
 #include "levelrun/CheckPointScript.h"
 #include "levelrun/GameManager.h"
@@ -111,6 +113,7 @@ SceneBuild buildLevelScene(Scene& scene) {
   parts.stuntCutScene->setActive(false);
   GameManager& manager = buildLevelRun(scene, parts);
   fitResetZones(content, manager);
+  buildSoundManager(scene, SoundManager::kGamePlay);
   co_yield 0.85f;
   buildLevelPodium(scene, content, data, manager);
 }
