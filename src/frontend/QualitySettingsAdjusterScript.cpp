@@ -35,7 +35,7 @@ void QualitySettingsAdjusterScript::awake() {
 }
 
 void QualitySettingsAdjusterScript::start() {
-  time().setFixedDeltaTime(kPhysicsStep);
+  time().setFixedDeltaTime(PhysicsStep);
 }
 
 void QualitySettingsAdjusterScript::update() {

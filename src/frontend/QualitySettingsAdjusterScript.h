@@ -19,10 +19,10 @@ class QualitySettingsAdjusterScript : public Behaviour {
 
   static constexpr int FPS_BOX_WIDTH = 420;
   static constexpr int FPS_BOX_HEIGHT = 64;
-  // The physics step of the scenes that carry this behaviour.
-  static constexpr float kPhysicsStep = 0.0334f;
 
   SceneType thisSceneType = SceneType::Gameplay;
+  // The physics step it sets on its first frame, in seconds.
+  float PhysicsStep = 0.0334f;
   // The frame-rate meter: measurements per second, and the running sums of one measurement.
   float updateRate = 1.0f;
   float accum = 0.0f;

@@ -10,6 +10,7 @@
 #include "content/level/LevelPodium.h"
 #include "content/level/LevelRunParts.h"
 #include "content/level/LevelRunRig.h"
+#include "content/uikit/QualityWatch.h"
 #include "content/uikit/SceneSound.h"
 #include "frontend/SoundManager.h"
 #include "levelrun/CheckPointActivator.h"
@@ -114,6 +115,7 @@ SceneBuild buildLevelScene(Scene& scene) {
   GameManager& manager = buildLevelRun(scene, parts);
   fitResetZones(content, manager);
   buildSoundManager(scene, SoundManager::kGamePlay);
+  buildQualityWatch(scene);
   co_yield 0.85f;
   buildLevelPodium(scene, content, data, manager);
 }

@@ -4,14 +4,17 @@
 #include <vector>
 
 #include "content/uikit/MenuMotion.h"
+#include "content/uikit/QualityWatch.h"
 #include "content/uikit/SceneSound.h"
 #include "content/uikit/VolumeSliders.h"
+#include "frontend/QualitySettingsAdjusterScript.h"
 #include "frontend/SelectedSelecter_Script.h"
 #include "frontend/SoundManager.h"
 #include "frontend/TweenSoundEffects.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Time.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -96,6 +99,14 @@ TEST_F(MenuKit, HighlightButtonsChooseTheirOwnAndAWhooshPlaysAtTheEffectsVolume)
   buttons[1]->click();
   EXPECT_TRUE(whoosh.EffectSource->isPlaying());
   EXPECT_FLOAT_EQ(whoosh.EffectSource->volume, 0.5f);
+}
+
+TEST_F(MenuKit, TheRidingScenesQualityWatchKeepsTheGamesPhysicsStep) {
+  engine().time().setFixedDeltaTime(0.01f);
+  QualitySettingsAdjusterScript& watch = buildQualityWatch(scene());
+  step();
+  EXPECT_FLOAT_EQ(engine().time().fixedDeltaTime(), 0.02f) << "the rides are tuned at 50 a second";
+  EXPECT_EQ(watch.thisSceneType, QualitySettingsAdjusterScript::SceneType::Gameplay);
 }
 
 }  // namespace
