@@ -1,6 +1,7 @@
 #pragma once
 // A black overlay that fades out when enabled (as a screen opens out of black), catching
-// clicks while it fades so nothing behind it is pressed half-seen.
+// clicks while it fades so nothing behind it is pressed half-seen. The fade runs from the
+// overlay's drawn alpha, so enabled again after a fade it stays clear.
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"

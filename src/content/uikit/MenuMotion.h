@@ -27,7 +27,8 @@ class UIAnimatorScript;
 // up) and, with grow, grows from nothing. It runs in real time, so paused screens move too.
 UIAnimatorScript& slideIn(SceneObject& element, int across, int up, bool grow = false);
 // The image (a veil over a whole screen, put last so it lies over the rest) turns black and
-// fades out whenever it is shown, catching clicks meanwhile.
+// fades out when the screen is first shown, catching clicks meanwhile; shown again it stays
+// clear (the fade starts from where the last one ended) and only catches clicks as long.
 ImageAlphaAnimator& fadeOutOfBlack(Image& veil, float seconds);
 // The label keeps showing the player's cash (or gems).
 TextsAutoAsigner& showCash(Text& label);
