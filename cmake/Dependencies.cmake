@@ -9,6 +9,9 @@ find_package(benchmark REQUIRED)
 find_package(SDL2 REQUIRED CONFIG)
 pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2 egl)
 find_package(Bullet REQUIRED)
+# The remote values' HTTPS fetch and the desktop notifications.
+pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)
+pkg_check_modules(NOTIFY REQUIRED IMPORTED_TARGET libnotify)
 
 find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
 foreach(lib Recast Detour DetourCrowd)
@@ -20,7 +23,8 @@ add_library(dg_deps_platform INTERFACE)
 target_include_directories(dg_deps_platform SYSTEM INTERFACE
   ${BULLET_INCLUDE_DIRS} ${RECAST_INCLUDE_DIR} ${STB_INCLUDE_DIR})
 target_link_libraries(dg_deps_platform INTERFACE
-  SQLite::SQLite3 nlohmann_json::nlohmann_json SDL2::SDL2 PkgConfig::GLES
+  SQLite::SQLite3 nlohmann_json::nlohmann_json SDL2::SDL2 PkgConfig::GLES PkgConfig::CURL
+  PkgConfig::NOTIFY
   ${BULLET_LIBRARIES}
   ${RECAST_DetourCrowd_LIBRARY} ${RECAST_Detour_LIBRARY} ${RECAST_Recast_LIBRARY}
   Threads::Threads)

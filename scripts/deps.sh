@@ -7,6 +7,7 @@ packages=(
   libsdl2-dev libgles-dev libegl-dev libgl1-mesa-dri libegl-mesa0
   libbullet-dev librecast-dev libsqlite3-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev libstb-dev fonts-dejavu-core clang-format python3
+  libcurl4-openssl-dev libnotify-dev
 )
 
 missing=()

@@ -37,6 +37,8 @@ std::string commandLineHelp() {
          "  --autopilot            let the autopilot ride the player's bike\n"
          "  --seed N               seed of the random source (default 1)\n"
          "  --profile-dir DIR      keep the profile in DIR instead of the user's data folder\n"
+         "  --analytics-log FILE   write the analytics events to FILE instead of the user's\n"
+         "                         state folder\n"
          "  --screenshot FILE.png  render frames and write the last one as a PNG picture\n"
          "  --frames N             frames to render for --screenshot, after GO when riding\n"
          "                         (default 120)\n"
@@ -69,6 +71,9 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
     } else if (a == "--profile-dir") {
       if (!value()) return result;
       o.profileDir = v;
+    } else if (a == "--analytics-log") {
+      if (!value()) return result;
+      o.analyticsLog = v;
     } else if (a == "--screenshot") {
       if (!value()) return result;
       o.screenshot = v;

@@ -20,6 +20,8 @@ struct LaunchOptions {
   bool headless = false;
   bool autopilot = false;
   std::optional<std::string> profileDir;
+  // Where the analytics events are written (default: the user's state folder).
+  std::optional<std::string> analyticsLog;
   std::optional<RideChoice> ride;
   uint32_t seed = 1;
   std::optional<std::string> screenshot;

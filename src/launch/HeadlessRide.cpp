@@ -7,6 +7,7 @@
 #include "content/BootScene.h"
 #include "content/SceneRegistry.h"
 #include "launch/CommandLine.h"
+#include "launch/GameServices.h"
 #include "levelrun/GameManager.h"
 #include "levelrun/GamePlayUI_Controller.h"
 #include "levelrun/LevelManager_Script.h"
@@ -216,6 +217,7 @@ std::string rideReportJson(const RideReport& report) {
 int runHeadlessRide(const LaunchOptions& options, std::ostream& out) {
   Engine engine({options.seed, true});
   engine.setStore(openProfileStore(options.profileDir, engine.log()));
+  installGameServices(engine, options);
   registerGameScenes(engine.scenes());
   if (!engine.scenes().loadScene(std::string(kBootSceneName))) return 1;
   HeadlessDriver(engine).step(kStartupFrames);

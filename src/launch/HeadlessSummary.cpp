@@ -7,6 +7,7 @@
 #include "content/BootScene.h"
 #include "content/SceneRegistry.h"
 #include "launch/CommandLine.h"
+#include "launch/GameServices.h"
 #include "platform/core/Engine.h"
 #include "platform/core/HeadlessDriver.h"
 #include "platform/store/ProfileStore.h"
@@ -37,6 +38,7 @@ nlohmann::json profileSummary(const PlayerPrefsManager_Script& profile) {
 int runHeadlessSummary(const LaunchOptions& options, std::ostream& out) {
   Engine engine({options.seed, true});
   engine.setStore(openProfileStore(options.profileDir, engine.log()));
+  installGameServices(engine, options);
   registerGameScenes(engine.scenes());
   if (!engine.scenes().loadScene(std::string(kBootSceneName))) return 1;
   HeadlessDriver(engine).step(kStartupFrames);

@@ -1,6 +1,9 @@
 #include "levelrun/GamePlayLoadingGo.h"
 
+#include <string>
+
 #include "levelrun/GameManager.h"
+#include "services/AnalyticsInitialization.h"
 #include "state/Constants.h"
 #include "state/PlayerPrefsManager_Script.h"
 
@@ -33,6 +36,10 @@ void GamePlayLoadingGo::LateStart() {
 }
 
 void GamePlayLoadingGo::ForFirstTime() {
+  if (AnalyticsInitialization::instance) {
+    AnalyticsInitialization::instance->LogEvent("CutScene_Start_First_time_With_UI_" +
+                                                std::to_string(Constants::UINumber));
+  }
   PlayerPrefsManager_Script::_Instance->SetFirstDayGame();
   startitmanual();
 }

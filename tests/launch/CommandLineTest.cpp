@@ -6,9 +6,9 @@ namespace dg {
 namespace {
 
 TEST(CommandLine, ReadsEveryOption) {
-  const auto parsed =
-      parseCommandLine({"--headless", "--ride", "3:12", "--autopilot", "--seed", "99",
-                        "--profile-dir", "/tmp/x", "--screenshot", "a.png", "--frames", "30"});
+  const auto parsed = parseCommandLine({"--headless", "--ride", "3:12", "--autopilot", "--seed",
+                                        "99", "--profile-dir", "/tmp/x", "--screenshot", "a.png",
+                                        "--frames", "30", "--analytics-log", "/tmp/events.jsonl"});
   ASSERT_EQ(parsed.error, "");
   const LaunchOptions& o = parsed.options;
   EXPECT_TRUE(o.headless);
@@ -20,6 +20,7 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_EQ(o.profileDir, "/tmp/x");
   EXPECT_EQ(o.screenshot, "a.png");
   EXPECT_EQ(o.frames, 30);
+  EXPECT_EQ(o.analyticsLog, "/tmp/events.jsonl");
 }
 
 TEST(CommandLine, RejectsBadArguments) {

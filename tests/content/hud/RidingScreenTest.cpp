@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -168,8 +169,12 @@ TEST_F(RidingScreen, RRidesTheLevelAgain) {
   step();
   ASSERT_NE(GameManager::Instance.get(), nullptr);
   EXPECT_NE(GameManager::Instance.get(), first) << "a new level scene";
-  EXPECT_TRUE(engine().scenes().persistentScene().rootObjects().size() <= 1u)
-      << "nothing of the old scene survives but the profile store";
+  const std::set<std::string> services = {"PlayerPrefsManager", "RemoteValues",
+                                          "AnalyticsInitialization", "AdsManager"};
+  for (const SceneObject* kept : engine().scenes().persistentScene().rootObjects()) {
+    EXPECT_TRUE(services.contains(kept->name()))
+        << "nothing of the old scene survives but the boot scene's services: " << kept->name();
+  }
   HeadlessRide again(engine());
   ASSERT_TRUE(again.runToGo());
   step();
