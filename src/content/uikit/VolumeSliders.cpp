@@ -30,17 +30,21 @@ VolumeSliders buildVolumeSliders(UiBuilder& ui, Node& panel, const Place& area,
   VolumeSliders made;
   made.music = &row(ui, box.node(), "MUSIC", 1.0f, 0.5f);
   made.sound = &row(ui, box.node(), "SOUND", 0.5f, 0.5f);
-  sounds.MusicSlider = made.music;
-  sounds.SoundSlider = made.sound;
+  bindVolumeSliders(sounds, *made.music, *made.sound, closeButton);
+  return made;
+}
+
+void bindVolumeSliders(SoundManager& sounds, Slider& music, Slider& sound, Button& closeButton) {
+  sounds.MusicSlider = music;
+  sounds.SoundSlider = sound;
   Ref<SoundManager> manager = sounds;
-  made.music->onValueChanged.add([manager](float) {
+  music.onValueChanged.add([manager](float) {
     if (manager) manager->SetMusicVolume();
   });
-  made.sound->onValueChanged.add([manager](float) {
+  sound.onValueChanged.add([manager](float) {
     if (manager) manager->SetGameVolume();
   });
   closeButton.onClick.add(&sounds, &SoundManager::SaveSound);
-  return made;
 }
 
 }  // namespace dg

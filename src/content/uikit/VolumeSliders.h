@@ -19,5 +19,7 @@ struct VolumeSliders {
 // Lays the two rows out in `area` of the panel, music above sound.
 VolumeSliders buildVolumeSliders(UiBuilder& ui, Node& panel, const Place& area,
                                  SoundManager& sounds, Button& closeButton);
+// Binds sliders a screen has built itself in the same way.
+void bindVolumeSliders(SoundManager& sounds, Slider& music, Slider& sound, Button& closeButton);
 
 }  // namespace dg
