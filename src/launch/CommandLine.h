@@ -23,6 +23,8 @@ struct LaunchOptions {
   // Where the analytics events are written (default: the user's state folder).
   std::optional<std::string> analyticsLog;
   std::optional<RideChoice> ride;
+  // The mode whose levels a headless campaign rides.
+  std::optional<int> campaign;
   uint32_t seed = 1;
   std::optional<std::string> screenshot;
   int frames = 120;

@@ -58,6 +58,8 @@ class RunController : public Behaviour {
   virtual std::optional<RideLevel> rideLevel() const = 0;
   // The ray-cast probes that free ride switches on; none by default.
   virtual const std::vector<Ref<SceneObject>>& rayCastProbes() const;
+  // The camera that shows the scene between rides (the menu's view); none by default.
+  virtual Ref<SceneObject> menuCamera() const;
   // Releases throttle, hand brake, gear shift and steering and switches the bike's sprays off.
   virtual void ResetBikeAttributes() = 0;
   // Where a rider who has passed the whole route still has to ride to: the stunt course's

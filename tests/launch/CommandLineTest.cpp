@@ -20,6 +20,7 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_EQ(o.profileDir, "/tmp/x");
   EXPECT_EQ(o.screenshot, "a.png");
   EXPECT_EQ(o.frames, 30);
+  EXPECT_EQ(parseCommandLine({"--campaign", "4"}).options.campaign, 4);
   EXPECT_EQ(o.analyticsLog, "/tmp/events.jsonl");
 }
 
@@ -36,6 +37,8 @@ TEST(CommandLine, RejectsBadArguments) {
       {{"--frames", "0"}, "--frames wants"},
       {{"--profile-dir"}, "--profile-dir needs a value"},
       {{"--fly"}, "unknown option '--fly'"},
+      {{"--campaign", "1"}, "--campaign wants a mode with levels"},
+      {{"--campaign", "5"}, "--campaign wants a mode with levels"},
   };
   for (const Case& c : cases) {
     const auto parsed = parseCommandLine(c.args);

@@ -35,10 +35,13 @@ TEST(WindowedMusic, ARideInTheWindowPlaysASynthesisedRidingTrackThroughTheMix) {
   ASSERT_TRUE(game.open(error)) << error;
   ASSERT_TRUE(game.startRide(error)) << error;
 
-  // The track is made in the background: frames go on meanwhile, for up to a minute.
+  // The track is made in the background: frames go on meanwhile, for up to a minute. The
+  // first day's introduction scene silences the music while it plays.
   const Uint64 giveUp = SDL_GetTicks64() + 60000;
   auto playing = [] {
-    return SoundManager::instance && SoundManager::instance->MusicSource->isPlaying();
+    const AudioSource* music =
+        SoundManager::instance ? SoundManager::instance->MusicSource.get() : nullptr;
+    return music && music->isActiveAndEnabled() && music->isPlaying();
   };
   while (!playing() && SDL_GetTicks64() < giveUp) {
     game.runner().runFrames(1, WindowedGame::kFixedFrameSeconds);

@@ -5,7 +5,6 @@
 #include "content/level/LevelCameras.h"
 #include "content/level/LevelHud.h"
 #include "content/level/LevelRunParts.h"
-#include "frontend/CutSceneManager.h"
 #include "frontend/UIManager.h"
 #include "frontend/UIReference_Class.h"
 #include "levelrun/GameManager.h"
@@ -60,8 +59,7 @@ void buildNavigator(Scene& scene, const LevelRunParts& parts, const LevelHud& hu
 }
 
 // The screen-wide services the run reaches through their singletons.
-void buildServices(Scene& scene, GameManager& manager) {
-  scene.createObject("CutSceneManager").addComponent<CutSceneManager>();
+void buildServices(GameManager& manager) {
   manager.Mobile_Input = &manager.object().addComponent<MobileInput>();
   manager.Mobile_Input->setEnabled(false);
 }
@@ -77,7 +75,6 @@ void wireContent(GameManager& manager, const LevelRunParts& parts) {
   manager.StuntStartPoints = parts.stuntStartPoints;
   manager.StuntFinishPoints = parts.stuntFinishPoints;
   manager.StuntModeEnvironment = parts.stuntEnvironment;
-  manager.StuntModeCutScene = parts.stuntCutScene;
   manager.BikeRaycast = parts.bikeRaycast;
   manager.RidersAdon = parts.riderAddOns;
   manager.Skyboxes = parts.skyboxes;
@@ -111,21 +108,23 @@ GameManager& buildLevelRun(Scene& scene, const LevelRunParts& parts) {
   levels.DirectBtnSelect = true;
   manager.LevelManager = levels;
 
+  GamePlayLoadingGo& opening = controller.addComponent<GamePlayLoadingGo>();
+  opening.GameManager_REF = manager;
   const LevelCameras cameras = buildLevelCameras(scene, controller.node());
-  const LevelHud hud = buildLevelHud(scene, cameras);
+  const LevelHud hud = buildLevelHud(scene, cameras, opening, parts.aiRiderNames);
   wireContent(manager, parts);
   wireScreens(manager, cameras, hud);
   manager.GameWinParticle_OBJ = buildFireworks(scene);
+  hud.screen->GameManager_REF = manager;
+  hud.screen->GameWinParticle_OBJ = manager.GameWinParticle_OBJ;
   // The riding buttons act on the bike chosen before the scene was loaded.
   const int bike = Constants::Current_Bike;
   if (parts.playerBikeHolder && bike >= 0 && bike < parts.playerBikeHolder->childCount()) {
     cameras.relay->target = parts.playerBikeHolder->child(bike);
   }
   buildNavigator(scene, parts, hud);
-  buildServices(scene, manager);
+  buildServices(manager);
 
-  GamePlayLoadingGo& opening = controller.addComponent<GamePlayLoadingGo>();
-  opening.GameManager_REF = manager;
   LevelHandler& handler = controller.addComponent<LevelHandler>();
   handler.GameManager = manager;
   handler.GamePlayLoadingGo = opening;

@@ -17,6 +17,7 @@ SoundManager& buildSoundManager(Scene& scene, std::string_view firstMusic) {
   AudioSource& music = holder.addComponent<AudioSource>();
   music.loop = true;
   music.followsEffectsVolume = false;
+  music.ignoreListenerPause = true;  // it plays on over the pause screen
   SceneObject& clickHolder = scene.createObject("ButtonClick", &holder.node());
   AudioSource& click = clickHolder.addComponent<AudioSource>();
   click.clip = SoundBank::shared().click;

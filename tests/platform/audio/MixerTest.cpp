@@ -141,6 +141,31 @@ TEST_F(MixSnapshotTest, TheEffectsVolumeScalesEffectsButNotTheSourcesThatLeaveIt
   EXPECT_FLOAT_EQ(scene().system<AudioSystem>().effectsVolume(), 1.0f);
 }
 
+// A paused game holds its sounds where they are and lets through only those that ignore the
+// pause; they go on from the same place afterwards.
+TEST_F(MixSnapshotTest, APausedSceneHoldsItsSoundsButThoseThatIgnoreThePause) {
+  AudioSource& engineSound = sourceAt({0, 0, 0});
+  AudioSource& music = sourceAt({0, 0, 0});
+  music.ignoreListenerPause = true;
+  engineSound.play();
+  music.play();
+  runFor(0.5f);
+  AudioSystem& audio = scene().system<AudioSystem>();
+  audio.setPaused(true);
+  const float heldAt = engineSound.time();
+  runFor(0.5f);
+  const MixSnapshot paused = MixSnapshot::of(engine().scenes());
+  ASSERT_EQ(paused.voices.size(), 1u);
+  EXPECT_EQ(paused.voices[0].clip, music.clip);
+  EXPECT_FLOAT_EQ(engineSound.time(), heldAt);
+  EXPECT_NEAR(music.time(), 1.0f, 0.03f);
+
+  audio.setPaused(false);
+  runFor(0.2f);
+  EXPECT_EQ(MixSnapshot::of(engine().scenes()).voices.size(), 2u);
+  EXPECT_NEAR(engineSound.time(), heldAt + 0.2f, 0.03f);
+}
+
 TEST(AudioDevice, OpensTheDummyDeviceAndTakesSnapshotsFromTheGame) {
   // ctest runs with SDL_AUDIODRIVER=dummy: a silent device that still calls back in real time.
   std::string error;
