@@ -1,17 +1,46 @@
 #include "platform/services/DesktopNotificationPoster.h"
 
-#include <libnotify/notify.h>
-
 #include <utility>
 
 #include "platform/core/Log.h"
 #include "platform/core/MainThreadQueue.h"
+#include "platform/services/NotifyLibrary.h"
 
 namespace dg {
 
+namespace {
+
+// Returns why it could not be shown, or empty.
+std::string show(const NotifyFunctions& notify, const LocalNotification& notification) {
+  NotifyNotification* shown = notify.notificationNew(
+      notification.title.c_str(), notification.text.c_str(), "dialog-information");
+  GError* error = nullptr;
+  const gboolean ok = notify.notificationShow(shown, &error);
+  std::string why;
+  if (!ok) why = error ? error->message : "no notification daemon answered";
+  if (error) notify.errorFree(error);
+  notify.objectUnref(shown);
+  return why;
+}
+
+// Starts the opened library; returns why notifications cannot be shown, or empty.
+std::string start(const NotifyLibrary& library, const std::string& applicationName) {
+  if (!library.available()) return library.error();
+  if (!library.functions().init(applicationName.c_str())) {
+    return "the notification library did not start";
+  }
+  return {};
+}
+
+}  // namespace
+
 DesktopNotificationPoster::DesktopNotificationPoster(std::string applicationName,
-                                                     MainThreadQueue& mainThread, Log& log)
-    : applicationName_(std::move(applicationName)), mainThread_(mainThread), log_(log) {}
+                                                     MainThreadQueue& mainThread, Log& log,
+                                                     std::string libraryFile)
+    : applicationName_(std::move(applicationName)),
+      libraryFile_(std::move(libraryFile)),
+      mainThread_(mainThread),
+      log_(log) {}
 
 DesktopNotificationPoster::~DesktopNotificationPoster() {
   {
@@ -33,7 +62,8 @@ void DesktopNotificationPoster::post(const LocalNotification& notification) {
 }
 
 void DesktopNotificationPoster::loop() {
-  const bool ready = notify_init(applicationName_.c_str());
+  const NotifyLibrary library(libraryFile_);
+  const std::string unavailable = start(library, applicationName_);
   std::unique_lock lock(mutex_);
   while (true) {
     wake_.wait(lock, [&] { return stopping_ || !waiting_.empty(); });
@@ -41,7 +71,7 @@ void DesktopNotificationPoster::loop() {
     LocalNotification next = std::move(waiting_.front());
     waiting_.pop_front();
     lock.unlock();
-    const std::string failed = ready ? show(next) : "the notification library did not start";
+    const std::string failed = unavailable.empty() ? show(library.functions(), next) : unavailable;
     if (!failed.empty()) {
       const std::string line =
           "Notification (not shown: " + failed + "): " + next.title + ": " + next.text;
@@ -49,19 +79,7 @@ void DesktopNotificationPoster::loop() {
     }
     lock.lock();
   }
-  if (ready) notify_uninit();
-}
-
-std::string DesktopNotificationPoster::show(const LocalNotification& notification) {
-  NotifyNotification* shown = notify_notification_new(
-      notification.title.c_str(), notification.text.c_str(), "dialog-information");
-  GError* error = nullptr;
-  const gboolean ok = notify_notification_show(shown, &error);
-  std::string why;
-  if (!ok) why = error ? error->message : "no notification daemon answered";
-  if (error) g_error_free(error);
-  g_object_unref(G_OBJECT(shown));
-  return why;
+  if (unavailable.empty()) library.functions().uninit();
 }
 
 }  // namespace dg

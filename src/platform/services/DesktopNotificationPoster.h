@@ -1,6 +1,7 @@
 #pragma once
 // Shows notifications on the Linux desktop through libnotify, on a thread of its own (a slow
-// or absent notification daemon never holds up a frame). Where no daemon answers, the
+// or absent notification daemon never holds up a frame). The thread starts, and opens the
+// library, at the first notification. Where the library is missing or no daemon answers, the
 // notification is written to the log instead (through the main thread) and the game carries on.
 
 #include <condition_variable>
@@ -18,7 +19,11 @@ class MainThreadQueue;
 
 class DesktopNotificationPoster : public NotificationPoster {
  public:
-  DesktopNotificationPoster(std::string applicationName, MainThreadQueue& mainThread, Log& log);
+  static constexpr const char* kLibraryFile = "libnotify.so.4";
+
+  // `libraryFile` is the libnotify to open (tests name one that does not exist).
+  DesktopNotificationPoster(std::string applicationName, MainThreadQueue& mainThread, Log& log,
+                            std::string libraryFile = kLibraryFile);
   ~DesktopNotificationPoster() override;
   DesktopNotificationPoster(const DesktopNotificationPoster&) = delete;
   DesktopNotificationPoster& operator=(const DesktopNotificationPoster&) = delete;
@@ -27,10 +32,9 @@ class DesktopNotificationPoster : public NotificationPoster {
 
  private:
   void loop();
-  // Returns why it could not be shown, or empty.
-  std::string show(const LocalNotification& notification);
 
   const std::string applicationName_;
+  const std::string libraryFile_;
   MainThreadQueue& mainThread_;
   Log& log_;
   std::mutex mutex_;

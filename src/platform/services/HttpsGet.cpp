@@ -1,9 +1,8 @@
 #include "platform/services/HttpsGet.h"
 
-#include <curl/curl.h>
-
 #include <memory>
-#include <mutex>
+
+#include "platform/services/CurlLibrary.h"
 
 namespace dg {
 
@@ -32,36 +31,43 @@ constexpr long kMaxRedirects = 3;
 
 HttpResponse httpsGet(const std::string& address, std::chrono::milliseconds timeLimit,
                       size_t maxBytes) {
-  static std::once_flag curlReady;
-  std::call_once(curlReady, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+  return httpsGetWith(CurlLibrary::shared(), address, timeLimit, maxBytes);
+}
 
+HttpResponse httpsGetWith(const CurlLibrary& curl, const std::string& address,
+                          std::chrono::milliseconds timeLimit, size_t maxBytes) {
   HttpResponse response;
-  std::unique_ptr<CURL, void (*)(CURL*)> curl(curl_easy_init(), curl_easy_cleanup);
-  if (!curl) {
+  if (!curl.available()) {
+    response.error = curl.error();
+    return response;
+  }
+  const CurlFunctions& f = curl.functions();
+  std::unique_ptr<CURL, void (*)(CURL*)> transfer(f.easyInit(), f.easyCleanup);
+  if (!transfer) {
     response.error = "the transfer library could not start";
     return response;
   }
   Body body{{}, maxBytes, false};
   char error[CURL_ERROR_SIZE] = {};
-  CURL* c = curl.get();
-  curl_easy_setopt(c, CURLOPT_URL, address.c_str());
-  curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "https");
-  curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "https");
-  curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(c, CURLOPT_MAXREDIRS, kMaxRedirects);
-  curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, static_cast<long>(timeLimit.count()));
-  curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, appendBody);
-  curl_easy_setopt(c, CURLOPT_WRITEDATA, &body);
-  curl_easy_setopt(c, CURLOPT_ERRORBUFFER, error);
-  const CURLcode result = curl_easy_perform(c);
+  CURL* c = transfer.get();
+  f.easySetopt(c, CURLOPT_URL, address.c_str());
+  f.easySetopt(c, CURLOPT_PROTOCOLS_STR, "https");
+  f.easySetopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "https");
+  f.easySetopt(c, CURLOPT_FOLLOWLOCATION, 1L);
+  f.easySetopt(c, CURLOPT_MAXREDIRS, kMaxRedirects);
+  f.easySetopt(c, CURLOPT_TIMEOUT_MS, static_cast<long>(timeLimit.count()));
+  f.easySetopt(c, CURLOPT_NOSIGNAL, 1L);
+  f.easySetopt(c, CURLOPT_WRITEFUNCTION, appendBody);
+  f.easySetopt(c, CURLOPT_WRITEDATA, &body);
+  f.easySetopt(c, CURLOPT_ERRORBUFFER, error);
+  const CURLcode result = f.easyPerform(c);
   if (body.tooLong) {
     response.error = "the answer is longer than " + std::to_string(maxBytes) + " bytes";
   } else if (result != CURLE_OK) {
-    response.error = error[0] ? error : curl_easy_strerror(result);
+    response.error = error[0] ? error : f.easyStrerror(result);
   } else {
     response.transferred = true;
-    curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &response.status);
+    f.easyGetinfo(c, CURLINFO_RESPONSE_CODE, &response.status);
     response.body = std::move(body.text);
   }
   return response;

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/services/CurlLibrary.h"
 #include "platform/services/LocalRemoteConfig.h"
 #include "support/TempDir.h"
 
@@ -197,6 +198,26 @@ TEST(HttpsGet, AClosedPortAndAPlainHttpAddressFailWithAReason) {
   const HttpResponse plain = httpsGet("http://127.0.0.1:9/values.json", 2000ms, 1024);
   EXPECT_FALSE(plain.transferred);
   EXPECT_FALSE(plain.error.empty());
+}
+
+// Without libcurl the fetch fails soft: reported with the library's name, the cached and the
+// default values serving as before.
+TEST(LocalRemoteConfig, WithoutTheTransferLibraryTheFetchFailsAndTheValuesStay) {
+  testing::TempDir dir;
+  const std::string cache = dir.file("remote_values.json");
+  testing::TempDir::write(cache, R"({"fetchTime": 5, "values": {"FloorID": false}})");
+  const CurlLibrary missing("libcurl-not-installed.so.4");
+  LocalRemoteConfig config(online(cache), [&](const std::string& address,
+                                              std::chrono::milliseconds limit, size_t maxBytes) {
+    return httpsGetWith(missing, address, limit, maxBytes);
+  });
+  config.setDefaults({{"AdDelay", ConfigValue::ofNumber(60)}});
+  EXPECT_EQ(fetchAndWait(config, 0s), FetchTaskState::Faulted);
+  EXPECT_EQ(config.info().lastFetchStatus, FetchStatus::Failure);
+  EXPECT_NE(config.info().failureReason.find("libcurl is not available: "), std::string::npos);
+  EXPECT_NE(config.info().failureReason.find("libcurl-not-installed.so.4"), std::string::npos);
+  EXPECT_EQ(config.getValue("AdDelay").asNumber(), 60.0);
+  EXPECT_FALSE(config.getValue("FloorID").asBool()) << "the cached value stays";
 }
 
 }  // namespace
