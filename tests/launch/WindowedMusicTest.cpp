@@ -34,9 +34,10 @@ TEST(WindowedMusic, ARideInTheWindowPlaysASynthesisedRidingTrackThroughTheMix) {
   std::string error;
   ASSERT_TRUE(game.open(error)) << error;
   ASSERT_TRUE(game.startRide(error)) << error;
+  // The first day's introduction scene silences the music while it plays: past it, unseen.
+  ASSERT_TRUE(game.skipToGo());
 
-  // The track is made in the background: frames go on meanwhile, for up to a minute. The
-  // first day's introduction scene silences the music while it plays.
+  // The track is made in the background: frames go on meanwhile, for up to a minute.
   const Uint64 giveUp = SDL_GetTicks64() + 60000;
   auto playing = [] {
     const AudioSource* music =
