@@ -12,8 +12,6 @@
 #include "content/level/LevelRunParts.h"
 #include "content/level/LevelRunRig.h"
 #include "content/uikit/QualityWatch.h"
-#include "content/uikit/SceneSound.h"
-#include "frontend/SoundManager.h"
 #include "levelrun/CheckPointActivator.h"
 #include "levelrun/CheckPointScript.h"
 #include "levelrun/GameManager.h"
@@ -134,7 +132,6 @@ SceneBuild buildLevelScene(Scene& scene) {
   GameManager& manager = buildLevelRun(scene, parts);
   fitResetZones(content, manager);
   fitIntroductions(scene, content, data, manager);
-  buildSoundManager(scene, SoundManager::kGamePlay);
   buildQualityWatch(scene);
   co_yield 0.85f;
   buildLevelPodium(scene, content, data, manager);
