@@ -174,14 +174,22 @@ void GameManager::disableOtherRunControllers() {
 
 void GameManager::hideRideScenery() {
   for (const Ref<SceneObject>& layout : StuntLevels) layout->setActive(false);
-  for (Environment_Class& track : EnvironmentClass_OBJ)
-    track.EnvironmentLevel_OBJ->setActive(false);
+  for (Environment_Class& track : EnvironmentClass_OBJ) {
+    if (track.EnvironmentLevel_OBJ) track.EnvironmentLevel_OBJ->setActive(false);
+  }
+}
+
+void GameManager::ensureTrack(int track) {
+  const bool built = track >= 1 && track <= static_cast<int>(EnvironmentClass_OBJ.size()) &&
+                     EnvironmentClass_OBJ[static_cast<size_t>(track - 1)].EnvironmentLevel_OBJ;
+  if (!built) TrackNeeded_Event.invoke(track);
 }
 
 void GameManager::SetUpEnvironment() {
   const LevelInfo_class& info = level();
   Environment_Mode_No = info.TrackNo;
   disableOtherRunControllers();
+  ensureTrack(info.TrackNo);
   Environment_Class& track = environment();
   hideRideScenery();
   track.EnvironmentLevel_OBJ->setActive(true);
@@ -336,6 +344,7 @@ void GameManager::SetUpMiniMap() {
 void GameManager::SetUpStuntMode() {
   const int n = Constants::Current_Level;
   disableOtherRunControllers();
+  if (!StuntModeEnvironment) StuntArenaNeeded_Event.invoke();
   hideRideScenery();
   SceneObject& checkpoints = *sceneDataAt(StuntCheckPoints, n - 1, "StuntCheckPoints");
   checkpoints.setActive(true);

@@ -54,6 +54,8 @@ class TrackData {
   };
   struct Scenery {
     int trees = 100;
+    int rocks = 0;
+    int spectators = 0;  // standing at the start
     int flags = 12;
     float fenceShare = 0.5f;  // share of the road edge lined with fences
     uint32_t seed = 1;

@@ -258,6 +258,8 @@ class TrackReader {
   void readScenery() {
     const DataNode s = root_["scenery"];
     data_.scenery.trees = s.getInt("trees", 0, 2000);
+    data_.scenery.rocks = s.getInt("rocks", 0, 2000);
+    data_.scenery.spectators = s.getInt("spectators", 0, 400);
     data_.scenery.flags = s.getInt("flags", 0, 200);
     data_.scenery.fenceShare = s.getFloat("fenceShare", 0.0f, 1.0f);
     data_.scenery.seed = static_cast<uint32_t>(s.getInt("seed", 0, 1 << 30));
