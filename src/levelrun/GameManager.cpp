@@ -1,5 +1,6 @@
 #include "levelrun/GameManager.h"
 
+#include <algorithm>
 #include <string>
 
 #include "frontend/CutSceneManager.h"
@@ -141,7 +142,8 @@ void GameManager::SetupGame_Func() {
       PlayerPrefsManager_Script::_Instance->GetLevelsUnlocked_Func(Constants::Current_Mode) - 1;
   const bool stunt = Constants::Current_Mode == ModeNumber::Stunt;
   if (stunt) {
-    HurdleHealthPanel->setActive(true);
+    // A stunt course has no hurdles and no lives to lose, so the lives panel stays hidden.
+    HurdleHealthPanel->setActive(false);
     SetUpStuntMode();
   } else {
     SetUpEnvironment();
@@ -203,6 +205,7 @@ void GameManager::SetUpEnvironment() {
     track.EnvironmentGround_Mat->color = defaultcolor;
   }
   applyWeather(track, info);
+  layMud(track, info);
   CheckPointScript::target =
       sceneDataAt(Player_Bikes_OBJ, Constants::Current_Bike, "Player_Bikes_OBJ")
           .PlayerBike_Transform;
@@ -243,6 +246,16 @@ void GameManager::applyWeather(Environment_Class& track, const LevelInfo_class& 
   } else {
     track.EnvironmentRoad_Mat->mainTexture = track.GreenRoad_Tex;
     track.EnvironmentGround_Mat->mainTexture = track.GreenGroundTex;
+  }
+}
+
+void GameManager::layMud(Environment_Class& track, const LevelInfo_class& info) {
+  if (!track.MudPatches_Parent) return;
+  Node& patches = *track.MudPatches_Parent;
+  for (int i = 0; i < patches.childCount(); ++i) {
+    const bool laid =
+        std::find(info.MudPatches.begin(), info.MudPatches.end(), i) != info.MudPatches.end();
+    patches.child(i).object().setActive(laid);
   }
 }
 
@@ -298,7 +311,8 @@ void GameManager::SetUpAIBikes() {
     AIMovementScript& driver = *rider.AIMovementScript_REF;
     driver.SetUpBaseValues(k + 1 + playerposprefix, info.Laps, track.Waypoints,
                            track.Additionalpoints);
-    driver.Max_Bike_Speed = static_cast<float>(random().range(17, 25));
+    driver.Max_Bike_Speed =
+        static_cast<float>(random().range(info.AiSpeedMin, info.AiSpeedMax + 1));
     if (info.TrackNo == 1) driver.Speed_Multiplayer = 2.5f;
     const Node& slot = *sceneDataAt(track.StartPos, k + playerposprefix, "StartPos");
     rider.SetBikePos(slot.position(), slot.rotation());

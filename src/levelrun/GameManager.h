@@ -134,6 +134,8 @@ class GameManager : public RunController {
   void fillBikeRecords();
   void placeFinish(Environment_Class& track, const LevelInfo_class& info);
   void applyWeather(Environment_Class& track, const LevelInfo_class& info);
+  // Lays the track's mud patches the level lists and takes up the others.
+  static void layMud(Environment_Class& track, const LevelInfo_class& info);
   void dressRider(PlayerBikes_Class& bike);
   void hangRearCamera(PlayerBikes_Class& bike);
   void handToStandings(PlayerBikes_Class& bike, const std::vector<Ref<Node>>& route);

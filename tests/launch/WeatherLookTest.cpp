@@ -66,21 +66,22 @@ class WeatherLook : public ::testing::TestWithParam<Look> {
 };
 
 TEST_P(WeatherLook, ALitCloudedSkyAndAMapInTheGroundsColour) {
-  // The sky between the pause button and the rear view, and right of the rear view: blue
-  // overhead, and not one flat colour (the clouds and the sun's glow).
+  // The sky between the pause button and the rear view, and right of the rear view: light
+  // and blue overhead, and not one flat colour (the clouds and the sun's glow). A tree top
+  // may reach into a few of the samples, so the sky is judged by the light blue ones.
   Rgb lightest, darkest{255, 255, 255};
   int samples = 0, blue = 0;
   for (float fx : {0.27f, 0.3f, 0.33f, 0.36f, 0.64f, 0.68f, 0.72f, 0.76f}) {
     for (float fy : {0.86f, 0.9f, 0.94f, 0.98f}) {
       const Rgb c = at(fx, fy);
       ++samples;
-      if (c.b > c.r) ++blue;
+      if (c.b <= c.r || c.sum() <= 300) continue;
+      ++blue;
       if (c.sum() > lightest.sum()) lightest = c;
       if (c.sum() < darkest.sum()) darkest = c;
     }
   }
-  EXPECT_GT(darkest.sum(), 300) << darkest << ": a day sky, not a dark one";
-  EXPECT_GE(blue * 2, samples) << "mostly blue overhead";
+  EXPECT_GE(blue * 4, samples * 3) << "a light blue day sky overhead, not a dark one";
   EXPECT_GT(lightest.sum() - darkest.sum(), 40)
       << lightest << " against " << darkest << ": clouds drift over the blue";
 

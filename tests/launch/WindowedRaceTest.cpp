@@ -48,7 +48,8 @@ class WindowedRace : public ::testing::Test {
  protected:
   void SetUp() override {
     std::string error;
-    game = testing::openWindowedRide(state.profileDir(), std::nullopt, error);
+    // The buttons are pictured as on a touch screen.
+    game = testing::openWindowedRide(state.profileDir(), std::nullopt, error, true);
     ASSERT_TRUE(game) << error;
   }
   void TearDown() override { game.reset(); }

@@ -12,8 +12,10 @@
 
 namespace dg::testing {
 
-// Null, with the reason in error, when the window or the ride does not open.
+// Null, with the reason in error, when the window or the ride does not open. The riding
+// buttons show as on a touch screen when asked.
 std::unique_ptr<WindowedGame> openWindowedRide(const std::filesystem::path& profileDir,
-                                               std::optional<RideChoice> ride, std::string& error);
+                                               std::optional<RideChoice> ride, std::string& error,
+                                               bool touchButtons = false);
 
 }  // namespace dg::testing

@@ -191,12 +191,22 @@ class TrackReader {
     data_.miniMapHeight = root_.getFloat("miniMapHeight", 20.0f, 1000.0f);
   }
 
+  // A patch narrower than the road lies across it within the road and its shoulders.
   std::vector<TrackData::Stretch> readStretches(const DataNode& list) const {
     std::vector<TrackData::Stretch> out;
     for (const DataNode& m : list.elements()) {
       TrackData::Stretch stretch;
       stretch.length = m.getFloat("length", 4.0f, 80.0f);
       stretch.at = alongRoad(m, "at", data_.grid.front, length() - kEndMargin - stretch.length);
+      stretch.width = m.getFloat("width", 2.0f, 40.0f, 0.0f);
+      stretch.offset = m.getFloat("offset", -kFar, kFar, 0.0f);
+      const float edge = std::fmin(halfWidth(stretch.at), halfWidth(stretch.at + stretch.length)) +
+                         data_.shoulderWidth;
+      if (stretch.width > 0.0f && std::fabs(stretch.offset) + stretch.width * 0.5f > edge) {
+        m[m.has("offset") ? "offset" : "width"].fail(
+            "a patch " + metres(stretch.width) + " wide " + metres(stretch.offset) +
+            " off the centre reaches past the road's edge, " + metres(edge) + " from it");
+      }
       out.push_back(stretch);
     }
     return out;

@@ -30,9 +30,21 @@ SceneObject& sideArea(TrackContext& t, const std::string& name, Node& parent,
                            {a.width, TrackZones::kZoneHeight, a.length}, "Untagged");
 }
 
+// Half the width of a mud patch and its centre across the road at a distance along it.
+struct Across {
+  float centre = 0.0f;
+  float half = 0.0f;
+};
+
+Across acrossRoad(const TrackContext& t, const TrackData::Stretch& mud, float at) {
+  if (mud.width > 0.0f) return {mud.offset, mud.width * 0.5f};
+  return {0.0f, t.edge(at)};
+}
+
 // A puddle of mud on the road: a grid whose corners fade out toward a wobbling outline (soft
 // edges, drawn blended) and whose middle holds wet, sky-grey sheen between the dark ruts.
-std::shared_ptr<const Mesh> mudPatch(const RoadSurface& road, const TrackData::Stretch& mud) {
+std::shared_ptr<const Mesh> mudPatch(const TrackContext& t, const TrackData::Stretch& mud) {
+  const RoadSurface& road = t.road;
   constexpr float kStep = 1.0f;
   constexpr int kAcross = 9;
   constexpr float kLift = 0.04f;  // above the road, so the patch is drawn on top
@@ -44,14 +56,17 @@ std::shared_ptr<const Mesh> mudPatch(const RoadSurface& road, const TrackData::S
     const float along = static_cast<float>(r) / static_cast<float>(rows - 1);
     const float s = mud.at + mud.length * along;
     const RoadSurface::Frame f = road.frameAt(s);
-    const float half = f.width * 0.5f - 0.6f;
+    // No wider than the road.
+    const Across a = acrossRoad(t, mud, s);
+    const float half = std::fmin(a.half, f.width * 0.5f - std::fabs(a.centre)) - 0.6f;
     for (int c = 0; c < kAcross; ++c) {
       const float across = static_cast<float>(c) / (kAcross - 1) * 2.0f - 1.0f;
       const float wobble = (noise.at(s * 0.4f, across * 2.0f) - 0.5f) * 0.5f;
       const float reach = std::max(std::fabs(across), std::fabs(along * 2.0f - 1.0f)) + wobble;
       const float solid = 1.0f - math::clamp01((reach - 0.45f) / 0.5f);
       const float sheen = math::clamp01((noise.at(s * 0.3f + 40.0f, across * 1.5f) - 0.5f) * 3.0f);
-      b.vertex(f.point(half * across) + f.up * kLift, f.up, {(across + 1.0f) * 0.5f, s / 4.0f});
+      b.vertex(f.point(a.centre + half * across) + f.up * kLift, f.up,
+               {(across + 1.0f) * 0.5f, s / 4.0f});
       b.mesh().colors.push_back(lerp(dark, wet, sheen * solid).withAlpha(solid * 0.95f));
     }
   }
@@ -121,13 +136,17 @@ void TrackZones::buildRestrictedAreas(TrackContext& t) {
 
 void TrackZones::buildMud(TrackContext& t) {
   Node& holder = parts::child(t.scene, "MudZones", t.root).node();
+  t.out.environment.MudPatches_Parent = holder;
   int n = 0;
   for (const TrackData::Stretch& mud : t.data.mudZones) {
-    const RoadSurface::Frame f = t.road.frameAt(mud.at + mud.length * 0.5f);
-    SceneObject& zone = parts::triggerBox(
-        t.scene, "Mud_" + std::to_string(n++), holder, f.position, f.uprightRotation(),
-        {2.0f * t.edge(mud.at), 4.0f, mud.length}, Constants::MudTag);
-    parts::meshObject(t.scene, "Patch", t.root, mudPatch(t.road, mud), t.palette.mud)
+    const float middle = mud.at + mud.length * 0.5f;
+    const RoadSurface::Frame f = t.road.frameAt(middle);
+    const Across a = acrossRoad(t, mud, mud.at);
+    const Vec3 level = Vec3(f.right.x, 0.0f, f.right.z).normalized();
+    SceneObject& zone = parts::triggerBox(t.scene, "Mud_" + std::to_string(n++), holder,
+                                          f.position + level * a.centre, f.uprightRotation(),
+                                          {2.0f * a.half, 4.0f, mud.length}, Constants::MudTag);
+    parts::meshObject(t.scene, "Patch", t.root, mudPatch(t, mud), t.palette.mud)
         .node()
         .setParent(&zone.node());
     t.out.mudZones.push_back(zone);

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -18,6 +19,8 @@
 #include "platform/core/Node.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/store/KeyValueStore.h"
 #include "pvp/AIMovementScript.h"
@@ -119,6 +122,22 @@ TEST_F(LevelSceneData, AFinishShowsThePodium) {
     EXPECT_TRUE(podium.player[static_cast<size_t>(2 * (place - 1))]->activeSelf());
   }
   EXPECT_TRUE(podium.bike[0]->activeSelf());
+  // Each computer rider on a step wears a suit of its own, not the player's.
+  std::set<const Texture*> suits;
+  for (size_t step = 0; step < podium.Ai.size(); ++step) {
+    if (!podium.Ai[step]->activeSelf()) continue;
+    const MaterialPtr& suit = podium.AiSuits.at(step);
+    bool worn = false;
+    for (const MeshRenderer* part : podium.Ai[step]->getComponentsInChildren<MeshRenderer>())
+      worn |= part->material == suit;
+    EXPECT_TRUE(worn) << "step " << step;
+    suits.insert(suit->mainTexture.get());
+  }
+  EXPECT_EQ(suits.size(), static_cast<size_t>(riders)) << "one suit per computer rider";
+  for (const Ref<SceneObject>& figure : podium.player) {
+    for (const MeshRenderer* part : figure->getComponentsInChildren<MeshRenderer>(true))
+      EXPECT_EQ(suits.count(part->material->mainTexture.get()), 0u) << "not the player's";
+  }
 }
 
 // A scene holds the scenery of its rides only: a race scene has its track and neither the
