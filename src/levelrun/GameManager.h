@@ -77,7 +77,7 @@ class GameManager : public RunController {
   bool Menu = false;
   Ref<SceneObject> MinmapImg;
 
-  // Prepares the ride of Constants::Current_Mode and the current level.
+  // Prepares the ride of Constants::Current_Mode and the current level, at time scale 1.
   void SetupGame_Func();
   // GO: releases the bikes, starts the computer riders and the standings.
   void GameStart_Func();
