@@ -460,10 +460,10 @@ Routine BikeControl::TurnOffMudSplash() {
 }
 
 void BikeControl::hitHurdle() {
-  log().info("Hurdle tag");
+  log().debug("Hurdle tag");
   const float now = time().timeSinceLevelLoad();
   if (!(now > hurdlehittime)) return;
-  log().info("Inside Hurdle tag");
+  log().debug("Inside Hurdle tag");
   Constants::IgnoreCollision = true;
   BikeAnimation::Instance->KnockOutModeCrash();
   hurdlehittime = now + 5.0f;
