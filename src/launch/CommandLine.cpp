@@ -33,7 +33,8 @@ std::string commandLineHelp() {
          "  --headless             run without window or sound and print a JSON summary\n"
          "  --ride MODE:LEVEL      ride a level (modes: 1 free ride, 2 race, 3 knockout,\n"
          "                         4 stunt, 5 PVP); in the window, or with --headless one\n"
-         "                         JSON line per ride\n"
+         "                         JSON line per ride: given again, the rides follow each\n"
+         "                         other in one run, on one profile\n"
          "  --autopilot            let the autopilot ride the player's bike\n"
          "  --seed N               seed of the random source (default 1)\n"
          "  --profile-dir DIR      keep the profile in DIR instead of the user's data folder\n"
@@ -79,7 +80,11 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
         result.error = "--ride wants MODE:LEVEL with MODE 1 to 5 and LEVEL from 1, not '" + v + "'";
         return result;
       }
-      o.ride = ride;
+      if (o.ride) {
+        o.laterRides.push_back(ride);
+      } else {
+        o.ride = ride;
+      }
     } else if (a == "--seed") {
       if (!value()) return result;
       if (!parseInt(v, 0, 4294967295LL, number)) {
@@ -98,6 +103,11 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
       result.error = "unknown option '" + a + "'";
       return result;
     }
+  }
+  if (!o.laterRides.empty() && !o.headless) {
+    result.error = "--ride is given " + std::to_string(o.laterRides.size() + 1) +
+                   " times: the window rides one level; with --headless the rides follow each "
+                   "other in one run";
   }
   return result;
 }

@@ -20,7 +20,8 @@ struct LaunchOptions {
   bool headless = false;
   bool autopilot = false;
   std::optional<std::string> profileDir;
-  std::optional<RideChoice> ride;
+  std::optional<RideChoice> ride;      // the first --ride
+  std::vector<RideChoice> laterRides;  // every further --ride, ridden in turn (headless only)
   uint32_t seed = 1;
   std::optional<std::string> screenshot;
   int frames = 120;

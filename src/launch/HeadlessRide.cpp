@@ -213,19 +213,18 @@ std::string rideReportJson(const RideReport& report) {
   return withPilot.dump();
 }
 
-int runHeadlessRide(const LaunchOptions& options, std::ostream& out) {
-  Engine engine({options.seed, true});
-  engine.setStore(openProfileStore(options.profileDir, engine.log()));
-  registerGameScenes(engine.scenes());
-  if (!engine.scenes().loadScene(std::string(kBootSceneName))) return 1;
-  HeadlessDriver(engine).step(kStartupFrames);
+namespace {
+
+// Rides one level on the engine and prints its line; none when the level scene did not load.
+std::optional<RideEnd> rideAndReport(Engine& engine, const RideChoice& choice, bool autopilot,
+                                     std::ostream& out) {
   HeadlessRide ride(engine);
-  if (!ride.load(options.ride->mode, options.ride->level)) return 1;
+  if (!ride.load(choice.mode, choice.level)) return std::nullopt;
   const PlayerPrefsManager_Script& profile = *PlayerPrefsManager_Script::_Instance;
   const int cashBefore = profile.GetPlayerCash_Func();
-  const int levelsBefore = profile.GetLevelsUnlocked_Func(options.ride->mode);
+  const int levelsBefore = profile.GetLevelsUnlocked_Func(choice.mode);
   AutopilotRide* pilot = nullptr;
-  if (options.autopilot) {
+  if (autopilot) {
     pilot = &AutopilotRide::ride(engine.scenes().activeScene(), RunController::ofSceneOrThrow());
     ride.playerRides = true;
   }
@@ -234,10 +233,29 @@ int runHeadlessRide(const LaunchOptions& options, std::ostream& out) {
     report.playerRide =
         RideReport::PlayerRide{pilot->recorder->crashes, pilot->recorder->respawns,
                                pilot->recorder->maxSpeed, profile.GetPlayerCash_Func() - cashBefore,
-                               profile.GetLevelsUnlocked_Func(options.ride->mode) - levelsBefore};
+                               profile.GetLevelsUnlocked_Func(choice.mode) - levelsBefore};
   }
-  out << rideReportJson(report) << '\n';
-  return report.ended == RideEnd::SetUpFailed ? 1 : 0;
+  out << rideReportJson(report) << std::endl;
+  return report.ended;
+}
+
+}  // namespace
+
+int runHeadlessRide(const LaunchOptions& options, std::ostream& out) {
+  Engine engine({options.seed, true});
+  engine.setStore(openProfileStore(options.profileDir, engine.log()));
+  registerGameScenes(engine.scenes());
+  if (!engine.scenes().loadScene(std::string(kBootSceneName))) return 1;
+  HeadlessDriver(engine).step(kStartupFrames);
+  std::vector<RideChoice> rides{*options.ride};
+  rides.insert(rides.end(), options.laterRides.begin(), options.laterRides.end());
+  int status = 0;
+  for (const RideChoice& choice : rides) {
+    const std::optional<RideEnd> end = rideAndReport(engine, choice, options.autopilot, out);
+    if (!end) return 1;
+    if (*end == RideEnd::SetUpFailed) status = 1;
+  }
+  return status;
 }
 
 }  // namespace dg

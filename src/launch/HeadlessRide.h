@@ -1,7 +1,8 @@
 #pragma once
 // `dunegrit --headless --ride MODE:LEVEL`: loads the level scene for a race (2), knockout (3)
 // or stunt (4) level and runs it to its end with a fixed frame step, then prints one JSON
-// line: mode, level, the computer riders' laps and finishing order, the player's place and
+// line (each further --ride is ridden after it on the same engine and profile, one line
+// each): mode, level, the computer riders' laps and finishing order, the player's place and
 // time (once the scene has a player's bike) and how the ride ended (RideEnd). HeadlessRide is
 // the reusable part: tests and the race bench drive it on an engine of their own.
 
@@ -98,6 +99,8 @@ class HeadlessRide {
 
 std::string rideReportJson(const RideReport& report);
 
+// Rides --ride and every later one in turn, one line each. Returns 1 when a level scene did not
+// load (the rides after it are not ridden) or a ride's set-up failed, else 0.
 int runHeadlessRide(const LaunchOptions& options, std::ostream& out);
 
 }  // namespace dg

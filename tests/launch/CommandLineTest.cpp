@@ -22,6 +22,21 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_EQ(o.frames, 30);
 }
 
+TEST(CommandLine, RepeatedRidesFollowEachOtherHeadlessAndAreRefusedForTheWindow) {
+  const auto headless =
+      parseCommandLine({"--ride", "2:1", "--headless", "--ride", "4:3", "--ride", "2:1"});
+  ASSERT_EQ(headless.error, "");
+  ASSERT_TRUE(headless.options.ride);
+  EXPECT_EQ(headless.options.ride->level, 1);
+  ASSERT_EQ(headless.options.laterRides.size(), 2u);
+  EXPECT_EQ(headless.options.laterRides[0].mode, 4);
+  EXPECT_EQ(headless.options.laterRides[0].level, 3);
+  EXPECT_EQ(headless.options.laterRides[1].mode, 2);
+
+  const auto windowed = parseCommandLine({"--ride", "2:1", "--ride", "2:2"});
+  EXPECT_NE(windowed.error.find("--ride is given 2 times"), std::string::npos) << windowed.error;
+}
+
 TEST(CommandLine, RejectsBadArguments) {
   struct Case {
     std::vector<std::string> args;

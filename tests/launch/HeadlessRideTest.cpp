@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "content/data/DataDirectory.h"
 #include "launch/CommandLine.h"
@@ -47,6 +49,27 @@ TEST_F(HeadlessRideRun, EveryComputerRiderCompletesItsLapsAndTheRideEndsWithThem
   EXPECT_EQ(line["finishingOrder"].size(), 4u);
   EXPECT_NEAR(line["raceSeconds"].get<double>(), slowest, 0.05);
   EXPECT_EQ(line["player"]["finished"], false);
+}
+
+// Rides given one after the other run in one process on one profile, each to its own end.
+TEST_F(HeadlessRideRun, RepeatedRidesAreRiddenInTurnEachToItsFinish) {
+  LaunchOptions options;
+  options.profileDir = state.profileDir().string();
+  options.autopilot = true;
+  options.ride = RideChoice{2, 1};
+  options.laterRides = {RideChoice{3, 1}, RideChoice{2, 1}};
+  std::ostringstream out;
+  EXPECT_EQ(runHeadlessRide(options, out), 0);
+  std::istringstream lines(out.str());
+  std::vector<nlohmann::json> rides;
+  for (std::string line; std::getline(lines, line);) rides.push_back(nlohmann::json::parse(line));
+  ASSERT_EQ(rides.size(), 3u);
+  const int modes[] = {2, 3, 2};
+  for (size_t k = 0; k < rides.size(); ++k) {
+    EXPECT_EQ(rides[k]["mode"], modes[k]) << k;
+    EXPECT_EQ(rides[k]["level"], 1) << k;
+    EXPECT_EQ(rides[k]["ended"], "player-finished") << k << ": " << rides[k].dump();
+  }
 }
 
 TEST_F(HeadlessRideRun, AModeWithoutALevelSceneIsRefused) {
