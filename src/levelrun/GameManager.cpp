@@ -122,6 +122,11 @@ Ref<Node> GameManager::finishTarget() const {
   return sceneDataAt(StuntFinishPoints, Constants::Current_Level - 1, "StuntFinishPoints")->node();
 }
 
+std::optional<int> GameManager::playerFinalPlace() const {
+  if (!PositionManager_Ref) return std::nullopt;
+  return PositionManager_Ref->FinalPosition;
+}
+
 Environment_Class& GameManager::environment() {
   return sceneDataAt(EnvironmentClass_OBJ, Environment_Mode_No - 1, "EnvironmentClass_OBJ");
 }

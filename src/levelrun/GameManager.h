@@ -108,6 +108,8 @@ class GameManager : public RunController {
   const std::vector<Ref<SceneObject>>& rayCastProbes() const override { return BikeRaycast; }
   // The stunt level's finish in a stunt ride.
   Ref<Node> finishTarget() const override;
+  // The final place the standings froze at the finish.
+  std::optional<int> playerFinalPlace() const override;
 
   void awake() override;
   void start() override;

@@ -30,4 +30,8 @@ Ref<Node> RunController::finishTarget() const {
 
 void RunController::HurdleHit(int) {}
 
+std::optional<int> RunController::playerFinalPlace() const {
+  return std::nullopt;
+}
+
 }  // namespace dg

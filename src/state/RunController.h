@@ -1,9 +1,9 @@
 #pragma once
 // What every run controller offers the behaviours it shares with the others. A riding scene
 // holds one run controller (the level run, the PVP race or the free ride); cameras, the finish
-// gate, jump zones, the rider's helmet, the bike and the autopilot reach its bike records,
-// camera rig, level, ray-cast probes, finish and hurdle hits through this contract, so they
-// never include a run controller's own header.
+// gate, jump zones, the rider's helmet, the bike, the autopilot and the screens reach its bike
+// records, camera rig, level, ray-cast probes, finish, hurdle hits and the player's final
+// place through this contract, so they never include a run controller's own header.
 //
 // Each controller keeps its own typed singleton (GameManager::Instance and the others) as a
 // RunControllerSlot: publishing itself there makes it the scene's run controller, which
@@ -65,6 +65,9 @@ class RunController : public Behaviour {
   // A hurdle hit costing life healthID; only the level run counts lives, so by default the
   // hit costs nothing.
   virtual void HurdleHit(int healthID);
+  // The player's final place in the standings of the ride (1 = first); none where the ride has
+  // no standings.
+  virtual std::optional<int> playerFinalPlace() const;
 
  private:
   template <class T>

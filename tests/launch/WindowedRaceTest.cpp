@@ -86,7 +86,7 @@ class WindowedRace : public ::testing::Test {
   Rgb atElement(const std::string& name, Vec2 offset = {}) {
     const SceneObject* element = scene().find(name);
     EXPECT_NE(element, nullptr) << name;
-    const Canvas& canvas = *scene().find("GamePlayCanvas")->getComponent<Canvas>();
+    const Canvas& canvas = *scene().find("GamePlay_Canvas")->getComponent<Canvas>();
     const Vec2 screen{static_cast<float>(width()), static_cast<float>(height())};
     const Rect r = element->getComponent<RectTransform>()->canvasRect(canvas.size(screen));
     const float scale = canvas.scaleFactor(screen);
@@ -138,17 +138,17 @@ TEST_F(WindowedRace, TheEndOfARideShowsItsPlaceAndTime) {
   capture("race_finish_screenshot.png");
 
   const PositionManager& standings = *PositionManager::Instance;
-  const SceneObject& panel = *scene().find("RideResult_Panel");
+  const SceneObject& panel = *scene().find("LevelComplete_Panel");
   ASSERT_TRUE(panel.activeInHierarchy());
   EXPECT_EQ(scene().find("GamePlay_Panel"), nullptr) << "the riding panel makes way";
-  const RideResultPanel& result = *scene().find("GamePlayCanvas")->getComponent<RideResultPanel>();
+  const RideResultPanel& result = *scene().find("GamePlay_Canvas")->getComponent<RideResultPanel>();
   EXPECT_EQ(result.placeText->text, std::to_string(standings.FinalPosition) + "/4");
   const int seconds = static_cast<int>(standings.FinalTime);
   char time[16];
   std::snprintf(time, sizeof time, "%02d:%02d", seconds / 60, seconds % 60);
   EXPECT_EQ(result.timeText->text, time);
   // The panel is drawn: dark behind its words.
-  const Rgb inside = atElement("RideResult_Panel", {0.4f, 0.0f});
+  const Rgb inside = atElement("LevelComplete_Panel", {0.4f, 0.0f});
   EXPECT_LT(inside.r + inside.g + inside.b, 180) << inside;
 }
 

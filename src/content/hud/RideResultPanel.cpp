@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "frontend/CanvasUI_Controller.h"
 #include "levelrun/StartFinishScript.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/SceneObject.h"
@@ -52,7 +53,7 @@ void RideResultPanel::show() {
     }
     if (timeText) timeText->text = minutesAndSeconds(standings->FinalTime);
   }
-  if (panel) panel->setActive(true);
+  if (canvas && panel) canvas->SpecialComandmentRev_Func(panel->name());
 }
 
 void RideResultPanel::RideAgain() {

@@ -1,8 +1,9 @@
 #pragma once
 // What the riding screen shows at the end of a ride until the results screen exists: when the
 // player crosses the finish, the frame after the standings have frozen the final place and
-// time, a panel shows them ("FINISHED", place p/N, time mm:ss) with a RIDE AGAIN button that
-// loads the level scene again (key R does the same, through BikeCamera).
+// time, the gameplay canvas switches to its level-complete panel, which shows them
+// ("FINISHED", place p/N, time mm:ss) with a RIDE AGAIN button that loads the level scene
+// again (key R does the same, through BikeCamera).
 
 #include <cstdint>
 
@@ -11,10 +12,12 @@
 
 namespace dg {
 
+class CanvasUI_Controller;
 class Text;
 
 class RideResultPanel : public Behaviour {
  public:
+  Ref<CanvasUI_Controller> canvas;
   Ref<SceneObject> panel;
   Ref<Text> placeText;
   Ref<Text> timeText;

@@ -66,10 +66,10 @@ void buildSpeedometer(UiBuilder& ui, Node& panel, RidingPanel& made) {
 
 }  // namespace
 
-RidingPanel buildRidingPanel(Scene& scene, SceneObject& canvas) {
+RidingPanel buildRidingPanel(Scene& scene, SceneObject& canvas, Node& parent) {
   RidingPanel made;
   UiBuilder ui(scene);
-  SceneObject& panel = ui.element(canvas.node(), "GamePlay_Panel", Place::fill());
+  SceneObject& panel = ui.element(parent, "GamePlay_Panel", Place::fill());
   made.root = panel;
   made.relay = canvas.addComponent<RidingInputRelay>();
   buildStandings(ui, panel.node(), made);

@@ -7,8 +7,9 @@
 //   middle        the wrong-way warning (shown by the standings)
 //   bottom        the riding buttons in both corners (RidingButtons) and the speedometer
 //                 between them: dial, needle and speed
-// It also puts the input relay the buttons, keyboard and controller go through on the
-// canvas object, so a control held before the panel shows is known when it does.
+// The panel goes under the given parent of the canvas; the input relay the buttons, keyboard
+// and controller go through goes on the canvas object, so a control held before the panel
+// shows is known when it does.
 // Call inside the scene's construction.
 
 #include "content/hud/RidingButtons.h"
@@ -33,6 +34,6 @@ struct RidingPanel {
   Ref<SceneObject> rearViewFrame;
 };
 
-RidingPanel buildRidingPanel(Scene& scene, SceneObject& canvas);
+RidingPanel buildRidingPanel(Scene& scene, SceneObject& canvas, Node& parent);
 
 }  // namespace dg

@@ -28,11 +28,14 @@ Rect RidingScreen::viewportOf(const RectTransform& frame, Vec2 screen) const {
 
 void RidingScreen::lateUpdate() {
   const bool shown = riding();
-  if (ridingPanel && ridingPanel->activeSelf() != shown) ridingPanel->setActive(shown);
+  if (ridingPanel && shown != wasRiding_) ridingPanel->setActive(shown);
+  wasRiding_ = shown;
+  // The views draw only while their frames are on the screen.
+  const bool framed = ridingPanel && ridingPanel->activeInHierarchy();
   const Application& app = application();
   const Vec2 screen{static_cast<float>(app.screenWidth()), static_cast<float>(app.screenHeight())};
-  fit(miniMap, shown, screen);
-  fit(rearView, shown, screen);
+  fit(miniMap, framed, screen);
+  fit(rearView, framed, screen);
 }
 
 void RidingScreen::fit(const FramedView& view, bool shown, Vec2 screen) const {

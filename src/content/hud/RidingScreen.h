@@ -1,8 +1,9 @@
 #pragma once
 // Keeps the riding screen in step with the ride, after every frame's updates:
-// - the riding panel (buttons, speedometer, standings, the map and mirror frames) shows while
-//   the ride runs: from the moment the standings' clock starts until the finish or a knock-out;
-// - the mini-map and rear-view cameras draw only while it shows, each into the screen
+// - the riding panel (buttons, speedometer, standings, the map and mirror frames) shows when
+//   the ride starts (the standings' clock starts) and hides when it ends (the finish or a
+//   knock-out); in between the ride's panel commands (pause, resume) decide;
+// - the mini-map and rear-view cameras draw only while it is shown, each into the screen
 //   rectangle of its frame on the panel, so the views sit in their frames at every window size.
 
 #include "platform/core/Behaviour.h"
@@ -43,6 +44,8 @@ class RidingScreen : public Behaviour {
 
  private:
   void fit(const FramedView& view, bool shown, Vec2 screen) const;
+
+  bool wasRiding_ = false;
 };
 
 }  // namespace dg

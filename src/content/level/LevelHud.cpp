@@ -9,6 +9,7 @@
 #include "content/hud/RidingPanel.h"
 #include "content/hud/RidingScreen.h"
 #include "content/level/LevelCameras.h"
+#include "frontend/CanvasUI_Controller.h"
 #include "levelrun/GamePlayUI_Controller.h"
 #include "levelrun/HealthPointDisabler.h"
 #include "levelrun/ObjectDeactivator_Script.h"
@@ -114,8 +115,8 @@ SceneObject& buildExitPanel(UiBuilder& ui, Node& canvas) {
   return exit.object();
 }
 
-RideResultPanel& buildResultPanel(UiBuilder& ui, SceneObject& canvas) {
-  Image& panel = messagePanel(ui, canvas.node(), "RideResult_Panel", "FINISHED");
+RideResultPanel& buildResultPanel(UiBuilder& ui, SceneObject& canvas, Node& screen) {
+  Image& panel = messagePanel(ui, screen, "LevelComplete_Panel", "FINISHED");
   RideResultPanel& result = canvas.addComponent<RideResultPanel>();
   result.panel = panel.object();
   ui.label(panel.node(), "POSITION", Place::at({0.5f, 1}, {-200, -160}, {360, 40}), 30, kCaption);
@@ -131,11 +132,12 @@ RideResultPanel& buildResultPanel(UiBuilder& ui, SceneObject& canvas) {
   return result;
 }
 
-CountdownDisplay& buildCountdown(UiBuilder& ui, SceneObject& canvas, const LevelCameras& cameras) {
+CountdownDisplay& buildCountdown(UiBuilder& ui, SceneObject& canvas, Node& screen,
+                                 const LevelCameras& cameras) {
   CountdownDisplay& count = canvas.addComponent<CountdownDisplay>();
   count.startCamera = cameras.startCamera;
-  count.label = ui.label(canvas.node(), "", Place::centred({600, 260}, {0, 120}), 200,
-                         {1, 0.85f, 0.2f, 1}, TextAnchor::MiddleCenter, true);
+  count.label = ui.label(screen, "", Place::centred({600, 260}, {0, 120}), 200, {1, 0.85f, 0.2f, 1},
+                         TextAnchor::MiddleCenter, true);
   count.label->object().setActive(false);
   count.sound = canvas.addComponent<AudioSource>();
   return count;
@@ -163,32 +165,51 @@ void wireUpkeep(SceneObject& canvas, const RidingPanel& riding, const LevelCamer
   hud.upkeep = upkeep;
 }
 
+// The line the level-complete panel adds for a rider who finished outside the first three.
+SceneObject& buildLevelCompleteDetail(UiBuilder& ui, const RideResultPanel& result) {
+  Text& detail = ui.label(result.panel->node(), "FINISH IN THE FIRST THREE TO EARN STARS",
+                          Place::at({0.5f, 1}, {0, -266}, {860, 40}), 28, kCaption);
+  detail.object().setActive(false);
+  return detail.object();
+}
+
+void wirePanels(CanvasUI_Controller& canvas, UiBuilder& ui, Node& screen, const LevelHud& hud) {
+  Image& pause = messagePanel(ui, screen, "Pause_Panel", "PAUSED");
+  canvas.PanelUIReferencer_OBJ.Panels_Objects = {pause.object(), hud.ridingPanel,
+                                                 hud.screen->GameOver_Panel, hud.result->panel};
+  canvas.LevelCompDetail = buildLevelCompleteDetail(ui, *hud.result);
+  hud.result->canvas = canvas;
+}
+
 }  // namespace
 
 LevelHud buildLevelHud(Scene& scene, const LevelCameras& cameras) {
   LevelHud hud;
   UiBuilder ui(scene);
-  SceneObject& canvas = ui.canvas("GamePlayCanvas");
+  SceneObject& canvas = ui.canvas("GamePlay_Canvas");
+  hud.canvas = canvas.addComponent<CanvasUI_Controller>();
+  Node& screen = ui.element(canvas.node(), "GamePlay_Screen", Place::fill()).node();
   // Arrow keys and the controller's stick steer the bike, not a selection on the screen.
   scene.system<UiSystem>().events().navigation = false;
 
-  const RidingPanel riding = buildRidingPanel(scene, canvas);
+  const RidingPanel riding = buildRidingPanel(scene, canvas, screen);
   hud.ridingPanel = riding.root;
   hud.controls = riding.relay;
   hud.miniMapImage = riding.miniMapFrame;
   wireStandings(canvas, riding, hud);
 
-  GamePlayUI_Controller& screen = canvas.addComponent<GamePlayUI_Controller>();
-  Image& gameOver = messagePanel(ui, canvas.node(), "GameOver_Panel", "KNOCKED OUT");
+  GamePlayUI_Controller& controller = canvas.addComponent<GamePlayUI_Controller>();
+  Image& gameOver = messagePanel(ui, screen, "GameOver_Panel", "KNOCKED OUT");
   hint(ui, gameOver.node(), "Press R to ride again");
-  screen.GameOver_Panel = gameOver.object();
-  hud.screen = screen;
-  hud.exitPanel = buildExitPanel(ui, canvas.node());
+  controller.GameOver_Panel = gameOver.object();
+  hud.screen = controller;
+  hud.exitPanel = buildExitPanel(ui, screen);
 
-  hud.livesPanel = buildLivesPanel(ui, canvas.node());
-  hud.crashPictures = buildCrashPictures(ui, canvas.node());
-  buildCountdown(ui, canvas, cameras);
-  hud.result = buildResultPanel(ui, canvas);
+  hud.livesPanel = buildLivesPanel(ui, screen);
+  hud.crashPictures = buildCrashPictures(ui, screen);
+  buildCountdown(ui, canvas, screen, cameras);
+  hud.result = buildResultPanel(ui, canvas, screen);
+  wirePanels(*hud.canvas, ui, screen, hud);
   wireUpkeep(canvas, riding, cameras, hud);
   return hud;
 }

@@ -1,13 +1,17 @@
 #include "content/level/LevelRunRig.h"
 
+#include <string>
+
 #include "content/level/LevelCameras.h"
 #include "content/level/LevelHud.h"
 #include "content/level/LevelRunParts.h"
 #include "frontend/CutSceneManager.h"
 #include "frontend/SoundManager.h"
 #include "frontend/UIManager.h"
+#include "frontend/UIReference_Class.h"
 #include "levelrun/GameManager.h"
 #include "levelrun/GamePlayLoadingGo.h"
+#include "levelrun/GamePlayUI_Controller.h"
 #include "levelrun/LevelHandler.h"
 #include "levelrun/LevelManager_Script.h"
 #include "levelrun/MiniMap_Script.h"
@@ -39,14 +43,25 @@ SceneObject& buildFireworks(Scene& scene) {
   return fireworks;
 }
 
-// The screen-wide services the run reaches through their singletons.
-void buildServices(Scene& scene, GameManager& manager) {
-  SceneObject& ui = scene.createObject("UIManager");
-  SceneObject& splash = scene.createObject("MudSplash", &ui.node());
+// The navigator of the level scene, whose one canvas is the gameplay canvas.
+void buildNavigator(Scene& scene, const LevelRunParts& parts, const LevelHud& hud) {
+  SceneObject& object = scene.createObject("UIManager");
+  SceneObject& splash = scene.createObject("MudSplash", &object.node());
   splash.addComponent<RectTransform>().stretch();
   splash.addComponent<Image>().color = {0.35f, 0.22f, 0.1f, 0.6f};
   splash.setActive(false);
-  ui.addComponent<UIManager>().MudSplash = splash;
+  UIManager& navigator = object.addComponent<UIManager>();
+  navigator.MudSplash = splash;
+  navigator.CanvasName = std::string(UIReference_Class::kCanvasNames[6]);
+  navigator.CanvasReferences.CanvasUI_Controller_Script[6] = hud.canvas;
+  navigator.CanvasReferences.GamePlayUI_Controler_Script = hud.screen;
+  navigator.GameplayUi = hud.ridingPanel;
+  navigator.Skyboxes = parts.skyboxes;
+  navigator.coinSound = object.addComponent<AudioSource>();
+}
+
+// The screen-wide services the run reaches through their singletons.
+void buildServices(Scene& scene, GameManager& manager) {
   scene.createObject("CutSceneManager").addComponent<CutSceneManager>();
   SceneObject& music = scene.createObject("SoundManager");
   AudioSource& source = music.addComponent<AudioSource>();
@@ -111,6 +126,7 @@ GameManager& buildLevelRun(Scene& scene, const LevelRunParts& parts) {
   if (parts.playerBikeHolder && bike >= 0 && bike < parts.playerBikeHolder->childCount()) {
     cameras.relay->target = parts.playerBikeHolder->child(bike);
   }
+  buildNavigator(scene, parts, hud);
   buildServices(scene, manager);
 
   GamePlayLoadingGo& opening = controller.addComponent<GamePlayLoadingGo>();

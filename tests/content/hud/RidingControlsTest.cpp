@@ -154,7 +154,7 @@ TEST_F(RidingControlsBeforeGo, AThrottleHeldThroughTheCountdownGoesAtGo) {
   step(60);
   engine().input().setKey(Key::UpArrow, true);
   step();
-  const RidingInputRelay& relay = *object("GamePlayCanvas").getComponent<RidingInputRelay>();
+  const RidingInputRelay& relay = *object("GamePlay_Canvas").getComponent<RidingInputRelay>();
   EXPECT_FALSE(relay.live());
   EXPECT_TRUE(relay.held(RidingAction::Throttle));
   ASSERT_TRUE(ride().runToGo());

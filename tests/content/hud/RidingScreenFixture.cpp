@@ -73,7 +73,7 @@ void RidingScreenFixture::setScreen(int width, int height) {
 }
 
 Rect RidingScreenFixture::onScreen(const std::string& name) {
-  const Canvas& canvas = *object("GamePlayCanvas").getComponent<Canvas>();
+  const Canvas& canvas = *object("GamePlay_Canvas").getComponent<Canvas>();
   const Application& app = engine_->application();
   const Vec2 screen{static_cast<float>(app.screenWidth()), static_cast<float>(app.screenHeight())};
   const Rect r = object(name).getComponent<RectTransform>()->canvasRect(canvas.size(screen));

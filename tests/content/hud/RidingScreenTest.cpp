@@ -41,7 +41,7 @@ class RidingScreen : public RidingScreenFixture {
 
 TEST_F(RidingScreen, TheCountdownShowsThreeTwoOneAndGoOverTheStartFlight) {
   ASSERT_TRUE(load(2, 1, false));
-  const Text& label = *object("GamePlayCanvas").getComponent<CountdownDisplay>()->label;
+  const Text& label = *object("GamePlay_Canvas").getComponent<CountdownDisplay>()->label;
   std::vector<std::string> seen;
   bool flyingAtThree = false;
   const bool went = stepUntil([&] {
