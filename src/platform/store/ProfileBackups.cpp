@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/store/ProfileFileCheck.h"
 #include "platform/store/SqliteBackend.h"
 
 namespace dg {
@@ -62,7 +63,7 @@ std::string profileRestoreName(const std::string& file) {
 bool keepProfileBackup(SqliteBackend& profile, std::string& error) {
   if (!profile.holdsValues()) return true;  // nothing to keep
   const std::string& file = profile.path();
-  const std::optional<uint64_t> newest = SqliteBackend::storedChecksum(profileBackupName(file, 1));
+  const std::optional<uint64_t> newest = storedRowHashSum(profileBackupName(file, 1));
   if (newest && *newest == profile.checksum()) return true;
   const std::string fresh = file + ".backup-new";
   removeStale(fresh);

@@ -63,7 +63,7 @@ class FileCheck {
   // key.
   bool run(int busyTimeoutMs) {
     return connect(busyTimeoutMs) && checkLayout() &&
-           (out_.empty || (readValues() && checkChecksum())) && checkIntegrity();
+           (out_.empty || (readValues() && checkSize())) && checkIntegrity();
   }
 
  private:
@@ -94,7 +94,7 @@ class FileCheck {
     if (!queryRow("SELECT (SELECT application_id FROM pragma_application_id), "
                   "(SELECT user_version FROM pragma_user_version), count(*), "
                   "(SELECT group_concat(sql, ';') FROM "
-                  "(SELECT sql FROM sqlite_schema ORDER BY name DESC)) FROM sqlite_schema",
+                  "(SELECT sql FROM sqlite_schema ORDER BY name)) FROM sqlite_schema",
                   query)) {
       return false;
     }
@@ -108,11 +108,11 @@ class FileCheck {
     if (applicationId != layout::kApplicationId) {
       return fail(SQLITE_NOTADB, "not a profile: the file holds another program's tables");
     }
-    const std::string values = layout::kValuesTableSql;
-    const std::string expected = out_.layout == layout::kFirstVersion ? values
-                                 : out_.layout == layout::kVersion
-                                     ? values + ";" + layout::kChecksumTableSql
-                                     : std::string();
+    const std::string expected =
+        out_.layout == layout::kFirstVersion ? std::string(layout::kValuesTableSql)
+        : out_.layout == layout::kVersion
+            ? std::string(layout::kEntriesTableSql) + ";" + layout::kSizeTableSql
+            : std::string();
     if (expected.empty()) {
       return fail(SQLITE_NOTADB, "profile layout version " + std::to_string(out_.layout) +
                                      " is not one this game reads");
@@ -122,9 +122,11 @@ class FileCheck {
   }
 
   bool readValues() {
+    const bool hashed = out_.layout == layout::kVersion;
+    const char* sql = hashed ? "SELECT key, kind, value, checksum FROM profile_entries"
+                             : "SELECT key, kind, value FROM profile_values";
     sqlite3_stmt* raw = nullptr;
-    int rc =
-        sqlite3_prepare_v2(db_, "SELECT key, kind, value FROM profile_values", -1, &raw, nullptr);
+    int rc = sqlite3_prepare_v2(db_, sql, -1, &raw, nullptr);
     const Query rows(raw);
     if (rc != SQLITE_OK) return fail(rc);
     while ((rc = sqlite3_step(rows.get())) == SQLITE_ROW) {
@@ -135,6 +137,11 @@ class FileCheck {
                                         columnText(rows.get(), 1));
       }
       const uint64_t hash = rowHash(key, value);
+      if (hashed && std::bit_cast<uint64_t>(sqlite3_column_int64(rows.get(), 3)) != hash) {
+        return fail(SQLITE_CORRUPT, "the value of key \"" + key +
+                                        "\" does not match its checksum: it was changed "
+                                        "outside the game");
+      }
       out_.checksum += hash;
       out_.rowHashes.emplace(key, hash);
       out_.values.emplace_back(std::move(key), std::move(value));
@@ -142,20 +149,21 @@ class FileCheck {
     return rc == SQLITE_DONE || fail(rc);
   }
 
-  bool checkChecksum() {
+  // Rows removed or added outside the game change their number.
+  bool checkSize() {
     if (out_.layout == layout::kFirstVersion) return true;
     Query row;
-    if (!queryRow("SELECT total FROM profile_checksum WHERE id = 0", row)) {
+    if (!queryRow("SELECT entries FROM profile_size WHERE id = 0", row)) {
       if (failure_.code == SQLITE_DONE) {
-        return fail(SQLITE_CORRUPT, "the profile's checksum is missing");
+        return fail(SQLITE_CORRUPT, "the profile's count of values is missing");
       }
       return false;
     }
-    const auto kept = std::bit_cast<uint64_t>(sqlite3_column_int64(row.get(), 0));
-    if (kept != out_.checksum) {
-      return fail(SQLITE_CORRUPT,
-                  "the values do not add up to the profile's checksum: some were changed "
-                  "outside the game");
+    const sqlite3_int64 kept = sqlite3_column_int64(row.get(), 0);
+    if (kept != static_cast<sqlite3_int64>(out_.values.size())) {
+      return fail(SQLITE_CORRUPT, "the profile holds " + std::to_string(out_.values.size()) +
+                                      " values where its count says " + std::to_string(kept) +
+                                      ": some were added or removed outside the game");
     }
     return true;
   }
@@ -207,6 +215,26 @@ bool checkProfileFile(const std::string& path, int busyTimeoutMs, CheckedProfile
     return false;
   }
   return FileCheck(path, out, failure).run(busyTimeoutMs);
+}
+
+std::optional<uint64_t> storedRowHashSum(const std::string& path) {
+  if (!entryExists(path)) return std::nullopt;
+  sqlite3* db = nullptr;
+  std::optional<uint64_t> sum;
+  sqlite3_stmt* raw = nullptr;
+  if (openProfileToRead(path, &db) == SQLITE_OK &&
+      sqlite3_prepare_v2(db, "SELECT checksum FROM profile_entries", -1, &raw, nullptr) ==
+          SQLITE_OK) {
+    const Query rows(raw);
+    uint64_t total = 0;
+    int rc = SQLITE_ROW;
+    while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
+      total += std::bit_cast<uint64_t>(sqlite3_column_int64(raw, 0));
+    }
+    if (rc == SQLITE_DONE) sum = total;
+  }
+  sqlite3_close_v2(db);
+  return sum;
 }
 
 }  // namespace dg

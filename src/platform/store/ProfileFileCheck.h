@@ -3,11 +3,12 @@
 // beside it (see SqliteBackend.h for what is checked and how the file is read).
 
 #include <cstdint>
+#include <optional>
 #include <string>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "platform/store/ProfileRows.h"
 #include "platform/store/StoreBackend.h"
 
 struct sqlite3;
@@ -24,7 +25,7 @@ struct CheckedProfile {
   bool empty = false;    // an empty database: a new profile too
   int layout = 0;        // the layout version of a profile found
   std::vector<std::pair<std::string, StoreValue>> values;
-  std::unordered_map<std::string, uint64_t> rowHashes;
+  RowHashes rowHashes;
   uint64_t checksum = 0;  // the sum of the row hashes
 };
 
@@ -37,5 +38,10 @@ struct ProfileCheckFailure {
 // True when the file is sound (or missing or empty); otherwise false and why.
 bool checkProfileFile(const std::string& path, int busyTimeoutMs, CheckedProfile& out,
                       ProfileCheckFailure& failure);
+
+// The sum of the row hashes kept in a profile file of layout 2, read without checking the file
+// (enough to tell whether a backup holds the profile's values; a restore checks in full);
+// none when it cannot be read.
+std::optional<uint64_t> storedRowHashSum(const std::string& path);
 
 }  // namespace dg

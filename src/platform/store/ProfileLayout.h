@@ -7,13 +7,15 @@ namespace dg::profile_layout {
 // Marks a file as this game's profile (the header's application id reads "DGPF").
 inline constexpr int kApplicationId = 0x44475046;
 
-// 1: the values alone. 2: the values and their checksum.
+// 1: the values alone, in profile_values. 2: each value with the hash of its row
+// (ProfileRows.h) in profile_entries, and their number in profile_size.
 inline constexpr int kFirstVersion = 1;
 inline constexpr int kVersion = 2;
 
-// One row per key. The kind column says how the value was stored and the checks keep the two
-// in agreement, so nothing is ever read back as another kind. A NaN float is stored as NULL
-// (SQLite has no NaN). STRICT keeps the ANY column from converting text that looks numeric.
+// Layout 1. One row per key. The kind column says how the value was stored and the checks keep
+// the two in agreement, so nothing is ever read back as another kind. A NaN float is stored
+// as NULL (SQLite has no NaN). STRICT keeps the ANY column from converting text that looks
+// numeric.
 inline constexpr const char* kValuesTableSql =
     "CREATE TABLE profile_values("
     "key TEXT PRIMARY KEY NOT NULL, "
@@ -25,11 +27,25 @@ inline constexpr const char* kValuesTableSql =
     "OR (kind = 'string' AND typeof(value) = 'text'))"
     ") STRICT, WITHOUT ROWID";
 
-// One row: the sum of the rows' hashes (ProfileRows.h), as the bits of a signed integer.
-inline constexpr const char* kChecksumTableSql =
-    "CREATE TABLE profile_checksum("
+// Layout 2: the rows of layout 1, each with its hash (the bits of a signed integer). The hash
+// sits in the row it guards, so a batch writes no page beyond those of its rows.
+inline constexpr const char* kEntriesTableSql =
+    "CREATE TABLE profile_entries("
+    "key TEXT PRIMARY KEY NOT NULL, "
+    "kind TEXT NOT NULL, "
+    "value ANY, "
+    "checksum INTEGER NOT NULL, "
+    "CHECK ((kind = 'int' AND typeof(value) = 'integer' "
+    "AND value BETWEEN -2147483648 AND 2147483647) "
+    "OR (kind = 'float' AND typeof(value) IN ('real', 'null')) "
+    "OR (kind = 'string' AND typeof(value) = 'text'))"
+    ") STRICT, WITHOUT ROWID";
+
+// How many rows profile_entries holds: written only by batches that add or remove keys.
+inline constexpr const char* kSizeTableSql =
+    "CREATE TABLE profile_size("
     "id INTEGER PRIMARY KEY CHECK (id = 0), "
-    "total INTEGER NOT NULL"
+    "entries INTEGER NOT NULL"
     ") STRICT";
 
 }  // namespace dg::profile_layout

@@ -3,14 +3,16 @@
 // "float" or "string") beside a value column that must agree with it. A NaN float is kept as
 // NULL (SQLite has no NaN) and comes back as a quiet NaN.
 //
-// Every row also has a hash, and a profile keeps the sum of its rows' hashes (modulo 2^64) in
-// its checksum: a value changed behind the game's back (SQLite keeps no checksum of its own
-// pages) no longer adds up. The sum does not depend on the order of the rows, so a batch of
-// changes updates it from the old and new hashes of the rows it changes alone.
+// Every row also has a hash, kept in the row: a value changed behind the game's back (SQLite
+// keeps no checksum of its own pages) no longer matches it. The sum of a profile's row hashes
+// (modulo 2^64, whatever their order) tells two profiles with the same values apart from
+// others.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "platform/store/StoreBackend.h"
 
@@ -30,5 +32,12 @@ bool decodeRowValue(sqlite3_stmt* row, int kindColumn, StoreValue& out);
 
 // The hash of one row as its value reads back (every NaN alike).
 uint64_t rowHash(std::string_view key, const StoreValue& value);
+
+// The hash of each row by its key, looked up by any view of the key.
+struct RowKeyHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+};
+using RowHashes = std::unordered_map<std::string, uint64_t, RowKeyHash, std::equal_to<>>;
 
 }  // namespace dg

@@ -18,10 +18,14 @@ namespace layout = profile_layout;
 namespace {
 
 constexpr const char* kUpsertSql =
-    "INSERT INTO profile_values(key, kind, value) VALUES (?1, ?2, ?3) "
-    "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value";
-constexpr const char* kDeleteSql = "DELETE FROM profile_values WHERE key = ?1";
-constexpr const char* kSetChecksumSql = "UPDATE profile_checksum SET total = ?1 WHERE id = 0";
+    "INSERT INTO profile_entries(key, kind, value, checksum) VALUES (?1, ?2, ?3, ?4) "
+    "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value, "
+    "checksum = excluded.checksum";
+// A key the file holds is updated in place: one look-up, where the upsert takes two.
+constexpr const char* kUpdateSql =
+    "UPDATE profile_entries SET kind = ?2, value = ?3, checksum = ?4 WHERE key = ?1";
+constexpr const char* kDeleteSql = "DELETE FROM profile_entries WHERE key = ?1";
+constexpr const char* kSetSizeSql = "UPDATE profile_size SET entries = ?1 WHERE id = 0";
 
 // Trouble that says nothing about the file itself; every other failure while checking a file
 // means the file cannot serve as a profile.
@@ -53,32 +57,38 @@ int execAll(sqlite3* db, std::initializer_list<std::string> statements) {
   return SQLITE_OK;
 }
 
-// The new or changed rows of a batch and what the checksum becomes with them. A key changed
-// twice in one batch counts once, with its last value.
-struct ChecksumUpdate {
+// What a batch does to the rows' hashes: each changed row's new hash (none when deleted), the
+// sum of all hashes and the number of rows afterwards. A key changed twice in one batch counts
+// once, with its last value.
+struct BatchHashes {
   uint64_t total = 0;
+  size_t rowCount = 0;
   std::vector<std::pair<std::string_view, std::optional<uint64_t>>> rows;
+  std::vector<bool> wasIn;
 
-  ChecksumUpdate(const std::unordered_map<std::string, uint64_t>& hashes, uint64_t before,
-                 const std::vector<StoreChange>& changes)
-      : total(before) {
+  BatchHashes(const RowHashes& hashes, uint64_t before, const std::vector<StoreChange>& changes)
+      : total(before), rowCount(hashes.size()) {
     for (const StoreChange& change : changes) {
       const std::optional<uint64_t> old = current(hashes, change.key);
-      if (old) total -= *old;
       std::optional<uint64_t> now;
       if (change.value) now = rowHash(change.key, *change.value);
-      if (now) total += *now;
+      total += now.value_or(0) - old.value_or(0);
+      rowCount += static_cast<size_t>(now.has_value()) - static_cast<size_t>(old.has_value());
       rows.emplace_back(change.key, now);
+      wasIn.push_back(old.has_value());
     }
   }
 
+  std::optional<uint64_t> hashOf(size_t index) const { return rows[index].second; }
+  // Whether the row of change index is in the file before the change.
+  bool wasInFile(size_t index) const { return wasIn[index]; }
+
  private:
-  std::optional<uint64_t> current(const std::unordered_map<std::string, uint64_t>& hashes,
-                                  std::string_view key) const {
+  std::optional<uint64_t> current(const RowHashes& hashes, std::string_view key) const {
     for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
       if (it->first == key) return it->second;
     }
-    auto found = hashes.find(std::string(key));
+    auto found = hashes.find(key);
     return found == hashes.end() ? std::nullopt : std::optional<uint64_t>(found->second);
   }
 };
@@ -133,24 +143,16 @@ SqliteBackend::OpenResult SqliteBackend::open(const std::string& path, const Opt
   backend->readOnly_ = options.readOnly;
   const bool isNew = checked.missing || checked.empty;
   // The file has passed: from here on, trouble is about writing it, not about its contents.
+  const bool firstLayout = !isNew && checked.layout == layout::kFirstVersion;
   const bool ok =
       options.readOnly || (backend->connect(options, result) && backend->configureJournal(result) &&
-                           (isNew                                ? backend->createLayout(result)
-                            : checked.layout != layout::kVersion ? backend->upgradeLayout(result)
-                                                                 : true) &&
-                           backend->prepareWrites(result));
+                           (isNew ? backend->createLayout(result) && backend->prepareWrites(result)
+                            : firstLayout ? backend->upgradeLayout(result)
+                                          : backend->prepareWrites(result)));
   if (!ok) return result;
   result.status = OpenStatus::Opened;
   result.backend = std::move(backend);
   return result;
-}
-
-std::optional<uint64_t> SqliteBackend::storedChecksum(const std::string& path) {
-  CheckedProfile checked;
-  ProfileCheckFailure failure;
-  if (!checkProfileFile(path, 0, checked, failure)) return std::nullopt;
-  if (checked.missing || checked.layout != layout::kVersion) return std::nullopt;
-  return checked.checksum;
 }
 
 bool SqliteBackend::copy(const std::string& from, const std::string& to, std::string& error) {
@@ -168,7 +170,7 @@ bool SqliteBackend::copy(const std::string& from, const std::string& to, std::st
 }
 
 SqliteBackend::~SqliteBackend() {
-  for (Statement* s : {&begin_, &commit_, &rollback_, &upsert_, &erase_, &setChecksum_}) {
+  for (Statement* s : {&begin_, &commit_, &rollback_, &upsert_, &update_, &erase_, &setSize_}) {
     s->reset();
   }
   sqlite3_close_v2(db_);
@@ -212,8 +214,8 @@ bool SqliteBackend::configureJournal(OpenResult& result) {
 
 bool SqliteBackend::createLayout(OpenResult& result) {
   const int rc =
-      execAll(db_, {"BEGIN IMMEDIATE", layout::kValuesTableSql, layout::kChecksumTableSql,
-                    "INSERT INTO profile_checksum(id, total) VALUES (0, 0)",
+      execAll(db_, {"BEGIN IMMEDIATE", layout::kEntriesTableSql, layout::kSizeTableSql,
+                    "INSERT INTO profile_size(id, entries) VALUES (0, 0)",
                     "PRAGMA application_id = " + std::to_string(layout::kApplicationId),
                     "PRAGMA user_version = " + std::to_string(layout::kVersion), "COMMIT"});
   if (rc == SQLITE_OK) return true;
@@ -221,13 +223,22 @@ bool SqliteBackend::createLayout(OpenResult& result) {
   return fail(result, rc);
 }
 
-// A profile of the first layout gets its checksum, in one transaction with the new version.
+// A profile of the first layout moves into the tables of the second, its rows with their
+// hashes, in one transaction with the new version.
 bool SqliteBackend::upgradeLayout(OpenResult& result) {
-  const std::string total = std::to_string(std::bit_cast<int64_t>(checksum_));
-  const int rc =
-      execAll(db_, {"BEGIN IMMEDIATE", layout::kChecksumTableSql,
-                    "INSERT INTO profile_checksum(id, total) VALUES (0, " + total + ")",
-                    "PRAGMA user_version = " + std::to_string(layout::kVersion), "COMMIT"});
+  int rc = execAll(db_, {"BEGIN IMMEDIATE", layout::kEntriesTableSql, layout::kSizeTableSql,
+                         "INSERT INTO profile_size(id, entries) VALUES (0, " +
+                             std::to_string(loaded_.size()) + ")"});
+  if (rc == SQLITE_OK) rc = prepareWrites(result) ? SQLITE_OK : SQLITE_ERROR;
+  for (size_t i = 0; rc == SQLITE_OK && i < loaded_.size(); ++i) {
+    const auto& [key, value] = loaded_[i];
+    rc = applyChange({key, value}, rowHashes_.find(key)->second, false) ? SQLITE_OK
+                                                                        : writeErrorCode_;
+  }
+  if (rc == SQLITE_OK) {
+    rc = execAll(db_, {"DROP TABLE profile_values",
+                       "PRAGMA user_version = " + std::to_string(layout::kVersion), "COMMIT"});
+  }
   if (rc == SQLITE_OK) return true;
   if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
   return fail(result, rc);
@@ -235,8 +246,9 @@ bool SqliteBackend::upgradeLayout(OpenResult& result) {
 
 bool SqliteBackend::prepareWrites(OpenResult& result) {
   const std::pair<Statement*, const char*> statements[] = {
-      {&begin_, "BEGIN IMMEDIATE"}, {&commit_, "COMMIT"},  {&rollback_, "ROLLBACK"},
-      {&upsert_, kUpsertSql},       {&erase_, kDeleteSql}, {&setChecksum_, kSetChecksumSql},
+      {&begin_, "BEGIN IMMEDIATE"}, {&commit_, "COMMIT"},   {&rollback_, "ROLLBACK"},
+      {&upsert_, kUpsertSql},       {&update_, kUpdateSql}, {&erase_, kDeleteSql},
+      {&setSize_, kSetSizeSql},
   };
   for (const auto& [statement, sql] : statements) {
     sqlite3_stmt* raw = nullptr;
@@ -265,21 +277,29 @@ bool SqliteBackend::write(const std::vector<StoreChange>& changes, std::string& 
     error = "the profile " + path_ + " was opened only to be read";
     return false;
   }
-  const ChecksumUpdate update(rowHashes_, checksum_, changes);
+  const BatchHashes batch(rowHashes_, checksum_, changes);
   bool ok = step(begin_.get());
-  for (size_t i = 0; ok && i < changes.size(); ++i) ok = applyChange(changes[i]);
-  if (ok) sqlite3_bind_int64(setChecksum_.get(), 1, std::bit_cast<int64_t>(update.total));
-  ok = ok && step(setChecksum_.get()) && step(commit_.get());
+  for (size_t i = 0; ok && i < changes.size(); ++i) {
+    ok = applyChange(changes[i], batch.hashOf(i), batch.wasInFile(i));
+  }
+  if (ok && batch.rowCount != rowHashes_.size()) {
+    sqlite3_bind_int64(setSize_.get(), 1, static_cast<sqlite3_int64>(batch.rowCount));
+    ok = step(setSize_.get());
+  }
+  ok = ok && step(commit_.get());
   waitForLock(ok || (writeErrorCode_ & 0xff) != SQLITE_BUSY);
   if (ok) {
-    for (const auto& [key, hash] : update.rows) {
-      if (hash) {
-        rowHashes_.insert_or_assign(std::string(key), *hash);
+    for (const auto& [key, hash] : batch.rows) {
+      auto found = rowHashes_.find(key);
+      if (!hash) {
+        if (found != rowHashes_.end()) rowHashes_.erase(found);
+      } else if (found != rowHashes_.end()) {
+        found->second = *hash;
       } else {
-        rowHashes_.erase(std::string(key));
+        rowHashes_.emplace(std::string(key), *hash);
       }
     }
-    checksum_ = update.total;
+    checksum_ = batch.total;
     return true;
   }
   error = writeError_ + " (" + path_ + ")";
@@ -304,11 +324,20 @@ void SqliteBackend::waitForLock(bool wait) {
   sqlite3_busy_timeout(db_, wait ? busyTimeoutMs_ : 0);
 }
 
-bool SqliteBackend::applyChange(const StoreChange& change) {
-  sqlite3_stmt* statement = change.value ? upsert_.get() : erase_.get();
+// A row the file is thought to hold is updated; should it be missing after all (another
+// connection removed it), it is inserted.
+bool SqliteBackend::applyChange(const StoreChange& change, std::optional<uint64_t> hash,
+                                bool inFile) {
+  if (!change.value) {
+    bindText(erase_.get(), 1, change.key);
+    return step(erase_.get());
+  }
+  sqlite3_stmt* statement = inFile ? update_.get() : upsert_.get();
   bindText(statement, 1, change.key);
-  if (change.value) bindRowValue(statement, 2, *change.value);
-  return step(statement);
+  bindRowValue(statement, 2, *change.value);
+  sqlite3_bind_int64(statement, 4, std::bit_cast<int64_t>(hash.value_or(0)));
+  if (!step(statement)) return false;
+  return !inFile || sqlite3_changes(db_) == 1 || applyChange(change, hash, false);
 }
 
 bool SqliteBackend::step(sqlite3_stmt* statement) {

@@ -3,22 +3,23 @@
 //
 // open() first checks the file, and the check only reads: it must be a SQLite database whose
 // pages pass the quick integrity check, laid out as this game's profile, with every value of a
-// known kind, and its values must add up to the checksum kept beside them. The check writes
-// nothing and creates nothing beside the file: a file with no write-ahead log or journal
-// beside it is read as it lies on disk (SQLite's immutable mode), and one with them through a
-// read-only connection, which folds nothing in (it may make the log's shared-memory index,
-// "-shm", where a log was left without one). A file that fails is reported as damaged, with the
-// reason, and is left byte for byte as it was (the caller decides what to do with it); a
-// missing or empty file becomes a new profile. Trouble that says nothing about the file (locked
-// by another process, no permission to open it, out of memory, disk full) is reported as
-// unavailable instead, and a sound file that cannot be written as read-only. Opened with
+// known kind matching the hash kept in its row, and as many rows as the profile counts. The
+// check writes nothing and creates nothing beside the file: a file with no write-ahead log or
+// journal beside it is read as it lies on disk (SQLite's immutable mode), and one with them
+// through a read-only connection, which folds nothing in (it may make the log's shared-memory
+// index, "-shm", where a log was left without one). A file that fails is reported as damaged,
+// with the reason, and is left byte for byte as it was (the caller decides what to do with
+// it); a missing or empty file becomes a new profile. Trouble that says nothing about the file
+// (locked by another process, no permission to open it, out of memory, disk full) is reported
+// as unavailable instead, and a sound file that cannot be written as read-only. Opened with
 // readOnly set, the file is only checked: its values are handed over, and write() refuses.
 //
-// Layouts: 2 keeps the checksum; 1 (the first profiles, without one) is checked without it and
-// brought up to 2, in one transaction, once it has passed.
+// Layouts: 2 keeps each row's hash and the number of rows; 1 (the first profiles, without
+// them) is checked without them and moved into the tables of 2, in one transaction, once it
+// has passed.
 //
-// write() applies one batch, with the checksum, in one transaction: all of it, or nothing and
-// a reason. The file stays consistent whenever the process is killed: a reader finds the
+// write() applies one batch, with its rows' hashes, in one transaction: all of it, or nothing
+// and a reason. The file stays consistent whenever the process is killed: a reader finds the
 // values before or after a batch, never a mix. Integers, floats and strings come back as the
 // kind they were stored as; a NaN float comes back as a NaN.
 //
@@ -29,10 +30,10 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "platform/store/ProfileRows.h"
 #include "platform/store/StoreBackend.h"
 
 struct sqlite3;
@@ -61,9 +62,6 @@ class SqliteBackend final : public StoreBackend {
   static OpenResult open(const std::string& path, const Options& options);
   static OpenResult open(const std::string& path) { return open(path, Options{}); }
 
-  // The checksum a profile file of layout 2 keeps, read as open() checks (without changing the
-  // file); none when it has none or cannot be read.
-  static std::optional<uint64_t> storedChecksum(const std::string& path);
   // Copies the profile in file from into file to (replaced); false with the reason otherwise.
   static bool copy(const std::string& from, const std::string& to, std::string& error);
 
@@ -76,7 +74,8 @@ class SqliteBackend final : public StoreBackend {
   bool write(const std::vector<StoreChange>& changes, std::string& error) override;
 
   const std::string& path() const { return path_; }
-  // The sum of the rows' hashes as of the last write (what the file keeps).
+  // The sum of the rows' hashes as of the last write: the same for two profiles with the same
+  // values.
   uint64_t checksum() const { return checksum_; }
   bool holdsValues() const { return !rowHashes_.empty(); }
   // Copies the profile as it now stands into the file target (replaced).
@@ -97,7 +96,7 @@ class SqliteBackend final : public StoreBackend {
   bool prepareWrites(OpenResult& result);
   bool fail(OpenResult& result, int code);
 
-  bool applyChange(const StoreChange& change);
+  bool applyChange(const StoreChange& change, std::optional<uint64_t> hash, bool inFile);
   void waitForLock(bool wait);
   bool step(sqlite3_stmt* statement);
   std::string lastError() const;
@@ -105,14 +104,14 @@ class SqliteBackend final : public StoreBackend {
   std::string path_;
   sqlite3* db_ = nullptr;
   std::vector<std::pair<std::string, StoreValue>> loaded_;
-  std::unordered_map<std::string, uint64_t> rowHashes_;  // of every row in the file
-  uint64_t checksum_ = 0;
+  RowHashes rowHashes_;     // of every row in the file
+  uint64_t checksum_ = 0;   // their sum
   std::string writeError_;  // why the last failed step failed
   int writeErrorCode_ = 0;
   int busyTimeoutMs_ = 0;
   bool readOnly_ = false;
   bool waitingForLock_ = true;
-  Statement begin_, commit_, rollback_, upsert_, erase_, setChecksum_;
+  Statement begin_, commit_, rollback_, upsert_, update_, erase_, setSize_;
 };
 
 }  // namespace dg

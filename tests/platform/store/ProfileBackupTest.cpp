@@ -108,14 +108,14 @@ struct DamageCase {
 const DamageCase kDamageCases[] = {
     {"a value changed in place",
      [](const std::string& file) {
-       sql(file, "UPDATE profile_values SET value = 99999 WHERE key = 'Player_Cash'");
+       sql(file, "UPDATE profile_entries SET value = 99999 WHERE key = 'Player_Cash'");
      },
      "checksum"},
     {"a value deleted",
      [](const std::string& file) {
-       sql(file, "DELETE FROM profile_values WHERE key = 'Player_Name'");
+       sql(file, "DELETE FROM profile_entries WHERE key = 'Player_Name'");
      },
-     "checksum"},
+     "removed outside the game"},
     {"random bytes over its pages",
      [](const std::string& file) {
        std::string bytes = TempDir::read(file);
@@ -166,8 +166,8 @@ TEST(ProfileBackup, ADamagedNewestBackupGivesWayToAnOlderOne) {
   TempDir dir;
   for (int cash : {100, 200, 300}) playSession(dir, cash);
   const std::string file = profileIn(dir);
-  sql(profileBackupName(file, 1), "UPDATE profile_values SET value = 7 WHERE key = 'Player_Cash'");
-  sql(file, "UPDATE profile_values SET value = 7 WHERE key = 'Player_Cash'");
+  sql(profileBackupName(file, 1), "UPDATE profile_entries SET value = 7 WHERE key = 'Player_Cash'");
+  sql(file, "UPDATE profile_entries SET value = 7 WHERE key = 'Player_Cash'");
   Start start = startIn(dir);
   ASSERT_EQ(start.errors.size(), 1u);
   EXPECT_THAT(start.errors[0], HasSubstr(profileBackupName(file, 2)));

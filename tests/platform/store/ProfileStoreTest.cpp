@@ -100,7 +100,7 @@ const DamageCase kDamageCases[] = {
        writeRealProfile(dir);
        sql(file,
            "PRAGMA ignore_check_constraints = ON; "
-           "INSERT INTO profile_values VALUES ('Player_Cash', 'int', 1099511627776)");
+           "INSERT INTO profile_entries VALUES ('Player_Cash', 'int', 1099511627776, 0)");
      },
      "key \"Player_Cash\""},
     {"a folder in the way",

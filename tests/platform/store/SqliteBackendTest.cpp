@@ -77,8 +77,8 @@ const std::vector<std::pair<std::string, StoreValue>>& sampleValues() {
       {"Empty", std::string()},
       {"LooksNumeric", std::string("42")},
       {"WithNul", std::string("a\0b", 3)},
-      {"Injection", std::string("'); DROP TABLE profile_values; --")},
-      {"Key with 'quotes'; DROP TABLE profile_values; --", int32_t{3}},
+      {"Injection", std::string("'); DROP TABLE profile_entries; --")},
+      {"Key with 'quotes'; DROP TABLE profile_entries; --", int32_t{3}},
       {std::string("nul\0key", 7), std::string("kept apart from \"nul\"")},
       {"GameStartTime", std::string("638412345678901234")},
   };
@@ -191,7 +191,7 @@ class OtherConnection {
   }
   int count(const std::string& key) {
     sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(db_, "SELECT count(*) FROM profile_values WHERE key = ?1", -1, &statement,
+    sqlite3_prepare_v2(db_, "SELECT count(*) FROM profile_entries WHERE key = ?1", -1, &statement,
                        nullptr);
     sqlite3_bind_text(statement, 1, key.c_str(), -1, SQLITE_TRANSIENT);
     sqlite3_step(statement);
@@ -244,7 +244,7 @@ TEST(SqliteBackend, ABatchThatFailsHalfwayLeavesNothingOfItInTheFile) {
   OtherConnection other(file);
   // Refuses one key, so the batch fails after its first rows were already written.
   other.exec(
-      "CREATE TRIGGER refuse BEFORE INSERT ON profile_values WHEN new.key = 'Refused' "
+      "CREATE TRIGGER refuse BEFORE INSERT ON profile_entries WHEN new.key = 'Refused' "
       "BEGIN SELECT RAISE(ABORT, 'refused by test'); END");
 
   store->setInt("First", 1);
@@ -289,7 +289,7 @@ TEST(SqliteBackend, AValueChangedOutsideTheGameIsCaught) {
     for (const auto& [key, value] : sampleValues()) set(*store, key, value);
     commitOrFail(*store);
   }
-  queryFile(file, "UPDATE profile_values SET value = 1000000 WHERE key = 'Player_Cash'");
+  queryFile(file, "UPDATE profile_entries SET value = 1000000 WHERE key = 'Player_Cash'");
   const std::string before = TempDir::read(file);
   SqliteBackend::OpenResult opened = SqliteBackend::open(file);
   EXPECT_EQ(opened.status, SqliteBackend::OpenStatus::Damaged);
@@ -328,7 +328,7 @@ TEST(SqliteBackend, AProfileOfTheFirstLayoutOpensAndGetsItsChecksum) {
   }
   EXPECT_EQ(queryFile(file, "PRAGMA user_version"), "2");
   EXPECT_EQ(openStore(file)->size(), 3u);
-  queryFile(file, "UPDATE profile_values SET value = 'Ren' WHERE key = 'Player_Name'");
+  queryFile(file, "UPDATE profile_entries SET value = 'Ren' WHERE key = 'Player_Name'");
   EXPECT_EQ(SqliteBackend::open(file).status, SqliteBackend::OpenStatus::Damaged);
 }
 
