@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <system_error>
 
-#include "platform/store/ProfileFileCheck.h"
 #include "platform/store/SqliteBackend.h"
 
 namespace dg {
@@ -61,13 +60,12 @@ std::string profileRestoreName(const std::string& file) {
 }
 
 bool keepProfileBackup(SqliteBackend& profile, std::string& error) {
-  if (!profile.holdsValues()) return true;  // nothing to keep
+  if (!profile.holdsValues() || profile.backedUp()) return true;  // nothing new to keep
   const std::string& file = profile.path();
-  const std::optional<uint64_t> newest = storedRowHashSum(profileBackupName(file, 1));
-  if (newest && *newest == profile.checksum()) return true;
   const std::string fresh = file + ".backup-new";
   removeStale(fresh);
-  return profile.backupTo(fresh, error) && rotateIn(file, fresh, error);
+  return profile.backupTo(fresh, error) && rotateIn(file, fresh, error) &&
+         profile.noteBackedUp(error);
 }
 
 std::optional<PreparedRestore> prepareProfileRestore(const std::string& file) {

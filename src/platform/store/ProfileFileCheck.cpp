@@ -63,7 +63,7 @@ class FileCheck {
   // key.
   bool run(int busyTimeoutMs) {
     return connect(busyTimeoutMs) && checkLayout() &&
-           (out_.empty || (readValues() && checkSize())) && checkIntegrity();
+           (out_.empty || (readValues() && checkState())) && checkIntegrity();
   }
 
  private:
@@ -111,7 +111,7 @@ class FileCheck {
     const std::string expected =
         out_.layout == layout::kFirstVersion ? std::string(layout::kValuesTableSql)
         : out_.layout == layout::kVersion
-            ? std::string(layout::kEntriesTableSql) + ";" + layout::kSizeTableSql
+            ? std::string(layout::kEntriesTableSql) + ";" + layout::kStateTableSql
             : std::string();
     if (expected.empty()) {
       return fail(SQLITE_NOTADB, "profile layout version " + std::to_string(out_.layout) +
@@ -150,10 +150,10 @@ class FileCheck {
   }
 
   // Rows removed or added outside the game change their number.
-  bool checkSize() {
+  bool checkState() {
     if (out_.layout == layout::kFirstVersion) return true;
     Query row;
-    if (!queryRow("SELECT entries FROM profile_size WHERE id = 0", row)) {
+    if (!queryRow("SELECT entries, backed_up FROM profile_state WHERE id = 0", row)) {
       if (failure_.code == SQLITE_DONE) {
         return fail(SQLITE_CORRUPT, "the profile's count of values is missing");
       }
@@ -164,6 +164,9 @@ class FileCheck {
       return fail(SQLITE_CORRUPT, "the profile holds " + std::to_string(out_.values.size()) +
                                       " values where its count says " + std::to_string(kept) +
                                       ": some were added or removed outside the game");
+    }
+    if (sqlite3_column_type(row.get(), 1) == SQLITE_INTEGER) {
+      out_.backedUp = std::bit_cast<uint64_t>(sqlite3_column_int64(row.get(), 1));
     }
     return true;
   }
@@ -215,26 +218,6 @@ bool checkProfileFile(const std::string& path, int busyTimeoutMs, CheckedProfile
     return false;
   }
   return FileCheck(path, out, failure).run(busyTimeoutMs);
-}
-
-std::optional<uint64_t> storedRowHashSum(const std::string& path) {
-  if (!entryExists(path)) return std::nullopt;
-  sqlite3* db = nullptr;
-  std::optional<uint64_t> sum;
-  sqlite3_stmt* raw = nullptr;
-  if (openProfileToRead(path, &db) == SQLITE_OK &&
-      sqlite3_prepare_v2(db, "SELECT checksum FROM profile_entries", -1, &raw, nullptr) ==
-          SQLITE_OK) {
-    const Query rows(raw);
-    uint64_t total = 0;
-    int rc = SQLITE_ROW;
-    while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
-      total += std::bit_cast<uint64_t>(sqlite3_column_int64(raw, 0));
-    }
-    if (rc == SQLITE_DONE) sum = total;
-  }
-  sqlite3_close_v2(db);
-  return sum;
 }
 
 }  // namespace dg

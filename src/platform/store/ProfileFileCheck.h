@@ -27,6 +27,8 @@ struct CheckedProfile {
   std::vector<std::pair<std::string, StoreValue>> values;
   RowHashes rowHashes;
   uint64_t checksum = 0;  // the sum of the row hashes
+  // The sum of the row hashes of the newest backup's values, as the profile noted it.
+  std::optional<uint64_t> backedUp;
 };
 
 struct ProfileCheckFailure {
@@ -38,10 +40,5 @@ struct ProfileCheckFailure {
 // True when the file is sound (or missing or empty); otherwise false and why.
 bool checkProfileFile(const std::string& path, int busyTimeoutMs, CheckedProfile& out,
                       ProfileCheckFailure& failure);
-
-// The sum of the row hashes kept in a profile file of layout 2, read without checking the file
-// (enough to tell whether a backup holds the profile's values; a restore checks in full);
-// none when it cannot be read.
-std::optional<uint64_t> storedRowHashSum(const std::string& path);
 
 }  // namespace dg

@@ -8,7 +8,7 @@ namespace dg::profile_layout {
 inline constexpr int kApplicationId = 0x44475046;
 
 // 1: the values alone, in profile_values. 2: each value with the hash of its row
-// (ProfileRows.h) in profile_entries, and their number in profile_size.
+// (ProfileRows.h) in profile_entries, and their number in profile_state.
 inline constexpr int kFirstVersion = 1;
 inline constexpr int kVersion = 2;
 
@@ -41,11 +41,15 @@ inline constexpr const char* kEntriesTableSql =
     "OR (kind = 'string' AND typeof(value) = 'text'))"
     ") STRICT, WITHOUT ROWID";
 
-// How many rows profile_entries holds: written only by batches that add or remove keys.
-inline constexpr const char* kSizeTableSql =
-    "CREATE TABLE profile_size("
+// One row: how many rows profile_entries holds (written only by batches that add or remove
+// keys), and the sum of the row hashes (ProfileRows.h) of the values the newest backup holds
+// (NULL before the first backup), so a start can tell without reading the backup whether the
+// profile changed since.
+inline constexpr const char* kStateTableSql =
+    "CREATE TABLE profile_state("
     "id INTEGER PRIMARY KEY CHECK (id = 0), "
-    "entries INTEGER NOT NULL"
+    "entries INTEGER NOT NULL, "
+    "backed_up INTEGER"
     ") STRICT";
 
 }  // namespace dg::profile_layout

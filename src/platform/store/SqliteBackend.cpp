@@ -25,7 +25,7 @@ constexpr const char* kUpsertSql =
 constexpr const char* kUpdateSql =
     "UPDATE profile_entries SET kind = ?2, value = ?3, checksum = ?4 WHERE key = ?1";
 constexpr const char* kDeleteSql = "DELETE FROM profile_entries WHERE key = ?1";
-constexpr const char* kSetSizeSql = "UPDATE profile_size SET entries = ?1 WHERE id = 0";
+constexpr const char* kSetSizeSql = "UPDATE profile_state SET entries = ?1 WHERE id = 0";
 
 // Trouble that says nothing about the file itself; every other failure while checking a file
 // means the file cannot serve as a profile.
@@ -140,6 +140,7 @@ SqliteBackend::OpenResult SqliteBackend::open(const std::string& path, const Opt
   backend->loaded_ = std::move(checked.values);
   backend->rowHashes_ = std::move(checked.rowHashes);
   backend->checksum_ = checked.checksum;
+  backend->backedUp_ = checked.backedUp;
   backend->readOnly_ = options.readOnly;
   const bool isNew = checked.missing || checked.empty;
   // The file has passed: from here on, trouble is about writing it, not about its contents.
@@ -214,8 +215,8 @@ bool SqliteBackend::configureJournal(OpenResult& result) {
 
 bool SqliteBackend::createLayout(OpenResult& result) {
   const int rc =
-      execAll(db_, {"BEGIN IMMEDIATE", layout::kEntriesTableSql, layout::kSizeTableSql,
-                    "INSERT INTO profile_size(id, entries) VALUES (0, 0)",
+      execAll(db_, {"BEGIN IMMEDIATE", layout::kEntriesTableSql, layout::kStateTableSql,
+                    "INSERT INTO profile_state(id, entries) VALUES (0, 0)",
                     "PRAGMA application_id = " + std::to_string(layout::kApplicationId),
                     "PRAGMA user_version = " + std::to_string(layout::kVersion), "COMMIT"});
   if (rc == SQLITE_OK) return true;
@@ -226,8 +227,8 @@ bool SqliteBackend::createLayout(OpenResult& result) {
 // A profile of the first layout moves into the tables of the second, its rows with their
 // hashes, in one transaction with the new version.
 bool SqliteBackend::upgradeLayout(OpenResult& result) {
-  int rc = execAll(db_, {"BEGIN IMMEDIATE", layout::kEntriesTableSql, layout::kSizeTableSql,
-                         "INSERT INTO profile_size(id, entries) VALUES (0, " +
+  int rc = execAll(db_, {"BEGIN IMMEDIATE", layout::kEntriesTableSql, layout::kStateTableSql,
+                         "INSERT INTO profile_state(id, entries) VALUES (0, " +
                              std::to_string(loaded_.size()) + ")"});
   if (rc == SQLITE_OK) rc = prepareWrites(result) ? SQLITE_OK : SQLITE_ERROR;
   for (size_t i = 0; rc == SQLITE_OK && i < loaded_.size(); ++i) {
@@ -316,6 +317,18 @@ bool SqliteBackend::backupTo(const std::string& target, std::string& error) {
     return false;
   }
   return backupInto(db_, target, error);
+}
+
+bool SqliteBackend::noteBackedUp(std::string& error) {
+  const std::string sql =
+      "UPDATE profile_state SET backed_up = " + std::to_string(std::bit_cast<int64_t>(checksum_)) +
+      " WHERE id = 0";
+  if (sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
+    error = lastError() + " (" + path_ + ")";
+    return false;
+  }
+  backedUp_ = checksum_;
+  return true;
 }
 
 void SqliteBackend::waitForLock(bool wait) {

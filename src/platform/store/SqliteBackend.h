@@ -80,6 +80,10 @@ class SqliteBackend final : public StoreBackend {
   bool holdsValues() const { return !rowHashes_.empty(); }
   // Copies the profile as it now stands into the file target (replaced).
   bool backupTo(const std::string& target, std::string& error);
+  // Whether the newest backup, as the profile last noted it, holds the values it holds now.
+  bool backedUp() const { return backedUp_ == checksum_; }
+  // Notes in the file that the newest backup holds the values as they are now.
+  bool noteBackedUp(std::string& error);
 
  private:
   struct StatementDeleter {
@@ -104,9 +108,10 @@ class SqliteBackend final : public StoreBackend {
   std::string path_;
   sqlite3* db_ = nullptr;
   std::vector<std::pair<std::string, StoreValue>> loaded_;
-  RowHashes rowHashes_;     // of every row in the file
-  uint64_t checksum_ = 0;   // their sum
-  std::string writeError_;  // why the last failed step failed
+  RowHashes rowHashes_;               // of every row in the file
+  uint64_t checksum_ = 0;             // their sum
+  std::optional<uint64_t> backedUp_;  // the sum the newest backup holds, as the file notes
+  std::string writeError_;            // why the last failed step failed
   int writeErrorCode_ = 0;
   int busyTimeoutMs_ = 0;
   bool readOnly_ = false;
