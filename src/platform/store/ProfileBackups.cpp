@@ -55,6 +55,14 @@ std::string profileBackupName(const std::string& file, int generation) {
   return file + ".backup-" + std::to_string(generation);
 }
 
+bool profileHasBackups(const std::string& file) {
+  std::error_code ec;
+  for (int generation = 1; generation <= kProfileBackups; ++generation) {
+    if (fs::exists(profileBackupName(file, generation), ec)) return true;
+  }
+  return false;
+}
+
 std::string profileRestoreName(const std::string& file) {
   return file + ".restored";
 }

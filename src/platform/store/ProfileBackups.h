@@ -22,6 +22,8 @@ class SqliteBackend;
 inline constexpr int kProfileBackups = 3;
 
 std::string profileBackupName(const std::string& file, int generation);
+// Whether any backup of the profile is kept (a profile with values was there).
+bool profileHasBackups(const std::string& file);
 // Where a restored profile waits for the damaged one to be set aside.
 std::string profileRestoreName(const std::string& file);
 

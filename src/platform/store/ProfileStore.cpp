@@ -176,7 +176,8 @@ std::unique_ptr<KeyValueStore> openProfileStore(const std::optional<std::string>
 std::unique_ptr<KeyValueStore> openProfileFile(const std::string& file, Log& log) {
   finishInterruptedRestore(file, log);
   const bool existed = entryExists(file);
-  SqliteBackend::OpenResult opened = SqliteBackend::open(file);
+  SqliteBackend::OpenResult opened =
+      SqliteBackend::open(file, {.emptyIsDamage = profileHasBackups(file)});
   if (opened.status == SqliteBackend::OpenStatus::Opened) {
     if (!existed) log.info("No profile yet: a new one is kept in " + file);
     return storeOn(std::move(opened.backend), log);

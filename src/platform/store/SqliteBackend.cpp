@@ -136,6 +136,11 @@ SqliteBackend::OpenResult SqliteBackend::open(const std::string& path, const Opt
     result.error = "there is no profile " + path;
     return result;
   }
+  if (options.emptyIsDamage && checked.empty) {
+    result.status = OpenStatus::Damaged;
+    result.error = "the file holds no profile";
+    return result;
+  }
   std::unique_ptr<SqliteBackend> backend(new SqliteBackend(path));
   backend->loaded_ = std::move(checked.values);
   backend->rowHashes_ = std::move(checked.rowHashes);

@@ -49,6 +49,10 @@ class SqliteBackend final : public StoreBackend {
     // the retries of later frames fail at once instead of stalling every frame.
     int busyTimeoutMs = 200;
     bool readOnly = false;
+    // An existing file that holds no profile (empty, or a database without tables) is damaged
+    // rather than a new profile: set where a profile is known to have been there (its backups
+    // are), for SQLite never leaves a profile it wrote that way.
+    bool emptyIsDamage = false;
   };
 
   enum class OpenStatus { Opened, Damaged, Unavailable, ReadOnly };

@@ -141,7 +141,9 @@ void expectNothingDamaged(const std::string& dir, const std::string& file) {
   }
   for (int g = 1; g <= kProfileBackups; ++g) {
     const std::string backup = profileBackupName(file, g);
-    if (std::filesystem::exists(backup)) EXPECT_EQ(integrityCheck(backup), "ok") << backup;
+    if (std::filesystem::exists(backup)) {
+      EXPECT_EQ(integrityCheck(backup), "ok") << backup;
+    }
   }
 }
 

@@ -124,6 +124,7 @@ const DamageCase kDamageCases[] = {
      },
      ""},
     {"cut short", [](const std::string& file) { fs::resize_file(file, 1000); }, ""},
+    {"emptied", [](const std::string& file) { fs::resize_file(file, 0); }, "holds no profile"},
 };
 
 TEST(ProfileBackup, ADamagedProfileIsReplacedByItsNewestBackupAndKeptAside) {
