@@ -66,8 +66,15 @@ class WindowedRace : public ::testing::Test {
     std::string error;
     EXPECT_TRUE(PngFile::write(keepAs, width(), height(), picture, error)) << error;
   }
-  // Pixel (x, y) with y measured from the bottom, as the engine measures.
+  // Pixel (x, y) with y measured from the bottom, as the engine measures; a point outside the
+  // picture fails the test (and reads black).
   Rgb at(float x, float y) {
+    if (!(x >= 0.0f && y >= 0.0f && x < static_cast<float>(width()) &&
+          y < static_cast<float>(height()))) {
+      ADD_FAILURE() << "(" << x << ", " << y << ") lies outside the " << width() << " x "
+                    << height() << " picture";
+      return {0, 0, 0};
+    }
     const size_t i =
         (static_cast<size_t>(height() - 1 - static_cast<int>(y)) * static_cast<size_t>(width()) +
          static_cast<size_t>(x)) *
@@ -107,8 +114,10 @@ TEST_F(WindowedRace, ARaceShowsTheTrackTheBikeAndTheRidingButtons) {
   ASSERT_EQ(height(), 720);
 
   const Node& bike = *GameManager::Instance->Player_Bikes_OBJ[0].PlayerBike_Transform;
-  const Vec3 ahead = bike.forward() * 1000.0f;
-  const Rgb sky = atWorld(bike.position() + Vec3(ahead.x, 420.0f, ahead.z));
+  // Some 5 degrees above the horizon, ahead and to the right: between the rear-view mirror at
+  // the top centre and the mini-map at the top right, below the top of the picture.
+  const Vec3 ahead = bike.forward() * 1000.0f + bike.right() * 500.0f;
+  const Rgb sky = atWorld(bike.position() + Vec3(ahead.x, 100.0f, ahead.z));
   EXPECT_GT(sky.b, sky.r) << sky << ": the sky is drawn where the camera looks up";
 
   const Rgb road = atWorld(bike.position() + bike.forward() * 14.0f);
