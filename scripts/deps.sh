@@ -7,6 +7,8 @@ packages=(
   libsdl2-dev libgles-dev libegl-dev libgl1-mesa-dri libegl-mesa0
   libbullet-dev librecast-dev libsqlite3-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev libstb-dev fonts-dejavu-core clang-format python3
+  # For their headers and the libraries they install: the game opens these two at run time.
+  libcurl4-openssl-dev libnotify-dev
 )
 
 missing=()

@@ -6,6 +6,7 @@
 
 #include "content/data/DataDirectory.h"
 #include "launch/CommandLine.h"
+#include "launch/HeadlessCampaign.h"
 #include "launch/HeadlessRide.h"
 #include "launch/HeadlessSummary.h"
 #include "launch/WindowedGame.h"
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
     std::cout << dg::commandLineHelp();
     return 0;
   }
+  if (options.campaign) return dg::runHeadlessCampaign(options, std::cout);
   if (!options.headless) return dg::WindowedGame(options).run(std::cout, std::cerr);
   if (options.ride) return dg::runHeadlessRide(options, std::cout);
   return dg::runHeadlessSummary(options, std::cout);

@@ -36,8 +36,14 @@ std::string commandLineHelp() {
          "                         JSON line per ride: given again, the rides follow each\n"
          "                         other in one run, on one profile\n"
          "  --autopilot            let the autopilot ride the player's bike\n"
+         "  --campaign MODE        ride every level of mode 2, 3 or 4 in order from the\n"
+         "                         profile's highest unlocked one with the autopilot,\n"
+         "                         headless: next on a win, retry on a loss (three tries),\n"
+         "                         one JSON line per ride, then the profile summary\n"
          "  --seed N               seed of the random source (default 1)\n"
          "  --profile-dir DIR      keep the profile in DIR instead of the user's data folder\n"
+         "  --analytics-log FILE   write the analytics events to FILE instead of the user's\n"
+         "                         state folder\n"
          "  --screenshot FILE.png  render frames and write the last one as a PNG picture\n"
          "  --frames N             frames to render for --screenshot, after GO when riding\n"
          "                         (default 120)\n"
@@ -70,6 +76,9 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
     } else if (a == "--profile-dir") {
       if (!value()) return result;
       o.profileDir = v;
+    } else if (a == "--analytics-log") {
+      if (!value()) return result;
+      o.analyticsLog = v;
     } else if (a == "--screenshot") {
       if (!value()) return result;
       o.screenshot = v;
@@ -85,6 +94,14 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
       } else {
         o.ride = ride;
       }
+    } else if (a == "--campaign") {
+      if (!value()) return result;
+      if (!parseInt(v, 2, 4, number)) {
+        result.error =
+            "--campaign wants a mode with levels: 2 race, 3 knockout or 4 stunt, not '" + v + "'";
+        return result;
+      }
+      o.campaign = static_cast<int>(number);
     } else if (a == "--seed") {
       if (!value()) return result;
       if (!parseInt(v, 0, 4294967295LL, number)) {

@@ -1,19 +1,23 @@
 #include "launch/HeadlessRide.h"
 
 #include <algorithm>
+#include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <ostream>
+#include <vector>
 
-#include "content/BootScene.h"
-#include "content/SceneRegistry.h"
+#include "frontend/SkipBtn.h"
 #include "launch/CommandLine.h"
+#include "launch/HeadlessGame.h"
 #include "levelrun/GameManager.h"
 #include "levelrun/GamePlayUI_Controller.h"
 #include "levelrun/LevelManager_Script.h"
 #include "levelrun/StartFinishScript.h"
 #include "platform/core/Engine.h"
 #include "platform/core/HeadlessDriver.h"
-#include "platform/store/ProfileStore.h"
+#include "platform/core/Scene.h"
+#include "platform/ui/Button.h"
 #include "pvp/AIMovementScript.h"
 #include "pvp/PositionManager.h"
 #include "riding/BikePosManager.h"
@@ -28,14 +32,18 @@ namespace dg {
 
 namespace {
 
-constexpr int kStartupFrames = 10;
 constexpr float kFrameSeconds = 1.0f / 50.0f;
 // The set-up runs 0.5 s after the scene opens; by this level time it has run.
 constexpr float kSetUpCheckTime = 1.0f;
+// Level seconds the results may take after the finish: the podium's wait, the panel, the gem
+// bonus, all slowed down at most to a fifth.
+constexpr float kResultsLimit = 120.0f;
+// Frames between looks for an introduction's skip button.
+constexpr int kSkipLookEvery = 10;
 
 bool knockedOut() {
   const GamePlayUI_Controller* screen = GamePlayUI_Controller::instance.get();
-  return screen && screen->GameOver_Panel && screen->GameOver_Panel->activeSelf();
+  return screen && screen->knockedOut();
 }
 
 }  // namespace
@@ -54,7 +62,6 @@ bool HeadlessRide::load(int mode, int level) {
                         " is not ridden in the level scene (race 2, knockout 3, stunt 4)");
     return false;
   }
-  mode_ = mode;
   Constants::Current_Mode = mode;
   Constants::Current_Level = level;
   if (PlayerPrefsManager_Script::_Instance) {
@@ -65,7 +72,14 @@ bool HeadlessRide::load(int mode, int level) {
     Constants::UINumber = engine_.store().getInt(Constants::UIRemoteKey, 1);
   }
   const std::string name = Constants::sceneName(Constants::GamePlayScene);
-  return engine_.scenes().loadScene(name) && engine_.scenes().activeSceneName() == name;
+  if (!engine_.scenes().loadScene(name) || engine_.scenes().activeSceneName() != name) return false;
+  attach(mode);
+  return true;
+}
+
+void HeadlessRide::attach(int mode) {
+  mode_ = mode;
+  level_ = Constants::Current_Level;
 }
 
 void HeadlessRide::step() {
@@ -74,8 +88,16 @@ void HeadlessRide::step() {
   if (!setUpChecked_ && time.timeSinceLevelLoad() >= kSetUpCheckTime) {
     setUpChecked_ = true;
     setUpFailed_ = !rideSetUp();
+    level_ = Constants::Current_Level;
   }
   if (!goTime_ && raceStarted()) goTime_ = time.timeSinceLevelLoad();
+  if (skipIntroductions && !goTime_ && time.frameCount() % kSkipLookEvery == 0) pressSkipButtons();
+}
+
+void HeadlessRide::pressSkipButtons() {
+  for (SkipBtn* skip : engine_.scenes().activeScene().findObjectsOfType<SkipBtn>()) {
+    if (skip->Skipbtn && skip->Skipbtn->accepts()) skip->Skipbtn->click();
+  }
 }
 
 bool HeadlessRide::runToGo(float timeLimit) {
@@ -98,7 +120,7 @@ RideReport HeadlessRide::run(float timeLimit) {
   }
   report.ended = end.value_or(RideEnd::TimeLimit);
   // The level ridden: a number beyond the mode's levels was brought into range (and logged).
-  report.level = Constants::Current_Level;
+  report.level = level_;
   report.playerFinished = playerFinished_;
   report.simulatedSeconds = time.timeSinceLevelLoad();
   report.raceSeconds = goTime_ ? report.simulatedSeconds - *goTime_ : 0.0;
@@ -163,6 +185,23 @@ void HeadlessRide::fillReport(RideReport& report) const {
   report.playerTime = report.playerFinished ? standings->FinalTime : standings->GameTime;
 }
 
+void HeadlessRide::runResults(RideReport& report, const ProfileSnapshot& before) {
+  if (report.ended != RideEnd::PlayerFinished && report.ended != RideEnd::KnockedOut) return;
+  const GamePlayUI_Controller* screen = GamePlayUI_Controller::instance.get();
+  if (!screen) return;
+  const double end = engine_.time().timeSinceLevelLoad() + kResultsLimit;
+  while (report.ended == RideEnd::PlayerFinished && !screen->resultsDone() &&
+         engine_.time().timeSinceLevelLoad() < end) {
+    HeadlessDriver(engine_, kFrameSeconds).step();
+  }
+  RideReport::Result result;
+  result.won = screen->GameWin_Bool && report.ended == RideEnd::PlayerFinished;
+  result.stars = result.won ? screen->StarsEarned : 0;
+  result.gains = ProfileGains::between(
+      before, ProfileSnapshot::of(*PlayerPrefsManager_Script::_Instance), mode_);
+  report.result = result;
+}
+
 std::string_view rideEndText(RideEnd end) {
   switch (end) {
     case RideEnd::PlayerFinished:
@@ -204,13 +243,21 @@ std::string rideReportJson(const RideReport& report) {
                                {"player", player},
                                {"ended", std::string(rideEndText(report.ended))},
                                {"raceSeconds", report.raceSeconds}};
-  if (!report.playerRide) return line.dump();
-  const RideReport::PlayerRide& r = *report.playerRide;
-  nlohmann::json withPilot = line;
-  withPilot["autopilot"] = {
-      {"crashes", r.crashes}, {"respawns", r.respawns}, {"maxSpeed", r.maxSpeed}};
-  withPilot["profile"] = {{"cashGained", r.cashGained}, {"levelsGained", r.levelsGained}};
-  return withPilot.dump();
+  nlohmann::json full = line;
+  if (report.playerRide) {
+    const RideReport::PlayerRide& r = *report.playerRide;
+    full["autopilot"] = {
+        {"crashes", r.crashes}, {"respawns", r.respawns}, {"maxSpeed", r.maxSpeed}};
+  }
+  if (report.result) {
+    const RideReport::Result& r = *report.result;
+    full["result"] = {{"won", r.won}, {"stars", r.stars}};
+    full["profile"] = {{"cashGained", r.gains.cash},
+                       {"gemsGained", r.gains.gems},
+                       {"levelsGained", r.gains.levels},
+                       {"unlocked", r.gains.unlocked}};
+  }
+  return full.dump();
 }
 
 namespace {
@@ -219,10 +266,8 @@ namespace {
 std::optional<RideEnd> rideAndReport(Engine& engine, const RideChoice& choice, bool autopilot,
                                      std::ostream& out) {
   HeadlessRide ride(engine);
+  const ProfileSnapshot before = ProfileSnapshot::of(*PlayerPrefsManager_Script::_Instance);
   if (!ride.load(choice.mode, choice.level)) return std::nullopt;
-  const PlayerPrefsManager_Script& profile = *PlayerPrefsManager_Script::_Instance;
-  const int cashBefore = profile.GetPlayerCash_Func();
-  const int levelsBefore = profile.GetLevelsUnlocked_Func(choice.mode);
   AutopilotRide* pilot = nullptr;
   if (autopilot) {
     pilot = &AutopilotRide::ride(engine.scenes().activeScene(), RunController::ofSceneOrThrow());
@@ -230,28 +275,24 @@ std::optional<RideEnd> rideAndReport(Engine& engine, const RideChoice& choice, b
   }
   RideReport report = ride.run();
   if (pilot && pilot->recorder) {
-    report.playerRide =
-        RideReport::PlayerRide{pilot->recorder->crashes, pilot->recorder->respawns,
-                               pilot->recorder->maxSpeed, profile.GetPlayerCash_Func() - cashBefore,
-                               profile.GetLevelsUnlocked_Func(choice.mode) - levelsBefore};
+    report.playerRide = RideReport::PlayerRide{pilot->recorder->crashes, pilot->recorder->respawns,
+                                               pilot->recorder->maxSpeed};
   }
-  out << rideReportJson(report) << std::endl;
+  ride.runResults(report, before);
+  out << rideReportJson(report) << '\n';
   return report.ended;
 }
 
 }  // namespace
 
 int runHeadlessRide(const LaunchOptions& options, std::ostream& out) {
-  Engine engine({options.seed, true});
-  engine.setStore(openProfileStore(options.profileDir, engine.log()));
-  registerGameScenes(engine.scenes());
-  if (!engine.scenes().loadScene(std::string(kBootSceneName))) return 1;
-  HeadlessDriver(engine).step(kStartupFrames);
+  const std::unique_ptr<Engine> game = startHeadlessGame(options);
+  if (!game) return 1;
   std::vector<RideChoice> rides{*options.ride};
   rides.insert(rides.end(), options.laterRides.begin(), options.laterRides.end());
   int status = 0;
   for (const RideChoice& choice : rides) {
-    const std::optional<RideEnd> end = rideAndReport(engine, choice, options.autopilot, out);
+    const std::optional<RideEnd> end = rideAndReport(*game, choice, options.autopilot, out);
     if (!end) return 1;
     if (*end == RideEnd::SetUpFailed) status = 1;
   }

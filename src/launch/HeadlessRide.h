@@ -3,8 +3,12 @@
 // or stunt (4) level and runs it to its end with a fixed frame step, then prints one JSON
 // line (each further --ride is ridden after it on the same engine and profile, one line
 // each): mode, level, the computer riders' laps and finishing order, the player's place and
-// time (once the scene has a player's bike) and how the ride ended (RideEnd). HeadlessRide is
-// the reusable part: tests and the race bench drive it on an engine of their own.
+// time (once the scene has a player's bike), how the ride ended (RideEnd) and, for a ride
+// that ended with a result (finished or knocked out), the result once the results screen is
+// done with it: whether it was won, its stars, and what the profile gained (cash, gems,
+// levels, anything unlocked). HeadlessRide is the reusable part: tests, the race bench and
+// the campaign drive it on an engine of their own. Headless time is simulated: the results'
+// real-time waits cost frames, never wall-clock waiting.
 
 #include <cstdint>
 #include <iosfwd>
@@ -12,6 +16,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "launch/ProfileSnapshot.h"
 
 namespace dg {
 
@@ -47,15 +53,20 @@ struct RideReport {
   RideEnd ended = RideEnd::TimeLimit;
   double simulatedSeconds = 0.0;  // level time from the scene's opening to the end
   double raceSeconds = 0.0;       // from GO to the end
-  // With --autopilot: what happened to the player's bike and what the profile gained.
+  // With --autopilot: what happened to the player's bike.
   struct PlayerRide {
     int crashes = 0;
     int respawns = 0;
     float maxSpeed = 0.0f;  // the game's speed unit
-    int cashGained = 0;
-    int levelsGained = 0;  // levels of the ride's mode unlocked during the ride
   };
   std::optional<PlayerRide> playerRide;
+  // The results screen's verdict and what the profile gained (levels: of the ride's mode).
+  struct Result {
+    bool won = false;
+    int stars = 0;
+    ProfileGains gains;
+  };
+  std::optional<Result> result;
 };
 
 class HeadlessRide {
@@ -69,17 +80,27 @@ class HeadlessRide {
   // Sets the mode and level and loads the level scene; false (with the reason logged) when
   // the mode has no level scene or the scene refused to build.
   bool load(int mode, int level);
+  // Takes on the level scene the game itself has just loaded (a restart or the next level).
+  void attach(int mode);
   // Steps the scene until GO (or a failed set-up); returns whether the race started.
   bool runToGo(float timeLimit = kDefaultTimeLimit);
   // Steps the scene until the ride ends or the time limit passes.
   RideReport run(float timeLimit = kDefaultTimeLimit);
+  // After a ride that ended with a result: steps the scene until the results screen is done
+  // (its panel shown, the gem bonus paid) and notes its verdict, with the gains since
+  // `before`. Nothing for other ends.
+  void runResults(RideReport& report, const ProfileSnapshot& before);
 
   // Someone rides the player's bike (the autopilot): the ride goes on after the computer
   // riders are home, until the player finishes or is knocked out.
   bool playerRides = false;
+  // Presses an introduction's skip button as soon as it can be pressed, as a player who has
+  // seen it before would.
+  bool skipIntroductions = false;
 
  private:
   void step();
+  void pressSkipButtons();
   // How the ride ended by now, or none while it goes on.
   std::optional<RideEnd> ending(const RideReport& report, double now, float timeLimit) const;
   bool rideSetUp() const;
@@ -91,6 +112,7 @@ class HeadlessRide {
   Engine& engine_;
   uint64_t finishListener_ = 0;
   int mode_ = 0;
+  int level_ = 0;  // the level ridden, as the set-up found it
   bool setUpChecked_ = false;
   bool setUpFailed_ = false;
   bool playerFinished_ = false;

@@ -9,6 +9,7 @@
 
 #include "content/BootScene.h"
 #include "content/SceneRegistry.h"
+#include "launch/GameServices.h"
 #include "launch/HeadlessRide.h"
 #include "platform/app/WindowedRunner.h"
 #include "platform/core/Engine.h"
@@ -56,6 +57,7 @@ WindowedGame::WindowedGame(const LaunchOptions& options) : options_(options) {
   if (!options_.ride) options_.ride = kFirstRace;
   engine_ = std::make_unique<Engine>(EngineConfig{options_.seed, false});
   engine_->setStore(openProfileStore(options_.profileDir, engine_->log()));
+  installGameServices(*engine_, options_);
   registerGameScenes(engine_->scenes());
   runner_ = std::make_unique<WindowedRunner>(*engine_);
 }
@@ -137,7 +139,16 @@ FrameRateReport WindowedGame::measureFrameRate(int frames) {
 
 int WindowedGame::run(std::ostream& out, std::ostream& err) {
   std::string error;
-  if (!open(error) || !startRide(error)) {
+  if (!open(error)) {
+    err << "dunegrit: " << error << "\n";
+    return 1;
+  }
+  // A player meets the start-up screens (consent, daily rewards) before riding.
+  if (playing()) {
+    runner_->run([this] { return bootScreensDone(engine_->scenes().activeScene()); });
+    if (engine_->application().quitRequested()) return 0;
+  }
+  if (!startRide(error)) {
     err << "dunegrit: " << error << "\n";
     return 1;
   }

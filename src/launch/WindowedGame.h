@@ -3,7 +3,8 @@
 // with --ride, else race level 1 (until the menus exist), with the start fly-over and the
 // countdown in real time; R rides the level again. Three ways to run it:
 //   play        real time, paced by the game's target frame rate, with sound, until the
-//               window is closed;
+//               window is closed; the boot scene's start-up screens (consent, daily rewards)
+//               come first;
 //   screenshot  (--screenshot FILE) the ride is stepped to GO without drawing, then --frames
 //               frames are drawn at a fixed 1/60 s step and the last one is written as a PNG;
 //   bench       (--bench-frames N) the autopilot rides from GO; after a warm-up, N frames are

@@ -404,6 +404,10 @@ void GameManager::GameStart_Func() {
   logStartEvent();
 }
 
+bool GameManager::rideInProgress() const {
+  return PositionManager_Ref && PositionManager_Ref->GameGo_Bool;
+}
+
 void GameManager::releaseBikeControls(BikeControl& bike) {
   bike.steerAmount = 0.0f;
   bike.shift = false;

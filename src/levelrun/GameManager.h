@@ -106,8 +106,11 @@ class GameManager : public RunController {
   const Ref<camSwitcher>& cameraRig() const override { return Camera_SwitcherScript; }
   std::optional<RideLevel> rideLevel() const override;
   const std::vector<Ref<SceneObject>>& rayCastProbes() const override { return BikeRaycast; }
+  Ref<SceneObject> menuCamera() const override { return MainMenuCam; }
   // The stunt level's finish in a stunt ride.
   Ref<Node> finishTarget() const override;
+  // From GO until the standings stop (finish or stop).
+  bool rideInProgress() const override;
   // The final place the standings froze at the finish.
   std::optional<int> playerFinalPlace() const override;
 

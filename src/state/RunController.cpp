@@ -24,6 +24,10 @@ const std::vector<Ref<SceneObject>>& RunController::rayCastProbes() const {
   return none;
 }
 
+Ref<SceneObject> RunController::menuCamera() const {
+  return nullptr;
+}
+
 Ref<Node> RunController::finishTarget() const {
   return nullptr;
 }

@@ -2,8 +2,9 @@
 // What every run controller offers the behaviours it shares with the others. A riding scene
 // holds one run controller (the level run, the PVP race or the free ride); cameras, the finish
 // gate, jump zones, the rider's helmet, the bike, the autopilot and the screens reach its bike
-// records, camera rig, level, ray-cast probes, finish, hurdle hits and the player's final
-// place through this contract, so they never include a run controller's own header.
+// records, camera rig, level, ray-cast probes, finish, hurdle hits, the player's final place
+// and whether a ride is in progress through this contract, so they never include a run
+// controller's own header.
 //
 // Each controller keeps its own typed singleton (GameManager::Instance and the others) as a
 // RunControllerSlot: publishing itself there makes it the scene's run controller, which
@@ -57,6 +58,8 @@ class RunController : public Behaviour {
   virtual std::optional<RideLevel> rideLevel() const = 0;
   // The ray-cast probes that free ride switches on; none by default.
   virtual const std::vector<Ref<SceneObject>>& rayCastProbes() const;
+  // The camera that shows the scene between rides (the menu's view); none by default.
+  virtual Ref<SceneObject> menuCamera() const;
   // Releases throttle, hand brake, gear shift and steering and switches the bike's sprays off.
   virtual void ResetBikeAttributes() = 0;
   // Where a rider who has passed the whole route still has to ride to: the stunt course's
@@ -65,6 +68,9 @@ class RunController : public Behaviour {
   // A hurdle hit costing life healthID; only the level run counts lives, so by default the
   // hit costs nothing.
   virtual void HurdleHit(int healthID);
+  // Whether the player is racing now (from GO to the finish); the ad network shows no
+  // interstitial then. False by default.
+  virtual bool rideInProgress() const { return false; }
   // The player's final place in the standings of the ride (1 = first); none where the ride has
   // no standings.
   virtual std::optional<int> playerFinalPlace() const;

@@ -6,9 +6,9 @@ namespace dg {
 namespace {
 
 TEST(CommandLine, ReadsEveryOption) {
-  const auto parsed =
-      parseCommandLine({"--headless", "--ride", "3:12", "--autopilot", "--seed", "99",
-                        "--profile-dir", "/tmp/x", "--screenshot", "a.png", "--frames", "30"});
+  const auto parsed = parseCommandLine({"--headless", "--ride", "3:12", "--autopilot", "--seed",
+                                        "99", "--profile-dir", "/tmp/x", "--screenshot", "a.png",
+                                        "--frames", "30", "--analytics-log", "/tmp/events.jsonl"});
   ASSERT_EQ(parsed.error, "");
   const LaunchOptions& o = parsed.options;
   EXPECT_TRUE(o.headless);
@@ -20,6 +20,8 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_EQ(o.profileDir, "/tmp/x");
   EXPECT_EQ(o.screenshot, "a.png");
   EXPECT_EQ(o.frames, 30);
+  EXPECT_EQ(parseCommandLine({"--campaign", "4"}).options.campaign, 4);
+  EXPECT_EQ(o.analyticsLog, "/tmp/events.jsonl");
 }
 
 TEST(CommandLine, RepeatedRidesFollowEachOtherHeadlessAndAreRefusedForTheWindow) {
@@ -50,6 +52,8 @@ TEST(CommandLine, RejectsBadArguments) {
       {{"--frames", "0"}, "--frames wants"},
       {{"--profile-dir"}, "--profile-dir needs a value"},
       {{"--fly"}, "unknown option '--fly'"},
+      {{"--campaign", "1"}, "--campaign wants a mode with levels"},
+      {{"--campaign", "5"}, "--campaign wants a mode with levels"},
   };
   for (const Case& c : cases) {
     const auto parsed = parseCommandLine(c.args);

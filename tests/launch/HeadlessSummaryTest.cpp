@@ -19,7 +19,9 @@ TEST(HeadlessSummary, SecondRunShowsTheSameFirstRunProfile) {
   ASSERT_EQ(runHeadlessSummary(options, first), 0);
   ASSERT_EQ(runHeadlessSummary(options, second), 0);
   const std::string expected =
-      R"({"cash":0,"gems":0,"levelsUnlocked":{"1":0,"2":1,"3":0,"4":1,"5":0},"modesUnlocked":[2]})"
+      R"({"bikesOwned":[0],"cash":0,"gems":0,"helmetsOwned":[[0],[0]],)"
+      R"("levelsUnlocked":{"1":0,"2":1,"3":0,"4":1,"5":0},"modesUnlocked":[2],)"
+      R"("suitsOwned":[[0],[0]]})"
       "\n";
   EXPECT_EQ(first.str(), expected);
   EXPECT_EQ(second.str(), expected);

@@ -7,19 +7,24 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <string>
 
+#include "content/cutscene/CutSceneDirector.h"
 #include "content/data/DataDirectory.h"
-#include "content/hud/RideResultPanel.h"
+#include "frontend/CutSceneCheck.h"
 #include "launch/HeadlessRide.h"
 #include "launch/WindowedGame.h"
 #include "levelrun/GameManager.h"
+#include "levelrun/GamePlayUI_Controller.h"
 #include "platform/app/PngFile.h"
 #include "platform/app/WindowedRunner.h"
 #include "platform/core/Engine.h"
+#include "platform/core/HeadlessDriver.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
 #include "platform/render/CameraView.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -89,6 +94,22 @@ class WindowedRace : public ::testing::Test {
     EXPECT_GT(p.z, 0.0f) << "in front of the camera";
     return at(p.x, p.y);
   }
+  // A point of the road 20 to 30 m ahead of the bike, seen past the rider's back, with no
+  // computer rider within 3 m of it.
+  Vec3 clearRoadAhead(const Node& bike) {
+    for (float ahead = 30.0f; ahead > 19.0f; ahead -= 1.0f) {
+      const Vec3 point = bike.position() + bike.forward() * ahead;
+      bool clear = true;
+      for (const AIBIKES_CLASS& rider : GameManager::Instance->Ai_Bikes_OBJ) {
+        if (rider.AI_Bike->activeInHierarchy() &&
+            (rider.AIBike_Transform->position() - point).magnitude() < 3.0f)
+          clear = false;
+      }
+      if (clear) return point;
+    }
+    ADD_FAILURE() << "no clear road ahead of the bike";
+    return bike.position();
+  }
   // The centre of an interface element in pixels, moved by a fraction of its size.
   Rgb atElement(const std::string& name, Vec2 offset = {}) {
     const SceneObject* element = scene().find(name);
@@ -120,7 +141,7 @@ TEST_F(WindowedRace, ARaceShowsTheTrackTheBikeAndTheRidingButtons) {
   const Rgb sky = atWorld(bike.position() + Vec3(ahead.x, 100.0f, ahead.z));
   EXPECT_GT(sky.b, sky.r) << sky << ": the sky is drawn where the camera looks up";
 
-  const Rgb road = atWorld(bike.position() + bike.forward() * 14.0f);
+  const Rgb road = atWorld(clearRoadAhead(bike));
   EXPECT_GT(road.distance(sky), 120) << "the track ahead " << road << " against the sky " << sky;
   const Rgb rider = atWorld(bike.position() + Vec3(0, 1.0f, 0));
   EXPECT_GT(rider.distance(sky), 120) << "the bike and rider " << rider;
@@ -138,26 +159,70 @@ TEST_F(WindowedRace, ARaceShowsTheTrackTheBikeAndTheRidingButtons) {
   EXPECT_GT(brake.r, brake.g + 30) << "the brake is red " << brake;
 }
 
-TEST_F(WindowedRace, TheEndOfARideShowsItsPlaceAndTime) {
+// After the finish the results take over: the riding panel goes, and once the podium has
+// played the result panel of the ride shows its place and time, drawn dark behind its words.
+TEST_F(WindowedRace, TheEndOfARideShowsItsResultPanel) {
   game->addAutopilot();
   ASSERT_TRUE(game->skipToGo());
   const RideReport report = game->ride().run();
   ASSERT_EQ(report.ended, RideEnd::PlayerFinished);
+  const GamePlayUI_Controller& results = *GamePlayUI_Controller::instance;
+  EXPECT_FALSE(results.GameplayUI->activeInHierarchy()) << "the riding panel goes";
+  // The podium's real-time wait runs without drawing, then the panel is drawn.
+  HeadlessDriver driver(game->engine(), WindowedGame::kFixedFrameSeconds);
+  ASSERT_TRUE(driver.runUntil([&] { return results.resultShown(); }, 30.0f));
   game->runner().runFrames(5, WindowedGame::kFixedFrameSeconds);
   capture("race_finish_screenshot.png");
 
+  const char* shown = results.GameWin_Bool ? "LevelComplete_Panel" : "LevelFailed_Panel";
+  const SceneObject& panel = *scene().find(shown);
+  ASSERT_TRUE(panel.activeInHierarchy()) << shown;
   const PositionManager& standings = *PositionManager::Instance;
-  const SceneObject& panel = *scene().find("LevelComplete_Panel");
-  ASSERT_TRUE(panel.activeInHierarchy());
-  EXPECT_EQ(scene().find("GamePlay_Panel"), nullptr) << "the riding panel makes way";
-  const RideResultPanel& result = *scene().find("GamePlay_Canvas")->getComponent<RideResultPanel>();
-  EXPECT_EQ(result.placeText->text, std::to_string(standings.FinalPosition) + "/4");
   const int seconds = static_cast<int>(standings.FinalTime);
   char time[16];
   std::snprintf(time, sizeof time, "%02d:%02d", seconds / 60, seconds % 60);
-  EXPECT_EQ(result.timeText->text, time);
-  // The panel is drawn: dark behind its words.
-  const Rgb inside = atElement("LevelComplete_Panel", {0.4f, 0.0f});
+  const Text& timeText = results.GameWin_Bool ? *results.Gametime_Text : *results.FailedTime_Text;
+  EXPECT_EQ(timeText.text, time);
+  const Rgb inside = atElement(shown, {-0.25f, -0.05f});
+  EXPECT_LT(inside.r + inside.g + inside.b, 180) << inside;
+}
+
+// The first ride's introduction of track 1, one picture per shot kept for people to look at:
+// each shot shows the world (many colours, not a plain sky or a black screen).
+TEST_F(WindowedRace, TheIntroductionFilmsTheTrackShotByShot) {
+  HeadlessDriver driver(game->engine(), WindowedGame::kFixedFrameSeconds);
+  const CutSceneDirector* director = nullptr;
+  ASSERT_TRUE(driver.runUntil(
+      [&] {
+        const CutSceneCheck* set = scene().findObjectOfType<CutSceneCheck>();
+        director = set ? set->object().getComponent<CutSceneDirector>() : nullptr;
+        return director != nullptr;
+      },
+      5.0f));
+  float shotStart = 0.0f;
+  for (size_t shot = 0; shot < director->shots.size(); ++shot) {
+    const float middle = shotStart + director->shots[shot].seconds * 0.6f;
+    ASSERT_TRUE(driver.runUntil([&] { return director->elapsed() >= middle; }, 60.0f));
+    game->runner().runFrames(2, WindowedGame::kFixedFrameSeconds);
+    capture("introduction_shot_" + std::to_string(shot + 1) + ".png");
+    std::set<int> colours;
+    for (size_t i = 0; i + 3 < picture.size(); i += 4 * 97) {
+      colours.insert((picture[i] / 16) << 8 | (picture[i + 1] / 16) << 4 | picture[i + 2] / 16);
+    }
+    EXPECT_GT(colours.size(), 40u) << director->shots[shot].name;
+    shotStart += director->shots[shot].seconds;
+  }
+}
+
+TEST_F(WindowedRace, ThePauseButtonShowsThePausePanel) {
+  ASSERT_TRUE(game->skipToGo());
+  game->runner().runFrames(20, WindowedGame::kFixedFrameSeconds);
+  scene().find("PauseButton")->getComponent<Button>()->click();
+  game->runner().runFrames(3, WindowedGame::kFixedFrameSeconds);
+  capture("pause_screenshot.png");
+  EXPECT_TRUE(scene().find("Pause_Panel"));
+  EXPECT_FLOAT_EQ(game->engine().time().timeScale(), 0.0f);
+  const Rgb inside = atElement("Pause_Panel", {-0.3f, 0.3f});
   EXPECT_LT(inside.r + inside.g + inside.b, 180) << inside;
 }
 

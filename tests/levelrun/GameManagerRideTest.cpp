@@ -54,13 +54,14 @@ TEST_F(GameManagerRide, FourHurdleHitsUseUpThreeLivesAndThenKnockOut) {
     EXPECT_TRUE(lifeIcon(life).getComponent<Animator>()->getBool("LifeOut")) << life;
     EXPECT_TRUE(lifeIcon(life).getComponent<HealthPointDisabler>()->Destroyed) << life;
     EXPECT_EQ(shownCrashPictures(), 1);
-    EXPECT_FALSE(gm.GamePlayUI_Controller_Ref->GameOver_Panel->activeSelf());
+    EXPECT_FALSE(gm.GamePlayUI_Controller_Ref->knockedOut());
     EXPECT_FLOAT_EQ(timeScale(), 1.0f);
     runFor(2.0f);
     EXPECT_EQ(shownCrashPictures(), 0) << "the crash picture fades out by itself";
   }
   gm.HurdleHit(-1);
-  EXPECT_TRUE(gm.GamePlayUI_Controller_Ref->GameOver_Panel->activeSelf());
+  EXPECT_TRUE(gm.GamePlayUI_Controller_Ref->knockedOut());
+  EXPECT_TRUE(scene().find("GameOver_Panel")->activeSelf());
   EXPECT_FLOAT_EQ(timeScale(), 0.0f);
   EXPECT_EQ(shownCrashPictures(), 0);
 }

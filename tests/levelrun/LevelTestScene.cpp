@@ -120,8 +120,6 @@ void buildStunt(Scene& scene, LevelRunParts& parts) {
   for (const auto& o : parts.stuntFinishPoints) o->setActive(false);
   parts.stuntEnvironment = child(scene, "StuntEnvironment", arena.node());
   parts.stuntEnvironment->setActive(false);
-  parts.stuntCutScene = scene.createObject("StuntCutScene");
-  parts.stuntCutScene->setActive(false);
   parts.bikeRaycast.push_back(scene.createObject("BikeRaycast"));
 }
 

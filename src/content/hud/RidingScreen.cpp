@@ -1,20 +1,15 @@
 #include "content/hud/RidingScreen.h"
 
-#include "content/hud/RideResultPanel.h"
 #include "platform/core/Application.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
-#include "pvp/PositionManager.h"
 
 namespace dg {
 
 bool RidingScreen::riding() const {
-  const PositionManager* standings = PositionManager::Instance.get();
-  if (!standings || !standings->GameGo_Bool) return false;
-  if (result && result->finished()) return false;
-  return !(gameOverPanel && gameOverPanel->activeSelf());
+  return ridingPanel && ridingPanel->activeInHierarchy();
 }
 
 Rect RidingScreen::viewportOf(const RectTransform& frame, Vec2 screen) const {
@@ -28,14 +23,10 @@ Rect RidingScreen::viewportOf(const RectTransform& frame, Vec2 screen) const {
 
 void RidingScreen::lateUpdate() {
   const bool shown = riding();
-  if (ridingPanel && shown != wasRiding_) ridingPanel->setActive(shown);
-  wasRiding_ = shown;
-  // The views draw only while their frames are on the screen.
-  const bool framed = ridingPanel && ridingPanel->activeInHierarchy();
   const Application& app = application();
   const Vec2 screen{static_cast<float>(app.screenWidth()), static_cast<float>(app.screenHeight())};
-  fit(miniMap, framed, screen);
-  fit(rearView, framed, screen);
+  fit(miniMap, shown, screen);
+  fit(rearView, shown, screen);
 }
 
 void RidingScreen::fit(const FramedView& view, bool shown, Vec2 screen) const {

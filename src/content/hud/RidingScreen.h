@@ -1,10 +1,8 @@
 #pragma once
-// Keeps the riding screen in step with the ride, after every frame's updates:
-// - the riding panel (buttons, speedometer, standings, the map and mirror frames) shows when
-//   the ride starts (the standings' clock starts) and hides when it ends (the finish or a
-//   knock-out); in between the ride's panel commands (pause, resume) decide;
-// - the mini-map and rear-view cameras draw only while it is shown, each into the screen
-//   rectangle of its frame on the panel, so the views sit in their frames at every window size.
+// Keeps the riding screen's views in step with its riding panel, after every frame's updates:
+// the mini-map and rear-view cameras draw only while the panel shows (the opening shows it at
+// GO; the results and the pause panel hide it), each into the screen rectangle of its frame
+// on the panel, so the views sit in their frames at every window size.
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
@@ -16,7 +14,6 @@ namespace dg {
 class Camera;
 class Canvas;
 class RectTransform;
-class RideResultPanel;
 
 class RidingScreen : public Behaviour {
  public:
@@ -29,8 +26,6 @@ class RidingScreen : public Behaviour {
   static constexpr float kFrameInset = 4.0f;
 
   Ref<SceneObject> ridingPanel;
-  Ref<SceneObject> gameOverPanel;
-  Ref<RideResultPanel> result;
   Ref<Canvas> canvas;
   FramedView miniMap;
   FramedView rearView;
@@ -44,8 +39,6 @@ class RidingScreen : public Behaviour {
 
  private:
   void fit(const FramedView& view, bool shown, Vec2 screen) const;
-
-  bool wasRiding_ = false;
 };
 
 }  // namespace dg

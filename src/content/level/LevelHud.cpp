@@ -2,14 +2,16 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
-#include "content/hud/CountdownDisplay.h"
 #include "content/hud/HudSprites.h"
-#include "content/hud/RideResultPanel.h"
+#include "content/hud/OpeningScreen.h"
+#include "content/hud/RideScreens.h"
 #include "content/hud/RidingPanel.h"
 #include "content/hud/RidingScreen.h"
 #include "content/level/LevelCameras.h"
 #include "frontend/CanvasUI_Controller.h"
+#include "levelrun/GamePlayLoadingGo.h"
 #include "levelrun/GamePlayUI_Controller.h"
 #include "levelrun/HealthPointDisabler.h"
 #include "levelrun/ObjectDeactivator_Script.h"
@@ -97,11 +99,6 @@ Image& messagePanel(UiBuilder& ui, Node& canvas, const std::string& name,
   return p;
 }
 
-Text& hint(UiBuilder& ui, Node& panel, const std::string& text) {
-  return ui.label(panel, text, Place::at({0.5f, 0}, {0, 24}, {860, 50}), 30,
-                  {0.85f, 0.85f, 0.85f, 1});
-}
-
 // Shown by the back key: quit the game, or hide the panel and ride on.
 SceneObject& buildExitPanel(UiBuilder& ui, Node& canvas) {
   Image& exit = messagePanel(ui, canvas, "ExitPanel", "QUIT THE RACE?");
@@ -115,32 +112,39 @@ SceneObject& buildExitPanel(UiBuilder& ui, Node& canvas) {
   return exit.object();
 }
 
-RideResultPanel& buildResultPanel(UiBuilder& ui, SceneObject& canvas, Node& screen) {
-  Image& panel = messagePanel(ui, screen, "LevelComplete_Panel", "FINISHED");
-  RideResultPanel& result = canvas.addComponent<RideResultPanel>();
-  result.panel = panel.object();
-  ui.label(panel.node(), "POSITION", Place::at({0.5f, 1}, {-200, -160}, {360, 40}), 30, kCaption);
-  ui.label(panel.node(), "TIME", Place::at({0.5f, 1}, {200, -160}, {360, 40}), 30, kCaption);
-  result.placeText = ui.label(panel.node(), "", Place::at({0.5f, 1}, {-200, -200}, {360, 80}), 64);
-  result.timeText = ui.label(panel.node(), "", Place::at({0.5f, 1}, {200, -200}, {360, 80}), 64);
-  Button& again = ui.button(panel.node(), "RIDE AGAIN", Place::at({0.5f, 0}, {0, 86}, {380, 96}));
-  const Ref<RideResultPanel> target = result;
-  again.onClick.add([target] {
-    if (target) target->RideAgain();
+// The riding panel's pause button, beside the standings box.
+void buildPauseButton(UiBuilder& ui, const RidingPanel& riding, GamePlayUI_Controller& screen) {
+  Button& pause = ui.button(riding.root->node(), "II", Place::at({0, 1}, {372, -36}, {112, 112}),
+                            {{0, 0, 0, 0.5f}, Color::white(), 56});
+  pause.object().setName("PauseButton");
+  const Ref<GamePlayUI_Controller> target = screen;
+  pause.onClick.add([target] {
+    if (target) target->Pause_Func();
   });
-  hint(ui, panel.node(), "or press R");
-  return result;
 }
 
-CountdownDisplay& buildCountdown(UiBuilder& ui, SceneObject& canvas, Node& screen,
-                                 const LevelCameras& cameras) {
-  CountdownDisplay& count = canvas.addComponent<CountdownDisplay>();
-  count.startCamera = cameras.startCamera;
-  count.label = ui.label(screen, "", Place::centred({600, 260}, {0, 120}), 200, {1, 0.85f, 0.2f, 1},
-                         TextAnchor::MiddleCenter, true);
-  count.label->object().setActive(false);
-  count.sound = canvas.addComponent<AudioSource>();
-  return count;
+// The line the level-complete panel adds for a rider who finished outside the first three.
+SceneObject& buildLevelCompleteDetail(UiBuilder& ui, SceneObject& levelComplete) {
+  Text& detail = ui.label(levelComplete.node(), "FINISH IN THE FIRST THREE TO EARN STARS",
+                          Place::at({0.5f, 1}, {-520, -700}, {760, 40}), 28, kCaption);
+  detail.object().setActive(false);
+  return detail.object();
+}
+
+// The results screen over the canvas's screen: the panels it switches, in order (panel 1 is
+// the riding panel), and the names of the computer riders its result list shows.
+void wireResults(UiBuilder& ui, SceneObject& canvas, Node& screen, const RidingPanel& riding,
+                 const std::vector<std::string>& riderNames, LevelHud& hud) {
+  GamePlayUI_Controller& results = canvas.addComponent<GamePlayUI_Controller>();
+  std::vector<Ref<SceneObject>> panels = buildRideScreens(ui, screen, results);
+  panels.insert(panels.begin() + 1, riding.root);
+  hud.canvas->PanelUIReferencer_OBJ.Panels_Objects = panels;
+  hud.canvas->LevelCompDetail = buildLevelCompleteDetail(ui, *panels[3]);
+  results.CanvasUI_REF = hud.canvas;
+  results.GameplayUI = riding.root;
+  results.AI_Nanme = riderNames;
+  buildPauseButton(ui, riding, results);
+  hud.screen = results;
 }
 
 void wireStandings(SceneObject& canvas, const RidingPanel& riding, LevelHud& hud) {
@@ -157,33 +161,16 @@ void wireUpkeep(SceneObject& canvas, const RidingPanel& riding, const LevelCamer
   RidingScreen& upkeep = canvas.addComponent<RidingScreen>();
   upkeep.canvas = canvas.getComponent<Canvas>();
   upkeep.ridingPanel = riding.root;
-  upkeep.gameOverPanel = hud.screen->GameOver_Panel;
-  upkeep.result = hud.result;
   upkeep.miniMap = {cameras.miniMapCamera, riding.miniMapFrame->getComponent<RectTransform>()};
   upkeep.rearView = {cameras.rearCamera, riding.rearViewFrame->getComponent<RectTransform>()};
   riding.root->setActive(false);
   hud.upkeep = upkeep;
 }
 
-// The line the level-complete panel adds for a rider who finished outside the first three.
-SceneObject& buildLevelCompleteDetail(UiBuilder& ui, const RideResultPanel& result) {
-  Text& detail = ui.label(result.panel->node(), "FINISH IN THE FIRST THREE TO EARN STARS",
-                          Place::at({0.5f, 1}, {0, -266}, {860, 40}), 28, kCaption);
-  detail.object().setActive(false);
-  return detail.object();
-}
-
-void wirePanels(CanvasUI_Controller& canvas, UiBuilder& ui, Node& screen, const LevelHud& hud) {
-  Image& pause = messagePanel(ui, screen, "Pause_Panel", "PAUSED");
-  canvas.PanelUIReferencer_OBJ.Panels_Objects = {pause.object(), hud.ridingPanel,
-                                                 hud.screen->GameOver_Panel, hud.result->panel};
-  canvas.LevelCompDetail = buildLevelCompleteDetail(ui, *hud.result);
-  hud.result->canvas = canvas;
-}
-
 }  // namespace
 
-LevelHud buildLevelHud(Scene& scene, const LevelCameras& cameras) {
+LevelHud buildLevelHud(Scene& scene, const LevelCameras& cameras, GamePlayLoadingGo& opening,
+                       const std::vector<std::string>& riderNames) {
   LevelHud hud;
   UiBuilder ui(scene);
   SceneObject& canvas = ui.canvas("GamePlay_Canvas");
@@ -197,19 +184,13 @@ LevelHud buildLevelHud(Scene& scene, const LevelCameras& cameras) {
   hud.controls = riding.relay;
   hud.miniMapImage = riding.miniMapFrame;
   wireStandings(canvas, riding, hud);
-
-  GamePlayUI_Controller& controller = canvas.addComponent<GamePlayUI_Controller>();
-  Image& gameOver = messagePanel(ui, screen, "GameOver_Panel", "KNOCKED OUT");
-  hint(ui, gameOver.node(), "Press R to ride again");
-  controller.GameOver_Panel = gameOver.object();
-  hud.screen = controller;
+  wireResults(ui, canvas, screen, riding, riderNames, hud);
   hud.exitPanel = buildExitPanel(ui, screen);
 
   hud.livesPanel = buildLivesPanel(ui, screen);
   hud.crashPictures = buildCrashPictures(ui, screen);
-  buildCountdown(ui, canvas, screen, cameras);
-  hud.result = buildResultPanel(ui, canvas, screen);
-  wirePanels(*hud.canvas, ui, screen, hud);
+  opening.GamePlayUI = riding.root;
+  hud.screen->transitionLayer = buildOpeningScreen(ui, screen, opening);
   wireUpkeep(canvas, riding, cameras, hud);
   return hud;
 }

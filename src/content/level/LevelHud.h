@@ -1,19 +1,25 @@
 #pragma once
 // The gameplay canvas of the level scene ("GamePlay_Canvas", the navigator's canvas 6). Its
-// screen (the canvas's first child, which CanvasUI_Controller shows and hides) holds the four
-// panels the ride switches between, in this order:
-//   "Pause_Panel"          the pause screen (a titled panel the ride's pause controls go on)
+// screen (the canvas's first child, which CanvasUI_Controller shows and hides) holds the
+// panels the results screen (GamePlayUI_Controller, on the canvas) switches between, in
+// this order:
+//   "Pause_Panel"          PAUSED: resume, restart, home
 //   "GamePlay_Panel"       the riding panel, index 1 as the results expect: riding buttons,
-//                          speedometer, standings labels (place, lap, clock), wrong-way
-//                          picture, mini-map and rear-view frames (RidingPanel); also the
-//                          navigator's GameplayUi
+//                          pause button, speedometer, standings labels (place, lap, clock),
+//                          wrong-way picture, mini-map and rear-view frames (RidingPanel);
+//                          also the navigator's GameplayUi
 //   "GameOver_Panel"       the knocked-out screen of a knockout ride
-//   "LevelComplete_Panel"  the end-of-ride panel with the final place and time; its detail
-//                          line (LevelCompDetail) shows at a place of 4 or worse
-// and beside them the knockout lives panel (its first child holds one life icon per life),
-// the crash pictures that fade out by themselves, the 3-2-1-GO count and the quit panel.
+//   "LevelComplete_Panel"  a won ride's result, with the progression bar; its detail line
+//                          (LevelCompDetail) shows at a place of 4 or worse
+//   "LevelFailed_Panel"    a finished ride that is not won
+// (RideScreens), and beside them the knockout lives panel (its first child holds one life
+// icon per life), the crash pictures that fade out by themselves, the quit panel and the
+// opening's black cover, 3-2-1-GO and fade (OpeningScreen, filled into the opening).
 // The screen's keyboard and controller navigation is off: the arrows steer the bike.
-// RidingScreen keeps the riding panel and the map and mirror cameras in step with the ride.
+// RidingScreen keeps the map and mirror cameras in step with the riding panel.
+
+#include <string>
+#include <vector>
 
 #include "platform/core/Ref.h"
 
@@ -27,7 +33,7 @@ class PositionManager;
 class GamePlayUI_Controller;
 class RidingInputRelay;
 class RidingScreen;
-class RideResultPanel;
+class GamePlayLoadingGo;
 struct LevelCameras;
 
 struct LevelHud {
@@ -41,9 +47,10 @@ struct LevelHud {
   Ref<SceneObject> ridingPanel;
   Ref<RidingInputRelay> controls;
   Ref<RidingScreen> upkeep;
-  Ref<RideResultPanel> result;
 };
 
-LevelHud buildLevelHud(Scene& scene, const LevelCameras& cameras);
+// riderNames: the computer riders' names, in rider order, for the result list.
+LevelHud buildLevelHud(Scene& scene, const LevelCameras& cameras, GamePlayLoadingGo& opening,
+                       const std::vector<std::string>& riderNames);
 
 }  // namespace dg

@@ -2,6 +2,7 @@
 // The pieces of a level scene that the content builders make (tracks, stunt arena, bikes)
 // and that the level run is wired to: what buildLevelRun needs from the rest of the scene.
 
+#include <string>
 #include <vector>
 
 #include "platform/core/Ref.h"
@@ -30,6 +31,8 @@ struct LevelRunParts {
   std::vector<PlayerBikes_Class> playerBikes;
   // The computer riders' bikes; their records are filled on the controller's first frame.
   Ref<Node> aiBikeHolder;
+  // Their riders' names, in rider order, for the result list.
+  std::vector<std::string> aiRiderNames;
 
   // The stunt arena: per stunt level its layout, checkpoint holder, start and finish.
   std::vector<Ref<SceneObject>> stuntLevels;
@@ -37,7 +40,6 @@ struct LevelRunParts {
   std::vector<Ref<Node>> stuntStartPoints;
   std::vector<Ref<SceneObject>> stuntFinishPoints;
   Ref<SceneObject> stuntEnvironment;
-  Ref<SceneObject> stuntCutScene;
 
   // Ray-cast probes of the bikes (on in stunt rides).
   std::vector<Ref<SceneObject>> bikeRaycast;

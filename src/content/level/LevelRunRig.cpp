@@ -5,7 +5,6 @@
 #include "content/level/LevelCameras.h"
 #include "content/level/LevelHud.h"
 #include "content/level/LevelRunParts.h"
-#include "frontend/CutSceneManager.h"
 #include "frontend/SoundManager.h"
 #include "frontend/UIManager.h"
 #include "frontend/UIReference_Class.h"
@@ -62,10 +61,11 @@ void buildNavigator(Scene& scene, const LevelRunParts& parts, const LevelHud& hu
 
 // The screen-wide services the run reaches through their singletons.
 void buildServices(Scene& scene, GameManager& manager) {
-  scene.createObject("CutSceneManager").addComponent<CutSceneManager>();
   SceneObject& music = scene.createObject("SoundManager");
   AudioSource& source = music.addComponent<AudioSource>();
   source.loop = true;
+  // The music plays on over the pause screen.
+  source.ignoreListenerPause = true;
   music.addComponent<SoundManager>().MusicSource = source;
   manager.Mobile_Input = &manager.object().addComponent<MobileInput>();
   manager.Mobile_Input->setEnabled(false);
@@ -82,7 +82,6 @@ void wireContent(GameManager& manager, const LevelRunParts& parts) {
   manager.StuntStartPoints = parts.stuntStartPoints;
   manager.StuntFinishPoints = parts.stuntFinishPoints;
   manager.StuntModeEnvironment = parts.stuntEnvironment;
-  manager.StuntModeCutScene = parts.stuntCutScene;
   manager.BikeRaycast = parts.bikeRaycast;
   manager.RidersAdon = parts.riderAddOns;
   manager.Skyboxes = parts.skyboxes;
@@ -116,11 +115,15 @@ GameManager& buildLevelRun(Scene& scene, const LevelRunParts& parts) {
   levels.DirectBtnSelect = true;
   manager.LevelManager = levels;
 
+  GamePlayLoadingGo& opening = controller.addComponent<GamePlayLoadingGo>();
+  opening.GameManager_REF = manager;
   const LevelCameras cameras = buildLevelCameras(scene, controller.node());
-  const LevelHud hud = buildLevelHud(scene, cameras);
+  const LevelHud hud = buildLevelHud(scene, cameras, opening, parts.aiRiderNames);
   wireContent(manager, parts);
   wireScreens(manager, cameras, hud);
   manager.GameWinParticle_OBJ = buildFireworks(scene);
+  hud.screen->GameManager_REF = manager;
+  hud.screen->GameWinParticle_OBJ = manager.GameWinParticle_OBJ;
   // The riding buttons act on the bike chosen before the scene was loaded.
   const int bike = Constants::Current_Bike;
   if (parts.playerBikeHolder && bike >= 0 && bike < parts.playerBikeHolder->childCount()) {
@@ -129,8 +132,6 @@ GameManager& buildLevelRun(Scene& scene, const LevelRunParts& parts) {
   buildNavigator(scene, parts, hud);
   buildServices(scene, manager);
 
-  GamePlayLoadingGo& opening = controller.addComponent<GamePlayLoadingGo>();
-  opening.GameManager_REF = manager;
   LevelHandler& handler = controller.addComponent<LevelHandler>();
   handler.GameManager = manager;
   handler.GamePlayLoadingGo = opening;

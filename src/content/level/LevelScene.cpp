@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/bike/PlayerBikeAssembly.h"
+#include "content/cutscene/IntroductionBuilder.h"
 #include "content/data/GameData.h"
 #include "content/level/AiRider.h"
 #include "content/level/LevelContent.h"
@@ -13,6 +14,8 @@
 #include "levelrun/CheckPointActivator.h"
 #include "levelrun/CheckPointScript.h"
 #include "levelrun/GameManager.h"
+#include "levelrun/GamePlayLoadingGo.h"
+#include "levelrun/GamePlayUI_Controller.h"
 #include "levelrun/ResetBike_Script.h"
 #include "levelrun/RestrictedArea.h"
 #include "levelrun/StartFinishScript.h"
@@ -20,7 +23,9 @@
 #include "platform/core/Node.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
+#include "platform/render/Camera.h"
 #include "riding/AiJumpSpeedSlowDown.h"
+#include "riding/camSwitcher.h"
 #include "state/Constants.h"
 
 namespace dg {
@@ -87,8 +92,25 @@ void collectParts(Scene& scene, const GameData& data, const LevelContent& conten
   }
   parts.aiBikeHolder = content.aiBikeParent;
   for (const BuiltAIBike& bike : content.aiBikes) equipAiRider(bike);
+  for (const BikeCatalog::AIBike& rider : data.bikes.aiBikes)
+    parts.aiRiderNames.push_back(rider.name);
   parts.skyboxes = content.skyboxes;
   parts.snowColor = {0.86f, 0.9f, 1.0f, 1.0f};
+}
+
+// The introductions hide the riding camera, the riding screen and the player's bikes.
+void fitIntroductions(Scene& scene, const LevelContent& content, const GameData& data,
+                      GameManager& manager) {
+  const IntroductionBuilder::Ride ride{manager.Camera_SwitcherScript->BikeMainCam->object(),
+                                       manager.GamePlayUI_Controller_Ref->object(),
+                                       manager.PlayerBike_Parent->object()};
+  const IntroductionBuilder::Built made = IntroductionBuilder::build(scene, content, data, ride);
+  GamePlayLoadingGo& opening = *manager.object().getComponent<GamePlayLoadingGo>();
+  Ref<SceneObject>* tracks[] = {&opening.CutScenetrack1, &opening.CutScenetrack2,
+                                &opening.CutScenetrack3};
+  for (size_t t = 0; t < made.tracks.size() && t < std::size(tracks); ++t)
+    *tracks[t] = made.tracks[t];
+  manager.StuntModeCutScene = made.stunt;
 }
 
 }  // namespace
@@ -106,11 +128,9 @@ SceneBuild buildLevelScene(Scene& scene) {
   const LevelContent content = LevelContentBuilder::build(scene, data);
   co_yield 0.7f;
   collectParts(scene, data, content, parts);
-  // The stunt introduction's holder: empty until the level cut scenes are made.
-  parts.stuntCutScene = scene.createObject("StuntModeCutScene");
-  parts.stuntCutScene->setActive(false);
   GameManager& manager = buildLevelRun(scene, parts);
   fitResetZones(content, manager);
+  fitIntroductions(scene, content, data, manager);
   co_yield 0.85f;
   buildLevelPodium(scene, content, data, manager);
 }

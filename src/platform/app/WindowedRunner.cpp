@@ -81,10 +81,10 @@ bool WindowedRunner::open(const RunSettings& settings, std::string& error) {
   return true;
 }
 
-void WindowedRunner::run() {
+void WindowedRunner::run(const std::function<bool()>& done) {
   Application& app = engine_.application();
   double last = secondsNow();
-  while (!closed_ && !app.quitRequested()) {
+  while (!closed_ && !app.quitRequested() && !(done && done())) {
     const double wait = pacer_.waitBeforeNextFrame(secondsNow(), app.targetFrameRate());
     if (wait > 0.0) SDL_Delay(static_cast<Uint32>(std::floor(wait * 1000.0)));
     const double now = secondsNow();
@@ -159,6 +159,9 @@ void WindowedRunner::pollEvents() {
         break;
       case SDL_APP_DIDENTERFOREGROUND:
         setPaused(false);
+        break;
+      case SDL_APP_LOWMEMORY:
+        engine_.application().lowMemory.invoke();
         break;
       case SDL_KEYDOWN: {
         const SDL_Keycode key = e.key.keysym.sym;

@@ -11,6 +11,7 @@
 // the last frame back.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -51,8 +52,9 @@ class WindowedRunner {
 
   // Opens the window, its renderer and (when asked and available) the sound device.
   bool open(const RunSettings& settings, std::string& error);
-  // Runs frames in real time until the game quits or the window is closed.
-  void run();
+  // Runs frames in real time until the game quits or the window is closed, or until `done`
+  // holds when one is given.
+  void run(const std::function<bool()>& done = {});
   // Runs exactly this many frames, each stepping the engine by frameSeconds.
   void runFrames(int frames, float frameSeconds);
   // Draws the current state once more (without stepping the game) and returns the picture

@@ -27,6 +27,8 @@ class AudioSource : public Component {
   // maxDistance.
   float minDistance = 1.0f;
   float maxDistance = 500.0f;
+  // Plays on while the scene's sounds are paused (see AudioSystem).
+  bool ignoreListenerPause = false;
 
   void play();
   void stop();

@@ -9,7 +9,13 @@ namespace dg {
 
 void AudioSystem::frameStep(float) {
   const float real = Engine::current().time().unscaledDeltaTime();
-  for (AudioSource* s : sources_.items()) s->advance(real);
+  for (AudioSource* s : sources_.items()) {
+    if (sounds(*s)) s->advance(real);
+  }
+}
+
+bool AudioSystem::sounds(const AudioSource& source) const {
+  return !paused_ || source.ignoreListenerPause;
 }
 
 }  // namespace dg

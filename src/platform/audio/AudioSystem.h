@@ -1,6 +1,10 @@
 #pragma once
 // Keeps the enabled audio sources of a scene and moves their playback on every frame in real
 // time. A sound device, when there is one, mixes what these sources say is playing.
+//
+// The scene's sounds can be paused as a whole (a paused game): every source then holds its
+// place and is not heard, except those that ignore the pause (music, the pause screen's own
+// sounds), and resumes where it was. A new scene starts unpaused.
 
 #include <vector>
 
@@ -17,6 +21,11 @@ class AudioSystem : public SceneSystem {
   int order() const override { return 300; }
   void frameStep(float dt) override;
 
+  bool paused() const { return paused_; }
+  void setPaused(bool paused) { paused_ = paused; }
+  // Whether this source is heard and moves on now.
+  bool sounds(const AudioSource& source) const;
+
   ComponentList<AudioSource>& sources() { return sources_; }
   const ComponentList<AudioSource>& sources() const { return sources_; }
   ComponentList<AudioListener>& listeners() { return listeners_; }
@@ -25,6 +34,7 @@ class AudioSystem : public SceneSystem {
  private:
   ComponentList<AudioSource> sources_;
   ComponentList<AudioListener> listeners_;
+  bool paused_ = false;
 };
 
 }  // namespace dg

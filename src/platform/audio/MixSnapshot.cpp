@@ -77,7 +77,9 @@ MixSnapshot MixSnapshot::of(SceneManager& scenes) {
   const Ear ear = findEar(scenes);
   scenes.forEachScene([&](Scene& scene) {
     if (const AudioSystem* audio = scene.findSystem<AudioSystem>()) {
-      for (const AudioSource* s : audio->sources().items()) addVoices(*s, ear, snapshot);
+      for (const AudioSource* s : audio->sources().items()) {
+        if (audio->sounds(*s)) addVoices(*s, ear, snapshot);
+      }
     }
   });
   return snapshot;

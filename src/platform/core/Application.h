@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/Event.h"
+
 namespace dg {
 
 class Application {
@@ -46,6 +48,9 @@ class Application {
   // Opens an address in the system browser (through the handler the platform installs).
   void openUrl(std::string_view url);
   const std::string& lastOpenedUrl() const { return lastOpenedUrl_; }
+
+  // The system is short of memory (raised by the platform).
+  Event<> lowMemory;
 
   // Platform hooks.
   void setUrlHandler(std::function<void(std::string_view)> handler) {

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/services/PlatformServices.h"
+
 namespace dg {
 
 namespace {
@@ -15,11 +17,13 @@ Engine::Engine(EngineConfig config)
   assert(!currentEngine && "only one engine at a time");
   currentEngine = this;
   application_.setHeadless(config.headless);
+  services_ = std::make_unique<PlatformServices>(*this);
 }
 
 Engine::~Engine() {
   // Scenes go first: their behaviours may still use the engine's services while they close.
   scenes_.unloadAll();
+  services_.reset();
   commitStore();
   currentEngine = nullptr;
 }
@@ -42,14 +46,17 @@ void Engine::setStore(std::unique_ptr<KeyValueStore> store) {
 }
 
 // The order of one frame, the same windowed and headless:
-//   input smoothing -> starts -> physics steps (fixedUpdate, world step with its contact
-//   callbacks, routines waiting for the step) -> starts -> update -> frame systems
-//   (animation, navigation, audio, particles) -> delayed calls -> routines -> lateUpdate ->
-//   late systems -> deferred destruction -> scene switch -> profile commit -> input edges.
+//   work posted by other threads -> services' upkeep -> input smoothing -> starts -> physics steps
+//   (fixedUpdate, world step with its contact callbacks, routines waiting for the step) -> starts
+//   -> update -> frame systems (animation, navigation, audio, particles) -> delayed calls ->
+//   routines -> lateUpdate -> late systems -> deferred destruction -> scene switch -> profile
+//   commit -> input edges.
 // Drawing follows, done by the window layer.
 void Engine::frame(float realSeconds) {
   inFrame_ = true;
   scenes_.setInFrame(true);
+  mainThread_.runPending();
+  services_->frame();
   time_.beginFrame(realSeconds);
   input_.update(time_.unscaledDeltaTime());
 

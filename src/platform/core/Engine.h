@@ -1,7 +1,7 @@
 #pragma once
 // The engine: owns the clocks, log, random source, input, application settings, scenes,
-// delayed calls, routines and the profile store, and runs the frame loop. One engine exists
-// at a time; game code reaches it through its behaviours (or Engine::current()).
+// delayed calls, routines, the profile store and the outside services, and runs the frame loop. One
+// engine exists at a time; game code reaches it through its behaviours (or Engine::current()).
 
 #include <cstdint>
 #include <memory>
@@ -10,6 +10,7 @@
 #include "platform/core/Application.h"
 #include "platform/core/InvokeScheduler.h"
 #include "platform/core/Log.h"
+#include "platform/core/MainThreadQueue.h"
 #include "platform/core/Random.h"
 #include "platform/core/RoutineScheduler.h"
 #include "platform/core/SceneManager.h"
@@ -18,6 +19,8 @@
 #include "platform/store/KeyValueStore.h"
 
 namespace dg {
+
+class PlatformServices;
 
 struct EngineConfig {
   uint32_t seed = 1;
@@ -43,6 +46,10 @@ class Engine {
   RoutineScheduler& routines() { return routines_; }
   InvokeScheduler& invokes() { return invokes_; }
   KeyValueStore& store() { return *store_; }
+  // Work other threads hand to the main thread; run at the start of every frame.
+  MainThreadQueue& mainThread() { return mainThread_; }
+  // The outside services (analytics, remote values, ads, notifications, daily rewards).
+  PlatformServices& services() { return *services_; }
   // Replaces the profile store (the in-memory one until the game opens its file).
   void setStore(std::unique_ptr<KeyValueStore> store);
 
@@ -59,6 +66,7 @@ class Engine {
  private:
   void physicsSteps();
 
+  MainThreadQueue mainThread_;
   Time time_;
   Log log_;
   Random random_;
@@ -68,6 +76,8 @@ class Engine {
   RoutineScheduler routines_{time_, log_};
   std::unique_ptr<KeyValueStore> store_;
   SceneManager scenes_{time_, log_};
+  // Last: built over the rest, gone first.
+  std::unique_ptr<PlatformServices> services_;
   bool inFrame_ = false;
   std::string lastStoreError_;
 };

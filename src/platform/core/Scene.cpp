@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/Guard.h"
+#include "platform/core/Ref.h"
 
 namespace dg {
 
@@ -54,9 +55,13 @@ Scene::ConstructionScope::~ConstructionScope() {
 }
 
 void Scene::wakeAll() {
-  for (size_t i = 0; i < objects_.size(); ++i) {
-    SceneObject& o = *objects_[i];
-    if (o.activeInHierarchy()) o.syncComponents();
+  // From a list made first: a behaviour that wakes may move its object to the surviving scene
+  // (taking it out of this one) or destroy objects. Objects made meanwhile wake as they are made.
+  std::vector<Ref<SceneObject>> waking;
+  waking.reserve(objects_.size());
+  for (const auto& o : objects_) waking.emplace_back(o.get());
+  for (const Ref<SceneObject>& o : waking) {
+    if (o && o->activeInHierarchy()) o->syncComponents();
   }
 }
 

@@ -1,5 +1,5 @@
 // The level scene's gameplay canvas as the ride and the navigator see it: the navigator's
-// canvas 6, its four panels in the order the results expect, and the riding screen on it.
+// canvas 6, its panels in the order the results expect, and the riding screen on it.
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@ using testing::RidingScreenFixture;
 
 class GameplayCanvasScene : public RidingScreenFixture {};
 
-TEST_F(GameplayCanvasScene, TheNavigatorHoldsTheGameplayCanvasWithItsFourPanels) {
+TEST_F(GameplayCanvasScene, TheNavigatorHoldsTheGameplayCanvasWithItsPanels) {
   ASSERT_TRUE(load(2, 1, false));
   ASSERT_TRUE(UIManager::Instance);
   const UIManager& ui = *UIManager::Instance;
@@ -30,7 +30,7 @@ TEST_F(GameplayCanvasScene, TheNavigatorHoldsTheGameplayCanvasWithItsFourPanels)
   std::vector<std::string> panels;
   for (const auto& p : canvas->PanelUIReferencer_OBJ.Panels_Objects) panels.push_back(p->name());
   EXPECT_EQ(panels, (std::vector<std::string>{"Pause_Panel", "GamePlay_Panel", "GameOver_Panel",
-                                              "LevelComplete_Panel"}));
+                                              "LevelComplete_Panel", "LevelFailed_Panel"}));
   EXPECT_TRUE(canvas->shown());
   EXPECT_EQ(ui.GameplayUi.get(), canvas->PanelUIReferencer_OBJ.Panels_Objects[1].get());
   EXPECT_FALSE(ui.Skyboxes.empty());

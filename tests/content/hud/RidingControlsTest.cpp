@@ -9,6 +9,7 @@
 
 #include "RidingScreenFixture.h"
 #include "content/hud/RidingInputRelay.h"
+#include "levelrun/GamePlayLoadingGo.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
@@ -151,7 +152,10 @@ class RidingControlsBeforeGo : public testing::RidingScreenFixture {};
 
 TEST_F(RidingControlsBeforeGo, AThrottleHeldThroughTheCountdownGoesAtGo) {
   ASSERT_TRUE(load(2, 1, false));
+  // The first ride opens with the track's introduction (from 0.5 s on); the count follows it.
   step(60);
+  ASSERT_TRUE(stepUntil([] { return GamePlayLoadingGo::FirstCutScenePlayed; }, 60.0f));
+  step(30);
   engine().input().setKey(Key::UpArrow, true);
   step();
   const RidingInputRelay& relay = *object("GamePlay_Canvas").getComponent<RidingInputRelay>();

@@ -37,6 +37,9 @@ RidingScreenFixture::~RidingScreenFixture() {
 }
 
 bool RidingScreenFixture::load(int mode, int level, bool toGo) {
+  // A second load starts the game again on the same profile.
+  ride_.reset();
+  engine_.reset();
   engine_ = std::make_unique<Engine>(EngineConfig{1, true});
   engine_->setStore(openProfileStore(state_.profileDir().string(), engine_->log()));
   registerGameScenes(engine_->scenes());

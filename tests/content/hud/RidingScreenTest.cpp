@@ -4,15 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "RidingScreenFixture.h"
-#include "content/hud/CountdownDisplay.h"
 #include "content/hud/MiniMapPicture.h"
 #include "content/hud/Speedometer.h"
 #include "content/level/LevelCameras.h"
 #include "levelrun/GameManager.h"
+#include "levelrun/GamePlayLoadingGo.h"
 #include "levelrun/GamePlayUI_Controller.h"
 #include "levelrun/LevelManager_Script.h"
 #include "platform/audio/AudioSource.h"
@@ -39,27 +40,34 @@ class RidingScreen : public RidingScreenFixture {
   }
 };
 
-TEST_F(RidingScreen, TheCountdownShowsThreeTwoOneAndGoOverTheStartFlight) {
-  ASSERT_TRUE(load(2, 1, false));
-  const Text& label = *object("GamePlay_Canvas").getComponent<CountdownDisplay>()->label;
+// The count's pictures show one at a time, each with its own spoken word, and the bikes go
+// 0.6 s after GO (a knockout ride, after the first day's introduction of track 1).
+TEST_F(RidingScreen, TheCountdownShowsThreeTwoOneAndGoEachWithItsWord) {
+  ASSERT_TRUE(load(3, 1, false));
+  const SceneObject& holder = object("123GO");
+  const AudioSource& voice = *holder.getComponent<AudioSource>();
   std::vector<std::string> seen;
-  bool flyingAtThree = false;
-  const bool went = stepUntil([&] {
-    const SceneObject& count = label.object();
-    if (count.activeInHierarchy() && (seen.empty() || seen.back() != label.text)) {
-      seen.push_back(label.text);
-      if (label.text == "3") flyingAtThree = shown("GameStartAnimCam");
-    }
-    return PositionManager::Instance && PositionManager::Instance->GameGo_Bool;
-  });
+  std::vector<AudioClipPtr> heard;
+  double goAt = -1.0;
+  const bool went = stepUntil(
+      [&] {
+        for (Node* picture : holder.node().children()) {
+          const std::string& name = picture->object().name();
+          if (picture->object().activeInHierarchy() && (seen.empty() || seen.back() != name)) {
+            seen.push_back(name);
+            heard.push_back(voice.clip);
+            if (name == "Go") goAt = engine().time().realtimePrecise();
+          }
+        }
+        return PositionManager::Instance && PositionManager::Instance->GameGo_Bool;
+      },
+      60.0f);
   ASSERT_TRUE(went);
-  step(5);
-  if (label.object().activeInHierarchy()) seen.push_back(label.text);
-  EXPECT_EQ(seen, (std::vector<std::string>{"3", "2", "1", "GO!"}));
-  EXPECT_TRUE(flyingAtThree) << "the count runs over the start camera's flight";
+  EXPECT_EQ(seen, (std::vector<std::string>{"Three", "Two", "One", "Go"}));
+  EXPECT_EQ(heard, GamePlayLoadingGo::Instance->GameStart321GO_Clips);
+  EXPECT_NEAR(engine().time().realtimePrecise() - goAt, 0.6, 0.03) << "released after GO";
   step(60);
-  EXPECT_FALSE(label.object().activeInHierarchy()) << "GO goes after a second";
-  EXPECT_FALSE(shown("GameStartAnimCam")) << "the flight has ended and shows the riding view";
+  for (Node* picture : holder.node().children()) EXPECT_FALSE(picture->object().activeSelf());
 }
 
 TEST_F(RidingScreen, ThePanelAndItsViewsShowFromGoUntilTheRideEnds) {
@@ -168,8 +176,12 @@ TEST_F(RidingScreen, RRidesTheLevelAgain) {
   step();
   ASSERT_NE(GameManager::Instance.get(), nullptr);
   EXPECT_NE(GameManager::Instance.get(), first) << "a new level scene";
-  EXPECT_TRUE(engine().scenes().persistentScene().rootObjects().size() <= 1u)
-      << "nothing of the old scene survives but the profile store";
+  const std::set<std::string> services = {"PlayerPrefsManager", "RemoteValues",
+                                          "AnalyticsInitialization", "AdsManager"};
+  for (const SceneObject* kept : engine().scenes().persistentScene().rootObjects()) {
+    EXPECT_TRUE(services.contains(kept->name()))
+        << "nothing of the old scene survives but the boot scene's services: " << kept->name();
+  }
   HeadlessRide again(engine());
   ASSERT_TRUE(again.runToGo());
   step();

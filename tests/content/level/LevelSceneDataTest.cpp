@@ -98,8 +98,9 @@ TEST_F(LevelSceneData, TheSceneHoldsTheRunsBehavioursOnTheContent) {
 TEST_F(LevelSceneData, AFinishShowsThePodium) {
   Constants::Current_Level = 1;
   ASSERT_TRUE(loadLevelScene());
-  runFor(6.0f);
-  ASSERT_TRUE(PositionManager::Instance->GameGo_Bool);
+  // The first ride opens with the track's introduction, then counts down.
+  ASSERT_TRUE(driver().runUntil([] { return PositionManager::Instance->GameGo_Bool; }, 60.0f));
+  runFor(1.0f);
   StartFinishScript::GameComplete_Event.invoke();
   StartFinishScript::GameComplete_Event.clear();
   runFor(3.0f);

@@ -8,6 +8,7 @@
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/audio/MixSnapshot.h"
 #include "platform/core/Scene.h"
 #include "support/EngineFixture.h"
@@ -115,6 +116,31 @@ TEST_F(MixSnapshotTest, SpatialSourcesFadeWithDistanceAndPanToTheirSide) {
   far.maxDistance = 5.0f;  // out of earshot
   flat.pause();
   EXPECT_EQ(MixSnapshot::of(engine().scenes()).voices.size(), 1u);
+}
+
+// A paused game holds its sounds where they are and lets through only those that ignore the
+// pause; they go on from the same place afterwards.
+TEST_F(MixSnapshotTest, APausedSceneHoldsItsSoundsButThoseThatIgnoreThePause) {
+  AudioSource& engineSound = sourceAt({0, 0, 0});
+  AudioSource& music = sourceAt({0, 0, 0});
+  music.ignoreListenerPause = true;
+  engineSound.play();
+  music.play();
+  runFor(0.5f);
+  AudioSystem& audio = scene().system<AudioSystem>();
+  audio.setPaused(true);
+  const float heldAt = engineSound.time();
+  runFor(0.5f);
+  const MixSnapshot paused = MixSnapshot::of(engine().scenes());
+  ASSERT_EQ(paused.voices.size(), 1u);
+  EXPECT_EQ(paused.voices[0].clip, music.clip);
+  EXPECT_FLOAT_EQ(engineSound.time(), heldAt);
+  EXPECT_NEAR(music.time(), 1.0f, 0.03f);
+
+  audio.setPaused(false);
+  runFor(0.2f);
+  EXPECT_EQ(MixSnapshot::of(engine().scenes()).voices.size(), 2u);
+  EXPECT_NEAR(engineSound.time(), heldAt + 0.2f, 0.03f);
 }
 
 TEST(AudioDevice, OpensTheDummyDeviceAndTakesSnapshotsFromTheGame) {

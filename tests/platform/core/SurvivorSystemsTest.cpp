@@ -124,5 +124,29 @@ TEST_F(SurvivorSystemsTest, KeptCollidersTouchEachOtherInTheSurvivorsWorld) {
   step();
 }
 
+// Wakes and, like the game's long-lived services, keeps its object for the next scenes.
+class KeepsItself : public Behaviour {
+ public:
+  bool woke = false;
+  void awake() override {
+    woke = true;
+    scenes().dontDestroyOnLoad(object());
+  }
+};
+
+TEST_F(SurvivorSystemsTest, EveryObjectOfABuiltSceneWakesWhenEarlierOnesMoveToTheSurvivors) {
+  std::vector<KeepsItself*> kept;
+  engine().scenes().registerScene("Services", [&kept](Scene& scene) {
+    for (const char* name : {"First", "Second", "Third"}) {
+      kept.push_back(&scene.createObject(name).addComponent<KeepsItself>());
+    }
+  });
+  ASSERT_TRUE(engine().scenes().loadScene("Services"));
+  for (const KeepsItself* k : kept) {
+    EXPECT_TRUE(k->woke) << k->object().name();
+    EXPECT_EQ(&k->scene(), &engine().scenes().persistentScene()) << k->object().name();
+  }
+}
+
 }  // namespace
 }  // namespace dg

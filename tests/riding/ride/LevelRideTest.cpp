@@ -123,7 +123,7 @@ TEST_F(LevelRideTest, TheFourthCountedHurdleHitEndsAKnockoutRide) {
     EXPECT_EQ(bike().hurdlehealth, 1 - hit);
     stepFrames(260);
   }
-  EXPECT_FALSE(GamePlayUI_Controller::instance->GameOver_Panel->activeSelf());
+  EXPECT_FALSE(GamePlayUI_Controller::instance->knockedOut());
   bike().onTriggerEnter(volume);
   EXPECT_EQ(bike().hurdlehealth, -2);
   EXPECT_EQ(ride().run().ended, RideEnd::KnockedOut);

@@ -1,0 +1,9 @@
+#include "services/PluginsInitialization.h"
+
+namespace dg {
+
+void PluginsInitialization::start() {
+  isPluginInitialized = true;
+}
+
+}  // namespace dg
