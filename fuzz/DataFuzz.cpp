@@ -10,9 +10,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "FuzzRun.h"
@@ -22,10 +25,14 @@
 #include "content/data/DataDirectory.h"
 #include "content/data/DataError.h"
 #include "content/data/GameData.h"
+#include "content/data/ServicesData.h"
 #include "launch/HeadlessRide.h"
 #include "levelrun/StartFinishScript.h"
 #include "platform/core/Engine.h"
 #include "platform/core/HeadlessDriver.h"
+#include "platform/core/MainThreadQueue.h"
+#include "platform/services/AnalyticsService.h"
+#include "platform/services/PlatformServices.h"
 #include "platform/store/KeyValueStore.h"
 #include "riding/autopilot/AutopilotRide.h"
 #include "state/Constants.h"
@@ -83,6 +90,34 @@ class Scratch {
   fs::path folder_;
 };
 
+// The game writes the name of every analytics event it logs to the error log as well; this
+// service keeps the names, so the ride's judge tells those lines from real errors.
+class EventNames : public AnalyticsService {
+ public:
+  EventNames(MainThreadQueue& mainThread, std::vector<std::string>& names)
+      : mainThread_(mainThread), names_(names) {}
+  void checkDependencies(std::function<void(DependencyStatus)> done) override {
+    mainThread_.post([done = std::move(done)] { done(DependencyStatus::Available); });
+  }
+  void setCollectionEnabled(bool) override {}
+  void setUiVariant(int) override {}
+  void logEvent(std::string_view name) override { names_.emplace_back(name); }
+
+ private:
+  MainThreadQueue& mainThread_;
+  std::vector<std::string>& names_;
+};
+
+// The error lines that are not the names of analytics events.
+std::vector<std::string> withoutEventNames(const std::vector<std::string>& errors,
+                                           const std::vector<std::string>& events) {
+  std::vector<std::string> kept;
+  for (const std::string& line : errors) {
+    if (std::find(events.begin(), events.end(), line) == events.end()) kept.push_back(line);
+  }
+  return kept;
+}
+
 struct Counts {
   long long refused = 0, ridden = 0;
 };
@@ -93,13 +128,14 @@ std::vector<std::string> ride(const fs::path& folder, const GameData& data,
   setenv("DG_DATA_DIR", folder.c_str(), 1);
   Constants::restoreStartValues();
   RunController::GameComplete_Event.clear();
-  std::vector<std::string> errors;
+  std::vector<std::string> errors, events;
   {
     Engine engine({static_cast<uint32_t>(random()), true});
     engine.log().setSink([&](LogLevel level, std::string_view line) {
       if (level == LogLevel::Error) errors.emplace_back(line);
     });
     engine.setStore(std::make_unique<KeyValueStore>());
+    engine.services().setAnalytics(std::make_unique<EventNames>(engine.mainThread(), events));
     registerGameScenes(engine.scenes());
     engine.scenes().loadScene(std::string(kBootSceneName));
     HeadlessDriver(engine).step(10);
@@ -117,13 +153,14 @@ std::vector<std::string> ride(const fs::path& folder, const GameData& data,
   }
   Constants::restoreStartValues();
   RunController::GameComplete_Event.clear();
-  return errors;
+  return withoutEventNames(errors, events);
 }
 
 void judge(const fs::path& folder, FuzzRun& run, Counts& counts, std::mt19937_64& random) {
   GameData data;
   try {
     data = GameData::load(folder);
+    ServicesData::load(folder);
   } catch (const DataError& e) {
     ++counts.refused;
     if (!std::string(e.file()).starts_with(folder.string()) || e.reason().empty()) {
