@@ -13,8 +13,6 @@ if [ ! -f build-asan/CMakeCache.txt ]; then
     -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DDG_SANITIZE=ON -DDG_BENCHMARKS=OFF
 fi
 cmake --build build-asan -j "$(nproc)"
-export ASAN_OPTIONS="detect_stack_use_after_return=1:strict_string_checks=1"
-export UBSAN_OPTIONS="print_stacktrace=1"
-export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp"
+source scripts/sanitizer-options.sh
 cd build-asan
 ctest --output-on-failure -j "$(nproc)" "$@"

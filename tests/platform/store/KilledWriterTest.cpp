@@ -4,7 +4,7 @@
 // checked, backed up and opened) and then commits batch after batch, so kills land in each of
 // those steps.
 //
-// DG_KILL_ROUNDS sets the number of kills (scripts/kill-test.sh runs a thousand).
+// DG_KILL_ROUNDS sets the number of kills (scripts/soak.sh runs a thousand).
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
