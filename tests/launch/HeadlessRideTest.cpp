@@ -10,6 +10,7 @@
 #include "launch/CommandLine.h"
 #include "launch/HeadlessRide.h"
 #include "support/FreshRideState.h"
+#include "support/TempDir.h"
 
 namespace dg {
 namespace {
@@ -70,6 +71,36 @@ TEST_F(HeadlessRideRun, RepeatedRidesAreRiddenInTurnEachToItsFinish) {
     EXPECT_EQ(rides[k]["level"], 1) << k;
     EXPECT_EQ(rides[k]["ended"], "player-finished") << k << ": " << rides[k].dump();
   }
+}
+
+// A seeded ride depends on its profile and seed alone. A new profile's first ride opens with
+// the first day's introduction, so it is another ride than the ones after it; each of them
+// comes out the same from the same profile.
+TEST_F(HeadlessRideRun, ASeededRideComesOutTheSameFromTheSameProfile) {
+  const auto rideOn = [](const std::filesystem::path& profile) {
+    LaunchOptions options;
+    options.profileDir = profile.string();
+    options.autopilot = true;
+    options.seed = 7;
+    options.ride = RideChoice{2, 1};
+    std::ostringstream out;
+    runHeadlessRide(options, out);
+    return out.str();
+  };
+  const std::string first = rideOn(state.profileDir());
+  ASSERT_NE(first.find("\"ended\""), std::string::npos) << first;
+  const testing::TempDir afterFirst;
+  std::filesystem::copy(
+      state.profileDir(), afterFirst.path(),
+      std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+  std::string firstAgain;
+  {
+    testing::FreshRideState fresh;
+    firstAgain = rideOn(fresh.profileDir());
+  }
+  EXPECT_EQ(firstAgain, first) << "a new profile's first ride";
+  const std::string second = rideOn(state.profileDir());
+  EXPECT_EQ(rideOn(afterFirst.path()), second) << "the ride after the first";
 }
 
 TEST_F(HeadlessRideRun, AModeWithoutALevelSceneIsRefused) {
