@@ -2,7 +2,9 @@
 // A multicast event: handlers are added and removed, and invoking it calls each in the order
 // added. A handler added for an object (add(this, &T::method)) is removed with the same pair
 // and is skipped once that object is destroyed, so a static event can never call into an
-// unloaded scene. Handlers added or removed while the event runs take effect afterwards.
+// unloaded scene. Handlers added or removed while the event runs take effect afterwards. A
+// handler may destroy the event itself (a button whose click loads another scene): the
+// handlers after it are then not called and the event's memory is not touched again.
 
 #include <cstdint>
 #include <cstring>
@@ -19,6 +21,16 @@ template <class... Args>
 class Event {
  public:
   using Handler = std::function<void(Args...)>;
+
+  Event() = default;
+  // A copy has the handlers, and a lifeline of its own.
+  Event(const Event& other) : entries_(other.entries_), nextId_(other.nextId_) {}
+  Event& operator=(const Event& other) {
+    entries_ = other.entries_;
+    nextId_ = other.nextId_;
+    return *this;
+  }
+  ~Event() { self_->alive = false; }
 
   // Returns an id for remove(id).
   uint64_t add(Handler handler) {
@@ -51,10 +63,12 @@ class Event {
   }
 
   void invoke(Args... args) {
+    const std::shared_ptr<Lifeline> self = self_;
     const std::vector<Entry> snapshot = entries_;
     for (const Entry& e : snapshot) {
       if (e.life && !e.life->alive) continue;
       e.handler(args...);
+      if (!self->alive) return;
     }
     std::erase_if(entries_, [](const Entry& e) { return e.life && !e.life->alive; });
   }
@@ -98,6 +112,7 @@ class Event {
 
   std::vector<Entry> entries_;
   uint64_t nextId_ = 1;
+  std::shared_ptr<Lifeline> self_ = std::make_shared<Lifeline>();
 };
 
 }  // namespace dg

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "platform/core/Behaviour.h"
 #include "platform/core/Event.h"
 #include "platform/core/Scene.h"
@@ -67,6 +69,19 @@ TEST_F(EventTest, HandlersOfDestroyedObjectsAreSkipped) {
   step();
   e.invoke();  // would call into freed memory if kept
   EXPECT_TRUE(e.empty());
+}
+
+// A button whose click loads another scene destroys the event it is called from.
+TEST_F(EventTest, AHandlerMayDestroyItsOwnEvent) {
+  auto e = std::make_unique<Event<>>();
+  int calls = 0;
+  e->add([&] {
+    ++calls;
+    e.reset();
+  });
+  e->add([&] { ++calls; });
+  e->invoke();  // read the freed event after the first handler before
+  EXPECT_EQ(calls, 1) << "the handlers after it belong to the destroyed event";
 }
 
 }  // namespace
