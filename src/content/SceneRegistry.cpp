@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/BootScene.h"
+#include "content/freeride/FreeModeScene.h"
 #include "content/level/LevelScene.h"
 #include "platform/core/SceneManager.h"
 
@@ -11,6 +12,7 @@ namespace dg {
 void registerGameScenes(SceneManager& scenes) {
   scenes.registerScene(std::string(kBootSceneName), buildBootScene);
   registerLevelScenes(scenes);
+  registerFreeModeScenes(scenes);
 }
 
 }  // namespace dg

@@ -1,6 +1,9 @@
 #include "launch/CommandLine.h"
 
+#include <algorithm>
 #include <charconv>
+
+#include "state/Constants.h"
 
 namespace dg {
 
@@ -22,6 +25,11 @@ bool parseRide(const std::string& text, RideChoice& ride) {
   return true;
 }
 
+bool hasFreeRide(const LaunchOptions& o) {
+  const auto freeRide = [](const RideChoice& r) { return r.mode == ModeNumber::FreeRide; };
+  return freeRide(*o.ride) || std::any_of(o.laterRides.begin(), o.laterRides.end(), freeRide);
+}
+
 }  // namespace
 
 std::string commandLineHelp() {
@@ -34,8 +42,11 @@ std::string commandLineHelp() {
          "  --ride MODE:LEVEL      ride a level (modes: 1 free ride, 2 race, 3 knockout,\n"
          "                         4 stunt, 5 PVP); in the window, or with --headless one\n"
          "                         JSON line per ride: given again, the rides follow each\n"
-         "                         other in one run, on one profile\n"
-         "  --autopilot            let the autopilot ride the player's bike\n"
+         "                         other in one run, on one profile (a free ride only alone)\n"
+         "  --autopilot            let the autopilot ride the player's bike (in free ride\n"
+         "                         from pickup to pickup)\n"
+         "  --seconds S            with --headless: ride for S seconds of game time (free\n"
+         "                         ride, default 300) or at most S (other modes)\n"
          "  --campaign MODE        ride every level of mode 2, 3 or 4 in order from the\n"
          "                         profile's highest unlocked one with the autopilot,\n"
          "                         headless: next on a win, retry on a loss (three tries),\n"
@@ -109,6 +120,13 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
         return result;
       }
       o.seed = static_cast<uint32_t>(number);
+    } else if (a == "--seconds") {
+      if (!value()) return result;
+      if (!parseInt(v, 1, 86400, number)) {
+        result.error = "--seconds wants a whole number of seconds from 1 to 86400, not '" + v + "'";
+        return result;
+      }
+      o.seconds = static_cast<float>(number);
     } else if (a == "--frames" || a == "--bench-frames") {
       if (!value()) return result;
       if (!parseInt(v, 1, 1000000, number)) {
@@ -125,6 +143,8 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
     result.error = "--ride is given " + std::to_string(o.laterRides.size() + 1) +
                    " times: the window rides one level; with --headless the rides follow each "
                    "other in one run";
+  } else if (!o.laterRides.empty() && hasFreeRide(o)) {
+    result.error = "--ride 1:LEVEL (a free ride) is ridden alone, not among other rides";
   }
   return result;
 }

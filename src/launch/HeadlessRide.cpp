@@ -9,6 +9,7 @@
 
 #include "frontend/SkipBtn.h"
 #include "launch/CommandLine.h"
+#include "launch/HeadlessFreeRide.h"
 #include "launch/HeadlessGame.h"
 #include "levelrun/GameManager.h"
 #include "levelrun/GamePlayUI_Controller.h"
@@ -263,17 +264,17 @@ std::string rideReportJson(const RideReport& report) {
 namespace {
 
 // Rides one level on the engine and prints its line; none when the level scene did not load.
-std::optional<RideEnd> rideAndReport(Engine& engine, const RideChoice& choice, bool autopilot,
-                                     std::ostream& out) {
+std::optional<RideEnd> rideAndReport(Engine& engine, const RideChoice& choice,
+                                     const LaunchOptions& options, std::ostream& out) {
   HeadlessRide ride(engine);
   const ProfileSnapshot before = ProfileSnapshot::of(*PlayerPrefsManager_Script::_Instance);
   if (!ride.load(choice.mode, choice.level)) return std::nullopt;
   AutopilotRide* pilot = nullptr;
-  if (autopilot) {
+  if (options.autopilot) {
     pilot = &AutopilotRide::ride(engine.scenes().activeScene(), RunController::ofSceneOrThrow());
     ride.playerRides = true;
   }
-  RideReport report = ride.run();
+  RideReport report = ride.run(options.seconds.value_or(HeadlessRide::kDefaultTimeLimit));
   if (pilot && pilot->recorder) {
     report.playerRide = RideReport::PlayerRide{pilot->recorder->crashes, pilot->recorder->respawns,
                                                pilot->recorder->maxSpeed};
@@ -286,13 +287,14 @@ std::optional<RideEnd> rideAndReport(Engine& engine, const RideChoice& choice, b
 }  // namespace
 
 int runHeadlessRide(const LaunchOptions& options, std::ostream& out) {
+  if (options.ride->mode == ModeNumber::FreeRide) return runHeadlessFreeRide(options, out);
   const std::unique_ptr<Engine> game = startHeadlessGame(options);
   if (!game) return 1;
   std::vector<RideChoice> rides{*options.ride};
   rides.insert(rides.end(), options.laterRides.begin(), options.laterRides.end());
   int status = 0;
   for (const RideChoice& choice : rides) {
-    const std::optional<RideEnd> end = rideAndReport(*game, choice, options.autopilot, out);
+    const std::optional<RideEnd> end = rideAndReport(*game, choice, options, out);
     if (!end) return 1;
     if (*end == RideEnd::SetUpFailed) status = 1;
   }

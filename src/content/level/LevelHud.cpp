@@ -183,6 +183,7 @@ LevelHud buildLevelHud(Scene& scene, const LevelCameras& cameras, GamePlayLoadin
   hud.ridingPanel = riding.root;
   hud.controls = riding.relay;
   hud.miniMapImage = riding.miniMapFrame;
+  hud.rearViewFrame = riding.rearViewFrame;
   wireStandings(canvas, riding, hud);
   wireResults(ui, canvas, screen, riding, riderNames, hud);
   hud.exitPanel = buildExitPanel(ui, screen);
