@@ -57,6 +57,9 @@ class WindowedRunner {
   void run(const std::function<bool()>& done = {});
   // Runs exactly this many frames, each stepping the engine by frameSeconds.
   void runFrames(int frames, float frameSeconds);
+  // Shows the frame drawn last once it is finished (frames are shown at the start of the
+  // next one, so the game steps while the last is drawn).
+  void presentNow() { presentPending(); }
   // Draws the current state once more (without stepping the game) and returns the picture
   // as RGBA rows from the top down.
   std::vector<uint8_t> capture();
@@ -88,6 +91,9 @@ class WindowedRunner {
   bool closed_ = false;
   bool paused_ = false;
   bool framePending_ = false;  // drawn and submitted, not yet shown
+  // The scene the pending frame shows and the one last shown: the first frame of each scene
+  // on screen is logged with the time since launch.
+  std::string pendingScene_, shownScene_;
   FrameTimes lastFrame_;
 };
 
