@@ -127,10 +127,8 @@ TEST_F(WindowedRace, ARaceShowsTheTrackTheBikeAndTheRidingButtons) {
   ASSERT_EQ(height(), 720);
 
   const Node& bike = *GameManager::Instance->Player_Bikes_OBJ[0].PlayerBike_Transform;
-  // Some 5 degrees above the horizon, ahead and to the right: between the rear-view mirror at
-  // the top centre and the mini-map at the top right, below the top of the picture.
-  const Vec3 ahead = bike.forward() * 1000.0f + bike.right() * 500.0f;
-  const Rgb sky = atWorld(bike.position() + Vec3(ahead.x, 100.0f, ahead.z));
+  const Vec3 ahead = bike.forward() * 1000.0f;
+  const Rgb sky = atWorld(bike.position() + Vec3(ahead.x, 200.0f, ahead.z));
   EXPECT_GT(sky.b, sky.r) << sky << ": the sky is drawn where the camera looks up";
 
   const Rgb road = atWorld(clearRoadAhead(bike));
