@@ -116,6 +116,18 @@ bool backupInto(sqlite3* source, const std::string& target, std::string& error) 
   return rc == SQLITE_OK;
 }
 
+// A rollback journal left by a write cut short (only a profile's creation writes one; after it
+// the profile keeps a write-ahead log) has to be played back before the file can be read. The
+// first read of a writing connection does that, which puts back the last committed state.
+bool playBackJournal(const std::string& path) {
+  sqlite3* db = nullptr;
+  int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+  if (rc == SQLITE_OK)
+    rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_schema", nullptr, nullptr, nullptr);
+  sqlite3_close_v2(db);
+  return rc == SQLITE_OK;
+}
+
 }  // namespace
 
 void SqliteBackend::StatementDeleter::operator()(sqlite3_stmt* statement) const {
@@ -126,7 +138,12 @@ SqliteBackend::OpenResult SqliteBackend::open(const std::string& path, const Opt
   OpenResult result;
   CheckedProfile checked;
   ProfileCheckFailure failure;
-  if (!checkProfileFile(path, options.busyTimeoutMs, checked, failure)) {
+  bool sound = checkProfileFile(path, options.busyTimeoutMs, checked, failure);
+  if (!sound && failure.code == SQLITE_READONLY_ROLLBACK && !options.readOnly &&
+      playBackJournal(path)) {
+    sound = checkProfileFile(path, options.busyTimeoutMs, checked, failure);
+  }
+  if (!sound) {
     const bool unavailable = failure.permissionDenied || saysNothingAboutTheFile(failure.code);
     result.status = unavailable ? OpenStatus::Unavailable : OpenStatus::Damaged;
     result.error = failure.reason;
