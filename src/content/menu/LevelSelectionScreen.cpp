@@ -6,6 +6,7 @@
 #include "content/menu/LevelCardTexts.h"
 #include "content/menu/MenuSprites.h"
 #include "content/menu/MenuWidgets.h"
+#include "content/uikit/MenuMotion.h"
 #include "frontend/CanvasUI_Controller.h"
 #include "frontend/LevelSelectionUI_Controller.h"
 #include "frontend/LevelsPanelHandler.h"
@@ -72,6 +73,13 @@ void fillCard(MenuWidgets& w, Image& card, int number, bool pictured, LevelButto
   Image& icon = w.ui.image(offer.node(), "Video", Place::at({0.5f, 0.5f}, {0, 30}, {120, 120}),
                            MenuSprites::video(), w.theme.accent);
   icon.raycastTarget = false;
+  // The offer's icon blinks white to catch the eye.
+  Image& flash =
+      w.ui.image(offer.node(), "VideoFlash", Place::at({0.5f, 0.5f}, {0, 30}, {120, 120}),
+                 MenuSprites::video(), w.theme.text);
+  flash.raycastTarget = false;
+  flash.object().setActive(false);
+  blink(offer.object(), icon.object(), flash.object());
   w.bottomBand(offer.node(), "WATCH A VIDEO TO UNLOCK");
   offer.object().setActive(false);
   record.ButtonVideoLock = offer.object();

@@ -4,8 +4,9 @@
 
 #include "content/hud/HudSprites.h"
 #include "content/menu/MenuWidgets.h"
-#include "content/menu/WalletLabels.h"
+#include "content/uikit/MenuMotion.h"
 #include "frontend/CanvasUI_Controller.h"
+#include "frontend/TextsAutoAsigner.h"
 #include "frontend/UIManager.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Button.h"
@@ -34,14 +35,14 @@ constexpr const char* kExitPanel = "Exit_Panel";
 void buildWallet(MenuWidgets& w, Node& panel, const Place& place) {
   Image& box = w.ui.panel(panel, "Wallet", place, w.theme.panel);
   box.raycastTarget = false;
-  WalletLabels& wallet = box.object().addComponent<WalletLabels>();
+  slideIn(box.object(), 1, 0);
   const struct {
     const char* caption;
     Color colour;
     float x;  // from the box's left edge
-    Ref<Text>* label;
-  } coins[] = {{"CASH", Color::rgb8(250, 200, 60), 24, &wallet.cash},
-               {"GEMS", Color::rgb8(120, 220, 255), 300, &wallet.gems}};
+    TextsAutoAsigner& (*show)(Text&);
+  } coins[] = {{"CASH", Color::rgb8(250, 200, 60), 24, showCash},
+               {"GEMS", Color::rgb8(120, 220, 255), 300, showGems}};
   for (const auto& coin : coins) {
     // Left-aligned in the box: pinned at its left edge by their own left edges.
     const auto fromLeft = [](float x, Vec2 size) {
@@ -50,8 +51,8 @@ void buildWallet(MenuWidgets& w, Node& panel, const Place& place) {
     Image& mark = w.ui.image(box.node(), coin.caption, fromLeft(coin.x, {44, 44}),
                              HudSprites::disc(), coin.colour);
     mark.raycastTarget = false;
-    *coin.label = w.ui.label(box.node(), "0", fromLeft(coin.x + 58, {200, 60}), 38, w.theme.text,
-                             TextAnchor::MiddleLeft, true);
+    coin.show(w.ui.label(box.node(), "0", fromLeft(coin.x + 58, {200, 60}), 38, w.theme.text,
+                         TextAnchor::MiddleLeft, true));
   }
 }
 
@@ -88,6 +89,7 @@ MainMenuScreen buildMainMenuScreen(MenuWidgets& w, const MenuLayout& layout, UIM
   SceneObject& panel = w.ui.element(root, kMenuPanel, Place::fill());
   Text& title = w.title(panel.node(), "DUNEGRIT", l.title, 132);
   title.color = w.theme.accent;
+  slideIn(title.object(), 0, 1);
   w.text(panel.node(), "MOTOCROSS RACING", l.subtitle, 50).bold = true;
   buildWallet(w, panel.node(), l.wallet);
 
@@ -105,7 +107,10 @@ MainMenuScreen buildMainMenuScreen(MenuWidgets& w, const MenuLayout& layout, UIM
         if (nav) nav->SpecialComandment_Func(kExitPanel);
       });
     }
-    if (i == 0) made.play = b;
+    if (i == 0) {
+      made.play = b;
+      whooshOnClick(b);
+    }
   }
   Button& rate = w.button(panel.node(), "RateUs_Button", "RATE US", l.rateUs, false, 36);
   rate.onClick.add([nav] {

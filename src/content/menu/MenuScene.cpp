@@ -14,6 +14,9 @@
 #include "content/menu/SettingsScreen.h"
 #include "content/menu/Showroom.h"
 #include "content/menu/ShowroomDisplay.h"
+#include "content/uikit/MenuMotion.h"
+#include "content/uikit/SceneSound.h"
+#include "content/uikit/VolumeSliders.h"
 #include "frontend/CanvasUI_Controller.h"
 #include "frontend/MainMenuUI_Controller.h"
 #include "frontend/MenuControls.h"
@@ -24,7 +27,6 @@
 #include "frontend/UIManager.h"
 #include "levelrun/GameManager.h"
 #include "levelrun/LevelManager_Script.h"
-#include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Node.h"
 #include "platform/core/Scene.h"
@@ -39,6 +41,8 @@ namespace dg {
 namespace {
 
 constexpr int kInterfaceVariants = 2;
+constexpr int kCurtainOrder = 50;  // above every menu canvas
+constexpr float kOpeningFadeSeconds = 0.5f;
 
 // The level run of the menu scene: no tracks, only the player bikes on the showroom's stage,
 // the profile's bike among them shown from the first frame, and the race levels' list.
@@ -128,13 +132,6 @@ void buildControls(MenuWidgets& w, SceneObject& root, UIManager& navigator, cons
   root.addComponent<SelectionRing>().Ring = ring.object();
 }
 
-void buildMusicPlayer(Scene& scene) {
-  SceneObject& music = scene.createObject("SoundManager");
-  AudioSource& source = music.addComponent<AudioSource>();
-  source.loop = true;
-  music.addComponent<SoundManager>().MusicSource = source;
-}
-
 }  // namespace
 
 SceneBuild buildMenuScene(Scene& scene, int variant) {
@@ -156,7 +153,13 @@ SceneBuild buildMenuScene(Scene& scene, int variant) {
   showroom.camera->addComponent<MenuCameraFlight>().skipButton = canvases.mainMenu.skip;
   if (layout.mainMenu.shownAtOpen) canvases.mainMenu.canvas->ActivateSelfCanvas();
   buildControls(widgets, root, navigator, canvases);
-  buildMusicPlayer(scene);
+  // The scene opens out of black, over everything else.
+  SceneObject& curtain = widgets.ui.canvas("Opening_Canvas", kCurtainOrder);
+  fadeOutOfBlack(widgets.ui.image(curtain.node(), "Veil", Place::fill(), nullptr, Color::black()),
+                 kOpeningFadeSeconds);
+  SoundManager& sound = buildSoundManager(scene, SoundManager::kMainMenu);
+  const SettingsScreen& settings = canvases.settings;
+  bindVolumeSliders(sound, *settings.music, *settings.effects, *settings.back);
 }
 
 void registerMenuScenes(SceneManager& scenes) {

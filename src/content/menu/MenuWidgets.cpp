@@ -2,6 +2,7 @@
 
 #include "content/hud/HudSprites.h"
 #include "content/menu/MenuSprites.h"
+#include "content/uikit/MenuMotion.h"
 #include "frontend/CanvasUI_Controller.h"
 #include "frontend/UIManager.h"
 #include "platform/core/Scene.h"
@@ -58,6 +59,7 @@ Button& MenuWidgets::button(Node& parent, const std::string& name, const std::st
   style.fontSize = fontSize;
   Button& b = ui.button(parent, text, place, style);
   b.object().setName(name);
+  clickSound(b);
   b.pressedColor = Color(0.8f, 0.8f, 0.8f, 1);
   b.selectedColor = Color(1, 1, 0.82f, 1);
   return b;
@@ -94,6 +96,7 @@ SceneObject& MenuWidgets::selectionRing(Node& card) {
 Image& MenuWidgets::card(Node& parent, const std::string& name, const Place& place) {
   Image& c = ui.panel(parent, name, place, theme.card);
   Button& b = c.object().addComponent<Button>();
+  clickSound(b);
   b.pressedColor = Color(0.8f, 0.8f, 0.8f, 1);
   b.selectedColor = Color(1, 1, 0.82f, 1);
   b.disabledColor = Color(0.7f, 0.7f, 0.7f, 1);

@@ -4,7 +4,8 @@
 // (once it is finished: the game steps while it is drawn), draws this one, then waits as the
 // game's target frame rate asks. It carries out the application's settings: quit, screen
 // sleep (never-sleep turns the screen saver off), resolution and full screen (F11 or
-// Alt+Return toggles it), and reports the real drawing size back. Losing focus pauses the
+// Alt+Return toggles it), the lower drawing resolution of the 3D view a slow device asks
+// for, and reports the real drawing size back. Losing focus pauses the
 // game (the engine tells its behaviours) and its sound until focus returns.
 //
 // Screenshots run a fixed number of frames at a fixed frame time, never pause, and read
@@ -79,6 +80,8 @@ class WindowedRunner {
   void reportSize();
   void setPaused(bool paused);
   void frame(float seconds);
+  // Draws the scenes at the window's size, the 3D view at the application's drawing size.
+  void drawFrame(int width, int height);
   void presentPending();
 
   Engine& engine_;

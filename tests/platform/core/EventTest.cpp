@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <memory>
+#include <new>
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Event.h"
@@ -71,17 +71,46 @@ TEST_F(EventTest, HandlersOfDestroyedObjectsAreSkipped) {
   EXPECT_TRUE(e.empty());
 }
 
-// A button whose click loads another scene destroys the event it is called from.
-TEST_F(EventTest, AHandlerMayDestroyItsOwnEvent) {
-  auto e = std::make_unique<Event<>>();
+// Room for an event that one of its handlers ends. Another event is made in its place at
+// once, as the next object made there might be, holding the handler of a destroyed object:
+// only a sweep by the ended event, reaching into memory no longer its own, would remove it.
+struct ReusedEventRoom {
+  alignas(Event<>) unsigned char bytes[sizeof(Event<>)];
+  Event<>* event = new (bytes) Event<>();
+  Event<>* successor = nullptr;
+  void end(Listener& destroyed) {
+    if (successor) return;
+    event->~Event();
+    successor = new (bytes) Event<>();
+    successor->add(&destroyed, &Listener::Hear);
+  }
+  ~ReusedEventRoom() { (successor ? successor : event)->~Event(); }
+};
+
+// A button's click may unload the scene holding the button, and with it the event.
+TEST_F(EventTest, AHandlerMayEndTheEventEvenInsideAnotherInvocation) {
+  Listener& gone = scene().createObject("Gone").addComponent<Listener>();
+  gone.object().destroy();
+  step();
   int calls = 0;
-  e->add([&] {
+  ReusedEventRoom first;
+  first.event->add([&] {
     ++calls;
-    e.reset();
+    first.end(gone);
   });
-  e->add([&] { ++calls; });
-  e->invoke();  // read the freed event after the first handler before
-  EXPECT_EQ(calls, 1) << "the handlers after it belong to the destroyed event";
+  first.event->add([&] { ++calls; });  // due already: still called
+  first.event->invoke();
+  EXPECT_EQ(calls, 2);
+  EXPECT_EQ(first.successor->size(), 1u);
+
+  ReusedEventRoom nested;
+  Event<>& inner = *nested.event;
+  nested.event->add([&] {
+    if (calls++ == 2) inner.invoke();
+  });
+  nested.event->add([&] { nested.end(gone); });
+  nested.event->invoke();
+  EXPECT_EQ(nested.successor->size(), 1u);
 }
 
 }  // namespace
