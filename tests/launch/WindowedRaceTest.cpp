@@ -63,8 +63,15 @@ class WindowedRace : public ::testing::Test {
     std::string error;
     EXPECT_TRUE(PngFile::write(keepAs, width(), height(), picture, error)) << error;
   }
-  // Pixel (x, y) with y measured from the bottom, as the engine measures.
+  // Pixel (x, y) with y measured from the bottom, as the engine measures; a point outside the
+  // picture fails the test (and reads black).
   Rgb at(float x, float y) {
+    if (!(x >= 0.0f && y >= 0.0f && x < static_cast<float>(width()) &&
+          y < static_cast<float>(height()))) {
+      ADD_FAILURE() << "(" << x << ", " << y << ") lies outside the " << width() << " x "
+                    << height() << " picture";
+      return {0, 0, 0};
+    }
     const size_t i =
         (static_cast<size_t>(height() - 1 - static_cast<int>(y)) * static_cast<size_t>(width()) +
          static_cast<size_t>(x)) *
