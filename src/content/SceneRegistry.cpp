@@ -4,6 +4,7 @@
 
 #include "content/BootScene.h"
 #include "content/level/LevelScene.h"
+#include "content/pvp/PvpScene.h"
 #include "platform/core/SceneManager.h"
 
 namespace dg {
@@ -11,6 +12,7 @@ namespace dg {
 void registerGameScenes(SceneManager& scenes) {
   scenes.registerScene(std::string(kBootSceneName), buildBootScene);
   registerLevelScenes(scenes);
+  registerPvpScenes(scenes);
 }
 
 }  // namespace dg

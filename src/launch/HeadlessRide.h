@@ -1,11 +1,13 @@
 #pragma once
 // `dunegrit --headless --ride MODE:LEVEL`: loads the level scene for a race (2), knockout (3)
-// or stunt (4) level and runs it to its end with a fixed frame step, then prints one JSON
+// or stunt (4) level, or the PVP race scene for a PVP level (5; against the opponent of
+// Constants::OpponentIndex), and runs it to its end with a fixed frame step, then prints one JSON
 // line: mode, level, the computer riders' laps and finishing order, the player's place and
 // time (once the scene has a player's bike), how the ride ended (RideEnd) and, for a ride
 // that ended with a result (finished or knocked out), the result once the results screen is
 // done with it: whether it was won, its stars, and what the profile gained (cash, gems,
-// levels, anything unlocked). HeadlessRide is the reusable part: tests, the race bench and
+// levels, anything unlocked); a PVP race adds who won against which opponent and the level the
+// next race rides. HeadlessRide is the reusable part: tests, the race bench and
 // the campaign drive it on an engine of their own. Headless time is simulated: the results'
 // real-time waits cost frames, never wall-clock waiting.
 
@@ -20,6 +22,7 @@
 
 namespace dg {
 
+class AIBIKES_CLASS;
 class Engine;
 struct LaunchOptions;
 
@@ -66,6 +69,8 @@ struct RideReport {
     ProfileGains gains;
   };
   std::optional<Result> result;
+  // A PVP race: the level the next race rides (from 1), once the race has chosen it.
+  std::optional<int> nextPvpLevel;
 };
 
 class HeadlessRide {
@@ -106,6 +111,9 @@ class HeadlessRide {
   bool raceStarted() const;
   void noteFinishers(RideReport& report, float raceTime) const;
   bool allRidersDone(const RideReport& report) const;
+  std::vector<const AIBIKES_CLASS*> computerRiders() const;
+  void runPvpResults(RideReport& report, const ProfileSnapshot& before);
+  int currentLevel() const;
   void fillReport(RideReport& report) const;
 
   Engine& engine_;
