@@ -4,6 +4,7 @@
 
 #include "content/BootScene.h"
 #include "content/level/LevelScene.h"
+#include "content/pvp/PvpLobbyScene.h"
 #include "content/pvp/PvpScene.h"
 #include "platform/core/SceneManager.h"
 
@@ -13,6 +14,7 @@ void registerGameScenes(SceneManager& scenes) {
   scenes.registerScene(std::string(kBootSceneName), buildBootScene);
   registerLevelScenes(scenes);
   registerPvpScenes(scenes);
+  registerPvpLobbyScenes(scenes);
 }
 
 }  // namespace dg

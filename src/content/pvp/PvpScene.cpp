@@ -45,6 +45,7 @@ constexpr float kFlyOverSeconds =
 // finish's half speed).
 constexpr float kDelayForFinalScreen = 1.5f;
 constexpr float kDelayForContinueBtn = 1.0f;
+constexpr int kViewBeforeChase = 2;
 
 // The track's behaviours for a PVP race: its lap gate is the PVP finish.
 void fitTrack(const BuiltTrack& track, PositionManager& standings) {
@@ -161,6 +162,8 @@ AIMultiplayerHandler& buildRace(Scene& scene, const GameData& data, const LevelC
   race.LevelManager = levels;
   const LevelCameras cameras = buildLevelCameras(scene, controller.node());
   race.Camera_SwitcherScript = cameras.rig;
+  // The rig's first change of view, on its first frame, leads from here to the chase view.
+  cameras.rig->currentCameraIndex = kViewBeforeChase;
   race.BackCamera = cameras.rearView;
   race.Skyboxes = content.skyboxes;
   PositionManager& standings = buildPvpHud(scene, cameras, race);
