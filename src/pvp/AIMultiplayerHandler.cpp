@@ -409,6 +409,8 @@ Routine AIMultiplayerHandler::FinalScreenRoutine() {
   profile.SetCurrentPVPLevel();
   Constants::CurrentMultiplayerLevel = profile.GetCurrentPVPLevel();
   co_await waitSeconds(DelayForFinalScreen);
+  // The result screen takes the riding panel's place.
+  setActive(GamePlayUI, false);
   setActive(FinalScreen, true);
   StopGame();
   co_await waitSeconds(DelayForContinueBtn);

@@ -95,6 +95,8 @@ void buildCards(UiBuilder& ui, Node& canvas, PVPModeLoading& lobby, SceneObject&
   lobby.OpponentFlagImage = rival.flag;
   lobby.OpponentName = rival.name;
   rival.name->text = "?";
+  rival.avatar->sprite = PvpPortraits::unknownAvatar();
+  rival.flag->sprite = PvpPortraits::unknownFlag();
   ui.label(canvas, "VS", Place::centred({200, 120}, {0, 90}), 96, Color::white(),
            TextAnchor::MiddleCenter, true);
 
@@ -159,10 +161,10 @@ SceneObject& buildProfileEditor(UiBuilder& ui, Node& canvas) {
   editor.PlayerAvatars = PvpPortraits::avatars();
   editor.PlayerFlagsSprites = PvpPortraits::flags();
   editor.PlayerAvatarImage = &ui.image(face, "Avatar", Place::centred({220, 220}, {-260, 110}), nullptr);
-  editor.PlayerFlagImage = &ui.image(face, "Flag", Place::centred({150, 100}, {-60, 170}), nullptr);
-  bind(ui.button(face, "<", Place::centred({90, 90}, {-450, 110})), editor,
+  editor.PlayerFlagImage = &ui.image(face, "Flag", Place::centred({150, 100}, {260, 10}), nullptr);
+  bind(ui.button(face, "<", Place::centred({90, 90}, {-430, 110})), editor,
        &PlayerProfile::PreviousAvatar);
-  bind(ui.button(face, ">", Place::centred({90, 90}, {-70, 40})), editor, &PlayerProfile::NextAvatar);
+  bind(ui.button(face, ">", Place::centred({90, 90}, {-90, 110})), editor, &PlayerProfile::NextAvatar);
   ui.label(face, "NAME", Place::centred({300, 40}, {260, 200}), 30, kCaption);
   editor.PlayerNameHolder =
       &ui.inputField(face, "PlayerName", Place::centred({440, 90}, {260, 130}), "Your name", kNameLimit);

@@ -141,4 +141,23 @@ SpritePtr PvpPortraits::trophy() {
   return s;
 }
 
+// A question mark: a hook (part of a ring) over a dot.
+SpritePtr PvpPortraits::unknownAvatar() {
+  static const SpritePtr s = paint("UnknownAvatar", kAvatarSide, kAvatarSide, [](float x, float y) {
+    const float r = kAvatarSide * 0.5f - 1.0f;
+    Color c = over(Color(0, 0, 0, 0), Color(0.3f, 0.33f, 0.38f, 1), cover(std::hypot(x, y) - r));
+    const float ring = std::abs(std::hypot(x, y - 12.0f) - 14.0f) - 4.0f;
+    const bool hookPart = !(x < 0.0f && y < 12.0f);
+    const bool stem = std::abs(x) < 4.0f && y > -14.0f && y <= 0.0f;
+    if ((ring < 0.0f && hookPart) || stem) c = Color(0.9f, 0.9f, 0.92f, 1);
+    return over(c, Color(0.9f, 0.9f, 0.92f, 1), cover(std::hypot(x, y + 24.0f) - 5.0f));
+  });
+  return s;
+}
+
+SpritePtr PvpPortraits::unknownFlag() {
+  static const SpritePtr s = card("UnknownFlag", Color(0.4f, 0.43f, 0.48f, 1), Color(0.3f, 0.33f, 0.38f, 1));
+  return s;
+}
+
 }  // namespace dg

@@ -2,9 +2,10 @@
 // The pictures of the PVP screens, drawn in code once (on first use) and shared:
 //   avatars   one per opponent name, the player choosing among the same ones: a rider's
 //             helmet with its visor on a coloured disc
-//   flags     eight striped flags of our own
+//   flags     eight striped flags
 //   winner, loser   the backgrounds of the result screen's two cards (gold and slate)
 //   trophy    a gold cup beside the winner
+//   unknownAvatar, unknownFlag   the opponent's card before the search: grey, with a "?"
 
 #include <vector>
 
@@ -18,6 +19,8 @@ struct PvpPortraits {
   static SpritePtr winner();
   static SpritePtr loser();
   static SpritePtr trophy();
+  static SpritePtr unknownAvatar();
+  static SpritePtr unknownFlag();
 };
 
 }  // namespace dg
