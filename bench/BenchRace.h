@@ -1,7 +1,8 @@
 #pragma once
-// One race of the game's level scene for the race benchmarks: a fresh engine started on the
-// boot scene and the game data of this checkout, a race level loaded and, when the player
-// rides, the autopilot on the player's bike; then run to GO. Benchmarks time only run().
+// One race of the game for the race benchmarks: a fresh engine started on the boot scene and
+// the game data of this checkout, a level of a mode (race 2 by default, PVP 5) loaded and,
+// when the player rides, the autopilot on the player's bike; then run to GO. Benchmarks time
+// only run().
 
 #include <filesystem>
 #include <memory>
@@ -23,7 +24,7 @@ namespace dg::bench {
 class BenchRace {
  public:
   // Empty when the race stands at GO; otherwise what went wrong.
-  std::string start(int level, bool playerRides) {
+  std::string start(int level, bool playerRides, int mode = ModeNumber::Race) {
     DataDirectory::setBuiltInDefault(std::filesystem::path(__FILE__).parent_path() / "../data");
     Constants::restoreStartValues();
     engine_ = std::make_unique<Engine>(EngineConfig{1, true});
@@ -32,7 +33,7 @@ class BenchRace {
     HeadlessDriver(*engine_).step(2);
     ride_ = std::make_unique<HeadlessRide>(*engine_);
     ride_->playerRides = playerRides;
-    if (!ride_->load(2, level)) return "the race level did not load";
+    if (!ride_->load(mode, level)) return "the race level did not load";
     if (playerRides)
       AutopilotRide::ride(engine_->scenes().activeScene(), RunController::ofSceneOrThrow());
     if (!ride_->runToGo()) return "the race did not start";

@@ -4,6 +4,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <ostream>
+#include <span>
 
 #include "frontend/SkipBtn.h"
 #include "launch/CommandLine.h"
@@ -86,7 +87,8 @@ void HeadlessRide::attach(int mode) {
 }
 
 int HeadlessRide::currentLevel() const {
-  return mode_ == ModeNumber::PVP ? Constants::CurrentMultiplayerLevel + 1 : Constants::Current_Level;
+  return mode_ == ModeNumber::PVP ? Constants::CurrentMultiplayerLevel + 1
+                                  : Constants::Current_Level;
 }
 
 void HeadlessRide::step() {
@@ -159,25 +161,26 @@ bool HeadlessRide::raceStarted() const {
 }
 
 // The computer riders of the ride: the level run's first AiCount, or the PVP opponent.
-std::vector<const AIBIKES_CLASS*> HeadlessRide::computerRiders() const {
-  std::vector<const AIBIKES_CLASS*> riders;
+std::span<const AIBIKES_CLASS> HeadlessRide::computerRiders() const {
   if (const GameManager* manager = GameManager::Instance.get(); manager && manager->LevelManager) {
-    const int count = std::min<int>(manager->LevelManager->CurrentLevel_OBJ.AiCount,
-                                    static_cast<int>(manager->Ai_Bikes_OBJ.size()));
-    for (int k = 0; k < count; ++k) riders.push_back(&manager->Ai_Bikes_OBJ[static_cast<size_t>(k)]);
-  } else if (AIMultiplayerHandler* race = AIMultiplayerHandler::Instance.get()) {
+    const size_t count = std::min<size_t>(
+        static_cast<size_t>(std::max(manager->LevelManager->CurrentLevel_OBJ.AiCount, 0)),
+        manager->Ai_Bikes_OBJ.size());
+    return std::span(manager->Ai_Bikes_OBJ).first(count);
+  }
+  if (const AIMultiplayerHandler* race = AIMultiplayerHandler::Instance.get()) {
     const int index = Constants::OpponentIndex;
     if (index >= 0 && index < static_cast<int>(race->Ai_Bikes_OBJ.size()))
-      riders.push_back(&race->opponent());
+      return std::span(race->Ai_Bikes_OBJ).subspan(static_cast<size_t>(index), 1);
   }
-  return riders;
+  return {};
 }
 
 void HeadlessRide::noteFinishers(RideReport& report, float raceTime) const {
-  const std::vector<const AIBIKES_CLASS*> records = computerRiders();
+  const std::span<const AIBIKES_CLASS> records = computerRiders();
   report.riders.resize(records.size());
   for (size_t k = 0; k < records.size(); ++k) {
-    const AIBIKES_CLASS& record = *records[k];
+    const AIBIKES_CLASS& record = records[k];
     RideReport::Rider& rider = report.riders[k];
     rider.name = record.AIBike_Name;
     const AIMovementScript* driver = record.AIMovementScript_REF.get();
@@ -290,7 +293,8 @@ std::string rideReportJson(const RideReport& report) {
     nlohmann::json pvp = {{"opponent", report.riders.front().name}};
     pvp["winner"] = finished ? nlohmann::json(*report.playerPlace == 1 ? "player" : "opponent")
                              : nlohmann::json();
-    pvp["nextLevel"] = report.nextPvpLevel ? nlohmann::json(*report.nextPvpLevel) : nlohmann::json();
+    pvp["nextLevel"] =
+        report.nextPvpLevel ? nlohmann::json(*report.nextPvpLevel) : nlohmann::json();
     full["pvp"] = pvp;
   }
   if (report.playerRide) {

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <iosfwd>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -111,7 +112,7 @@ class HeadlessRide {
   bool raceStarted() const;
   void noteFinishers(RideReport& report, float raceTime) const;
   bool allRidersDone(const RideReport& report) const;
-  std::vector<const AIBIKES_CLASS*> computerRiders() const;
+  std::span<const AIBIKES_CLASS> computerRiders() const;
   void runPvpResults(RideReport& report, const ProfileSnapshot& before);
   int currentLevel() const;
   void fillReport(RideReport& report) const;

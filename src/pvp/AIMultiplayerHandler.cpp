@@ -83,7 +83,8 @@ void releaseControls(BikeControl& bike) {
 
 void AIMultiplayerHandler::awake() {
   Instance = this;
-  onMessage("DeactivateBikesForGameEnd_Func", &AIMultiplayerHandler::DeactivateBikesForGameEnd_Func);
+  onMessage("DeactivateBikesForGameEnd_Func",
+            &AIMultiplayerHandler::DeactivateBikesForGameEnd_Func);
   application().setTargetFrameRate(kRidingFrameRate);
 }
 

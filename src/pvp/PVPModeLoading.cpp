@@ -72,7 +72,8 @@ void PVPModeLoading::SetOpponent() {
   }
   const int a = drawAllButLast(random(), Constants::OpponentsName.size());
   setSprite(OpponentAvatarImage, sceneDataAt(AvatarSprites, a, "AvatarSprites"));
-  if (OpponentName) OpponentName->text = std::string(Constants::OpponentsName[static_cast<size_t>(a)]);
+  if (OpponentName)
+    OpponentName->text = std::string(Constants::OpponentsName[static_cast<size_t>(a)]);
   const int b = drawAllButLast(random(), FlagsSprites.size());
   setSprite(OpponentFlagImage, sceneDataAt(FlagsSprites, b, "FlagsSprites"));
   ++Counter;

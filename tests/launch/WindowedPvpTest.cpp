@@ -119,7 +119,8 @@ TEST_F(WindowedPvp, TheRaceEndsOnTheTwoRacerResultScreen) {
 }
 
 TEST_F(WindowedPvp, TheLobbyShowsBothCardsAndSettlesOnAnOpponent) {
-  ASSERT_TRUE(game->engine().scenes().loadScene(Constants::sceneName(Constants::PVPModeLoadingScene)));
+  ASSERT_TRUE(
+      game->engine().scenes().loadScene(Constants::sceneName(Constants::PVPModeLoadingScene)));
   game->runner().runFrames(3, WindowedGame::kFixedFrameSeconds);
   capture("pvp_lobby_screenshot.png");
   const Rgb backdrop = at(4, 4);

@@ -89,7 +89,8 @@ TEST_F(PvpLobby, TheSearchSettlesOnAnOpponentDrawnFromTheListsButTheirLast) {
     EXPECT_GE(flag, 0);
     EXPECT_LT(flag, static_cast<int>(lobby().FlagsSprites.size()) - 1);
     EXPECT_EQ(lobby().OpponentName->text, Constants::OpponentsName[static_cast<size_t>(name)]);
-    EXPECT_EQ(lobby().OpponentAvatarImage->sprite, lobby().AvatarSprites[static_cast<size_t>(name)]);
+    EXPECT_EQ(lobby().OpponentAvatarImage->sprite,
+              lobby().AvatarSprites[static_cast<size_t>(name)]);
     EXPECT_EQ(lobby().OpponentFlagImage->sprite, lobby().FlagsSprites[static_cast<size_t>(flag)]);
     names.insert(name);
     flags.insert(flag);
@@ -115,7 +116,8 @@ TEST_F(PvpLobby, TheFirstVisitResumesTheStoredLevel) {
   EXPECT_EQ(Constants::CurrentMultiplayerLevel, 6);
   EXPECT_EQ(lobby().LevelEntries.size(), 10u);
   EXPECT_NE(lobby().LevelEntries[6]->color, lobby().LevelEntries[5]->color) << "marked";
-  EXPECT_EQ(lobby().CashText->text, std::to_string(PlayerPrefsManager_Script::_Instance->GetPlayerCash_Func()));
+  EXPECT_EQ(lobby().CashText->text,
+            std::to_string(PlayerPrefsManager_Script::_Instance->GetPlayerCash_Func()));
 
   Constants::HasPlayedLevel = true;
   Constants::CurrentMultiplayerLevel = 2;

@@ -72,7 +72,8 @@ BikePosManager& PvpRaceFixture::tracker() {
 }
 
 BikeControl& PvpRaceFixture::bike() {
-  return *race().Player_Bikes_OBJ[static_cast<size_t>(race().Player_Bike_Index)]
+  return *race()
+              .Player_Bikes_OBJ[static_cast<size_t>(race().Player_Bike_Index)]
               .BikeControllerScript_REF;
 }
 

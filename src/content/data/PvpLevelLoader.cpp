@@ -42,8 +42,7 @@ PvpLevel readLevel(const DataNode& node, int number, const std::vector<int>& tra
 
 }  // namespace
 
-PvpLevels PvpLevelLoader::load(const std::filesystem::path& folder,
-                               const std::string& relativePath,
+PvpLevels PvpLevelLoader::load(const std::filesystem::path& folder, const std::string& relativePath,
                                const std::vector<int>& trackSlots) {
   return read(DataNode::load(folder, relativePath), trackSlots);
 }

@@ -39,7 +39,8 @@ void bind(Button& button, AIMultiplayerHandler& race, void (AIMultiplayerHandler
   });
 }
 
-Image& messagePanel(UiBuilder& ui, Node& screen, const std::string& name, const std::string& title) {
+Image& messagePanel(UiBuilder& ui, Node& screen, const std::string& name,
+                    const std::string& title) {
   Image& panel = ui.panel(screen, name, Place::centred({900, 520}), kPanelColour);
   ui.label(panel.node(), title, Place::at({0.5f, 1}, {0, -40}, {860, 100}), 72, Color::white(),
            TextAnchor::MiddleCenter, true);
@@ -91,8 +92,8 @@ RacerCard buildCard(UiBuilder& ui, Node& parent, const std::string& name, float 
                          UiBuilder::roundedSprite(), kGlow);
   glow.raycastTarget = false;
   card.glow = glow.object();
-  Image& back = ui.image(parent, name + "BG", Place::centred(kCardSize, {x, 0}),
-                         PvpPortraits::loser());
+  Image& back =
+      ui.image(parent, name + "BG", Place::centred(kCardSize, {x, 0}), PvpPortraits::loser());
   card.background = back;
   Node& face = back.node();
   card.rank = &ui.label(face, "", Place::at({0.5f, 1}, {0, -30}, {480, 80}), 64, Color::white(),

@@ -23,7 +23,6 @@ class Scene;
 struct LevelCameras;
 
 // Returns the standings.
-PositionManager& buildPvpHud(Scene& scene, const LevelCameras& cameras,
-                             AIMultiplayerHandler& race);
+PositionManager& buildPvpHud(Scene& scene, const LevelCameras& cameras, AIMultiplayerHandler& race);
 
 }  // namespace dg

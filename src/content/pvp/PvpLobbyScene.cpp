@@ -160,14 +160,16 @@ SceneObject& buildProfileEditor(UiBuilder& ui, Node& canvas) {
            TextAnchor::MiddleCenter, true);
   editor.PlayerAvatars = PvpPortraits::avatars();
   editor.PlayerFlagsSprites = PvpPortraits::flags();
-  editor.PlayerAvatarImage = &ui.image(face, "Avatar", Place::centred({220, 220}, {-260, 110}), nullptr);
+  editor.PlayerAvatarImage =
+      &ui.image(face, "Avatar", Place::centred({220, 220}, {-260, 110}), nullptr);
   editor.PlayerFlagImage = &ui.image(face, "Flag", Place::centred({150, 100}, {260, 10}), nullptr);
   bind(ui.button(face, "<", Place::centred({90, 90}, {-430, 110})), editor,
        &PlayerProfile::PreviousAvatar);
-  bind(ui.button(face, ">", Place::centred({90, 90}, {-90, 110})), editor, &PlayerProfile::NextAvatar);
+  bind(ui.button(face, ">", Place::centred({90, 90}, {-90, 110})), editor,
+       &PlayerProfile::NextAvatar);
   ui.label(face, "NAME", Place::centred({300, 40}, {260, 200}), 30, kCaption);
-  editor.PlayerNameHolder =
-      &ui.inputField(face, "PlayerName", Place::centred({440, 90}, {260, 130}), "Your name", kNameLimit);
+  editor.PlayerNameHolder = &ui.inputField(
+      face, "PlayerName", Place::centred({440, 90}, {260, 130}), "Your name", kNameLimit);
   buildFlagRow(ui, face, editor);
   Button& save = ui.button(face, "SAVE", Place::at({0.5f, 0}, {0, 40}, {300, 96}));
   save.object().setName("SaveProfileButton");

@@ -36,7 +36,8 @@ SpritePtr paint(const std::string& name, int w, int h,
   texture->wrap = TextureWrap::Clamp;
   texture->filter = TextureFilter::Bilinear;
   for (int y = 0; y < h; ++y) {
-    for (int x = 0; x < w; ++x) texture->setPixel(x, y, at(x + 0.5f - w * 0.5f, y + 0.5f - h * 0.5f));
+    for (int x = 0; x < w; ++x)
+      texture->setPixel(x, y, at(x + 0.5f - w * 0.5f, y + 0.5f - h * 0.5f));
   }
   auto sprite = std::make_shared<Sprite>();
   sprite->name = name;
@@ -74,20 +75,23 @@ SpritePtr flag(int index, const FlagDesign& d) {
 }
 
 SpritePtr card(const std::string& name, Color top, Color bottom) {
-  return paint(name, kCardSide, kCardSide, [=](float, float y) {
-    return lerp(bottom, top, y / kCardSide + 0.5f);
-  });
+  return paint(name, kCardSide, kCardSide,
+               [=](float, float y) { return lerp(bottom, top, y / kCardSide + 0.5f); });
 }
 
 }  // namespace
 
 const std::vector<SpritePtr>& PvpPortraits::avatars() {
   static const std::vector<SpritePtr> all = [] {
-    const Color backdrops[] = {{0.2f, 0.45f, 0.85f, 1}, {0.85f, 0.3f, 0.2f, 1},
-                               {0.25f, 0.65f, 0.3f, 1}, {0.6f, 0.3f, 0.75f, 1},
+    const Color backdrops[] = {{0.2f, 0.45f, 0.85f, 1},
+                               {0.85f, 0.3f, 0.2f, 1},
+                               {0.25f, 0.65f, 0.3f, 1},
+                               {0.6f, 0.3f, 0.75f, 1},
                                {0.9f, 0.6f, 0.15f, 1}};
-    const Color shells[] = {{0.95f, 0.95f, 0.95f, 1}, {0.15f, 0.15f, 0.18f, 1},
-                            {0.98f, 0.85f, 0.2f, 1}, {0.9f, 0.9f, 0.95f, 1},
+    const Color shells[] = {{0.95f, 0.95f, 0.95f, 1},
+                            {0.15f, 0.15f, 0.18f, 1},
+                            {0.98f, 0.85f, 0.2f, 1},
+                            {0.9f, 0.9f, 0.95f, 1},
                             {0.2f, 0.25f, 0.6f, 1}};
     static_assert(std::size(backdrops) == Constants::OpponentsName.size());
     std::vector<SpritePtr> out;
@@ -103,12 +107,13 @@ const std::vector<SpritePtr>& PvpPortraits::flags() {
     const Color red(0.8f, 0.15f, 0.15f, 1), white(0.96f, 0.96f, 0.96f, 1),
         blue(0.15f, 0.3f, 0.75f, 1), green(0.1f, 0.55f, 0.25f, 1), gold(0.98f, 0.78f, 0.15f, 1),
         black(0.1f, 0.1f, 0.1f, 1), orange(0.95f, 0.5f, 0.1f, 1), sky(0.45f, 0.7f, 0.95f, 1);
-    const FlagDesign designs[] = {{red, white, blue, false},   {green, white, orange, true},
-                                  {black, red, gold, false},   {blue, gold, blue, true},
-                                  {sky, white, sky, false},    {green, gold, red, true},
-                                  {white, red, white, false},  {orange, black, orange, true}};
+    const FlagDesign designs[] = {{red, white, blue, false},  {green, white, orange, true},
+                                  {black, red, gold, false},  {blue, gold, blue, true},
+                                  {sky, white, sky, false},   {green, gold, red, true},
+                                  {white, red, white, false}, {orange, black, orange, true}};
     std::vector<SpritePtr> out;
-    for (size_t i = 0; i < std::size(designs); ++i) out.push_back(flag(static_cast<int>(i), designs[i]));
+    for (size_t i = 0; i < std::size(designs); ++i)
+      out.push_back(flag(static_cast<int>(i), designs[i]));
     return out;
   }();
   return all;
@@ -156,7 +161,8 @@ SpritePtr PvpPortraits::unknownAvatar() {
 }
 
 SpritePtr PvpPortraits::unknownFlag() {
-  static const SpritePtr s = card("UnknownFlag", Color(0.4f, 0.43f, 0.48f, 1), Color(0.3f, 0.33f, 0.38f, 1));
+  static const SpritePtr s =
+      card("UnknownFlag", Color(0.4f, 0.43f, 0.48f, 1), Color(0.3f, 0.33f, 0.38f, 1));
   return s;
 }
 

@@ -38,9 +38,9 @@ constexpr float kFlyOverBeforeCount = 0.6f;
 constexpr float kStepFadeIn = 0.15f;
 constexpr float kStepShown = 0.85f;
 // The start camera glides until the riding view takes over, 0.6 s after GO.
-constexpr float kFlyOverSeconds =
-    kFlyOverBeforeCount + AIMultiplayerHandler::kGoStep * (kStepFadeIn + kStepShown) + kStepFadeIn +
-    0.6f;
+constexpr float kFlyOverSeconds = kFlyOverBeforeCount +
+                                  AIMultiplayerHandler::kGoStep * (kStepFadeIn + kStepShown) +
+                                  kStepFadeIn + 0.6f;
 // From the finish to the result screen, and on to its continue button (game seconds, at the
 // finish's half speed).
 constexpr float kDelayForFinalScreen = 1.5f;
