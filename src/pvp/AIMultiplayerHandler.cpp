@@ -27,11 +27,13 @@
 #include "riding/BikeCamera.h"
 #include "riding/BikeControl.h"
 #include "riding/BikePosManager.h"
+#include "riding/PlayerBikeRecords.h"
 #include "riding/RidingControls.h"
 #include "riding/SimpleMover.h"
 #include "riding/camSwitcher.h"
 #include "services/AnalyticsInitialization.h"
 #include "state/Constants.h"
+#include "state/PlayerCard.h"
 #include "state/PlayerPrefsManager_Script.h"
 #include "state/SceneDataAccess.h"
 #include "state/SceneRoute.h"
@@ -91,7 +93,7 @@ void AIMultiplayerHandler::awake() {
 void AIMultiplayerHandler::start() {
   // Publishing this controller emptied the other run controllers' slots.
   UIManager::Instance = nullptr;
-  fillBikeRecords();
+  fillPlayerBikeRecords(*PlayerBike_Parent, Player_Bikes_OBJ);
   Constants::HasPlayedLevel = true;
   application().setSleepTimeout(Application::kNeverSleep);
   Constants::IgnoreCollision = false;
@@ -133,19 +135,6 @@ bool AIMultiplayerHandler::rideInProgress() const {
 std::optional<int> AIMultiplayerHandler::playerFinalPlace() const {
   if (!finished_ || !PositionManager_Ref) return std::nullopt;
   return PositionManager_Ref->FinalPosition;
-}
-
-void AIMultiplayerHandler::fillBikeRecords() {
-  for (int k = 0; k < PlayerBike_Parent->childCount(); ++k) {
-    SceneObject& child = PlayerBike_Parent->child(k).object();
-    PlayerBikes_Class& record = sceneDataAt(Player_Bikes_OBJ, k, "Player_Bikes_OBJ");
-    record.PlayerBike_Name = child.name();
-    record.Player_Bike = child;
-    record.PlayerBike_Transform = child.node();
-    record.RigidbodyPlayer_REF = child.getComponent<Rigidbody>();
-    record.BikePosManagerScript_PlayerREF = child.getComponent<BikePosManager>();
-    record.BikeControllerScript_REF = child.getComponent<BikeControl>();
-  }
 }
 
 void AIMultiplayerHandler::SetupGame_Func() {
@@ -468,15 +457,15 @@ void AIMultiplayerHandler::BtnHome() {
 }
 
 std::string AIMultiplayerHandler::GetPlayerName() const {
-  return store().getString(Constants::PlayerNameKey, Constants::PlayerDefaultName);
+  return PlayerCard::name(store());
 }
 
 int AIMultiplayerHandler::GetPlayerIndex() const {
-  return store().getInt(Constants::PlayerAvatarIndexKey, 0);
+  return PlayerCard::avatarIndex(store());
 }
 
 int AIMultiplayerHandler::GetPlayerFlagIndex() const {
-  return store().getInt(Constants::PlayerFlagIndexKey, 0);
+  return PlayerCard::flagIndex(store());
 }
 
 }  // namespace dg

@@ -140,7 +140,6 @@ class AIMultiplayerHandler : public RunController {
  private:
   PVPMode& level();
   PlayerBikes_Class& currentBike();
-  void fillBikeRecords();
   void SetupGame_Func();
   void SetUpPlayer();
   void SetUpAIBikes();

@@ -8,6 +8,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "state/Constants.h"
+#include "state/PlayerCard.h"
 #include "state/PlayerPrefsManager_Script.h"
 #include "state/SceneDataAccess.h"
 #include "state/SceneRoute.h"
@@ -91,15 +92,15 @@ void PVPModeLoading::BtnBack() {
 }
 
 std::string PVPModeLoading::GetPlayerName() const {
-  return store().getString(Constants::PlayerNameKey, Constants::PlayerDefaultName);
+  return PlayerCard::name(store());
 }
 
 int PVPModeLoading::GetPlayerIndex() const {
-  return store().getInt(Constants::PlayerAvatarIndexKey, 0);
+  return PlayerCard::avatarIndex(store());
 }
 
 int PVPModeLoading::GetPlayerFlagIndex() const {
-  return store().getInt(Constants::PlayerFlagIndexKey, 0);
+  return PlayerCard::flagIndex(store());
 }
 
 }  // namespace dg

@@ -7,6 +7,7 @@
 #include "platform/ui/InputField.h"
 #include "pvp/PVPModeLoading.h"
 #include "state/Constants.h"
+#include "state/PlayerCard.h"
 #include "state/SceneDataAccess.h"
 
 namespace dg {
@@ -16,12 +17,9 @@ void PlayerProfile::start() {
 }
 
 void PlayerProfile::SetPlayerStats() {
-  PlayerAvatarIndex = store().getInt(Constants::PlayerAvatarIndexKey, 0);
-  const int flag = store().getInt(Constants::PlayerFlagIndexKey, 0);
-  if (PlayerNameHolder) {
-    PlayerNameHolder->setText(
-        store().getString(Constants::PlayerNameKey, Constants::PlayerDefaultName));
-  }
+  PlayerAvatarIndex = PlayerCard::avatarIndex(store());
+  const int flag = PlayerCard::flagIndex(store());
+  if (PlayerNameHolder) PlayerNameHolder->setText(PlayerCard::name(store()));
   showAvatar();
   SelectFlag(flag);
 }

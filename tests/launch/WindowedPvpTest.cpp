@@ -12,31 +12,23 @@
 #include "content/data/DataDirectory.h"
 #include "launch/HeadlessRide.h"
 #include "launch/WindowedGame.h"
-#include "platform/app/PngFile.h"
 #include "platform/app/WindowedRunner.h"
 #include "platform/core/Engine.h"
 #include "platform/core/HeadlessDriver.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "pvp/AIMultiplayerHandler.h"
 #include "pvp/PVPModeLoading.h"
 #include "state/Constants.h"
 #include "support/FreshRideState.h"
+#include "support/WindowShot.h"
 
 namespace dg {
 namespace {
 
-struct Rgb {
-  int r, g, b;
-};
-
-std::ostream& operator<<(std::ostream& out, const Rgb& c) {
-  return out << "rgb(" << c.r << ", " << c.g << ", " << c.b << ")";
-}
+using testing::Rgb;
 
 class WindowedPvp : public ::testing::Test {
  protected:
@@ -56,37 +48,16 @@ class WindowedPvp : public ::testing::Test {
   void TearDown() override { game.reset(); }
 
   Scene& scene() { return game->engine().scenes().activeScene(); }
-  int width() { return game->runner().window().pixelWidth(); }
-  int height() { return game->runner().window().pixelHeight(); }
 
-  void capture(const std::string& keepAs) {
-    picture = game->runner().capture();
-    std::string error;
-    EXPECT_TRUE(PngFile::write(keepAs, width(), height(), picture, error)) << error;
-  }
-  Rgb at(float x, float y) {
-    const size_t i =
-        (static_cast<size_t>(height() - 1 - static_cast<int>(y)) * static_cast<size_t>(width()) +
-         static_cast<size_t>(x)) *
-        4;
-    return {picture[i], picture[i + 1], picture[i + 2]};
-  }
-  // The colour drawn at an interface element, moved by a fraction of its size.
+  void capture(const std::string& keepAs) { shot.capture(game->runner(), keepAs); }
   Rgb atElement(const std::string& canvasName, const std::string& name, Vec2 offset = {}) {
-    const SceneObject* element = scene().find(name);
-    EXPECT_NE(element, nullptr) << name;
-    const Canvas& canvas = *scene().find(canvasName)->getComponent<Canvas>();
-    const Vec2 screen{static_cast<float>(width()), static_cast<float>(height())};
-    const Rect r = element->getComponent<RectTransform>()->canvasRect(canvas.size(screen));
-    const float scale = canvas.scaleFactor(screen);
-    return at((r.center().x + offset.x * r.width) * scale,
-              (r.center().y + offset.y * r.height) * scale);
+    return shot.atElement(scene(), canvasName, name, offset);
   }
   static bool gold(const Rgb& c) { return c.r > 150 && c.g > 90 && c.b < c.g - 40; }
 
   testing::FreshRideState state;  // declared first: it outlives the game
   std::unique_ptr<WindowedGame> game;
-  std::vector<uint8_t> picture;
+  testing::WindowShot shot;
 };
 
 TEST_F(WindowedPvp, TheRaceEndsOnTheTwoRacerResultScreen) {
@@ -123,7 +94,7 @@ TEST_F(WindowedPvp, TheLobbyShowsBothCardsAndSettlesOnAnOpponent) {
       game->engine().scenes().loadScene(Constants::sceneName(Constants::PVPModeLoadingScene)));
   game->runner().runFrames(3, WindowedGame::kFixedFrameSeconds);
   capture("pvp_lobby_screenshot.png");
-  const Rgb backdrop = at(4, 4);
+  const Rgb backdrop = shot.at(4, 4);
   const Rgb avatar = atElement("PVPLobby_Canvas", "Avatar", {0.0f, 0.3f});
   EXPECT_NE(avatar.r + avatar.g + avatar.b, backdrop.r + backdrop.g + backdrop.b)
       << "the player's avatar " << avatar;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/hud/MessagePanel.h"
 #include "content/hud/OpeningScreen.h"
 #include "content/hud/RidingPanel.h"
 #include "content/hud/RidingScreen.h"
@@ -41,11 +42,7 @@ void bind(Button& button, AIMultiplayerHandler& race, void (AIMultiplayerHandler
 
 Image& messagePanel(UiBuilder& ui, Node& screen, const std::string& name,
                     const std::string& title) {
-  Image& panel = ui.panel(screen, name, Place::centred({900, 520}), kPanelColour);
-  ui.label(panel.node(), title, Place::at({0.5f, 1}, {0, -40}, {860, 100}), 72, Color::white(),
-           TextAnchor::MiddleCenter, true);
-  panel.object().setActive(false);
-  return panel;
+  return buildMessagePanel(ui, screen, name, title, {900, 520});
 }
 
 Button& panelButton(UiBuilder& ui, Image& panel, const std::string& text, float x) {
