@@ -137,27 +137,27 @@ void wireResults(UiBuilder& ui, SceneObject& canvas, Node& screen, const RidingP
   hud.screen = results;
 }
 
-void wireStandings(SceneObject& canvas, const RidingPanel& riding, LevelHud& hud) {
+}  // namespace
+
+PositionManager& fitStandings(SceneObject& canvas, const RidingPanel& riding) {
   PositionManager& standings = canvas.addComponent<PositionManager>();
   standings.PositionDisplayer_Text = riding.place;
   standings.LapDispalyer_Text = riding.lap;
   standings.TimeDisplayer_Text = riding.clock;
   standings.WrongDirection_IMGOBJ = riding.wrongWay;
-  hud.standings = standings;
+  return standings;
 }
 
-void wireUpkeep(SceneObject& canvas, const RidingPanel& riding, const LevelCameras& cameras,
-                LevelHud& hud) {
+RidingScreen& fitRidingScreen(SceneObject& canvas, const RidingPanel& riding,
+                              const LevelCameras& cameras) {
   RidingScreen& upkeep = canvas.addComponent<RidingScreen>();
   upkeep.canvas = canvas.getComponent<Canvas>();
   upkeep.ridingPanel = riding.root;
   upkeep.miniMap = {cameras.miniMapCamera, riding.miniMapFrame->getComponent<RectTransform>()};
   upkeep.rearView = {cameras.rearCamera, riding.rearViewFrame->getComponent<RectTransform>()};
   riding.root->setActive(false);
-  hud.upkeep = upkeep;
+  return upkeep;
 }
-
-}  // namespace
 
 LevelHud buildLevelHud(Scene& scene, const LevelCameras& cameras, GamePlayLoadingGo& opening,
                        const std::vector<std::string>& riderNames) {
@@ -173,7 +173,7 @@ LevelHud buildLevelHud(Scene& scene, const LevelCameras& cameras, GamePlayLoadin
   hud.ridingPanel = riding.root;
   hud.controls = riding.relay;
   hud.miniMapImage = riding.miniMapFrame;
-  wireStandings(canvas, riding, hud);
+  hud.standings = fitStandings(canvas, riding);
   wireResults(ui, canvas, screen, riding, riderNames, hud);
   hud.exitPanel = buildExitPanel(ui, screen);
 
@@ -181,7 +181,7 @@ LevelHud buildLevelHud(Scene& scene, const LevelCameras& cameras, GamePlayLoadin
   hud.crashPictures = buildCrashPictures(ui, screen);
   opening.GamePlayUI = riding.root;
   hud.screen->transitionLayer = buildOpeningScreen(ui, screen, opening);
-  wireUpkeep(canvas, riding, cameras, hud);
+  hud.upkeep = fitRidingScreen(canvas, riding, cameras);
   return hud;
 }
 

@@ -5,18 +5,16 @@
 #include "content/hud/MessagePanel.h"
 #include "content/hud/OpeningScreen.h"
 #include "content/hud/RidingPanel.h"
-#include "content/hud/RidingScreen.h"
 #include "content/hud/Speedometer.h"
 #include "content/level/LevelCameras.h"
+#include "content/level/LevelHud.h"
 #include "content/pvp/PvpPortraits.h"
 #include "content/sound/SoundBank.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Node.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiBuilder.h"
 #include "platform/ui/UiSystem.h"
@@ -159,24 +157,6 @@ void wireCountdown(UiBuilder& ui, Node& screen, AIMultiplayerHandler& race) {
   race.GameStart321GO_Clips = std::move(countdown.clips);
 }
 
-PositionManager& wireStandings(SceneObject& canvas, const RidingPanel& riding) {
-  PositionManager& standings = canvas.addComponent<PositionManager>();
-  standings.PositionDisplayer_Text = riding.place;
-  standings.LapDispalyer_Text = riding.lap;
-  standings.TimeDisplayer_Text = riding.clock;
-  standings.WrongDirection_IMGOBJ = riding.wrongWay;
-  return standings;
-}
-
-void wireUpkeep(SceneObject& canvas, const RidingPanel& riding, const LevelCameras& cameras) {
-  RidingScreen& upkeep = canvas.addComponent<RidingScreen>();
-  upkeep.canvas = canvas.getComponent<Canvas>();
-  upkeep.ridingPanel = riding.root;
-  upkeep.miniMap = {cameras.miniMapCamera, riding.miniMapFrame->getComponent<RectTransform>()};
-  upkeep.rearView = {cameras.rearCamera, riding.rearViewFrame->getComponent<RectTransform>()};
-  riding.root->setActive(false);
-}
-
 void wireFinishSound(SceneObject& canvas, AIMultiplayerHandler& race) {
   AudioSource& finish = canvas.addComponent<AudioSource>();
   finish.ignoreListenerPause = true;
@@ -201,8 +181,8 @@ PositionManager& buildPvpHud(Scene& scene, const LevelCameras& cameras,
   buildFinalScreen(ui, screen, race);
   buildResultPanels(ui, screen, race);
   wireFinishSound(canvas, race);
-  wireUpkeep(canvas, riding, cameras);
-  PositionManager& standings = wireStandings(canvas, riding);
+  fitRidingScreen(canvas, riding, cameras);
+  PositionManager& standings = fitStandings(canvas, riding);
   race.PositionManager_Ref = standings;
   return standings;
 }
