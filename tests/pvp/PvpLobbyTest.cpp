@@ -107,6 +107,7 @@ TEST_F(PvpLobby, ThePlayButtonLoadsTheRace) {
   EXPECT_EQ(Constants::SceneToLoad, Constants::PVPModeScene);
   step(0.1f);
   EXPECT_EQ(engine->scenes().activeSceneName(), Constants::sceneName(Constants::PVPModeScene));
+  EXPECT_EQ(Constants::Current_Mode, ModeNumber::PVP);
 }
 
 // The first lobby of a run resumes the stored level; after a race the run's own index stays.

@@ -192,6 +192,9 @@ SceneBuild buildPvpScene(Scene& scene) {
   const LevelContent content = LevelContentBuilder::build(scene, data);
   co_yield 0.7f;
   buildRace(scene, data, content);
+  // The shared behaviours tell a PVP race by the mode, whichever screen led here; they wake
+  // once the scene is built.
+  Constants::Current_Mode = ModeNumber::PVP;
 }
 
 void registerPvpScenes(SceneManager& scenes) {
