@@ -13,6 +13,7 @@
 #include "frontend/SoundManager.h"
 #include "levelrun/ResetBike_Script.h"
 #include "levelrun/RestrictedArea.h"
+#include "levelrun/StartFinishScript.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Node.h"
@@ -47,8 +48,10 @@ constexpr float kDelayForFinalScreen = 1.5f;
 constexpr float kDelayForContinueBtn = 1.0f;
 constexpr int kViewBeforeChase = 2;
 
-// The track's behaviours for a PVP race: its lap gate is the PVP finish.
+// The track's behaviours for a PVP race: its lap gate is the finish line (which logs the
+// crossing and stops the bike) and, after it, the PVP finish that decides the race.
 void fitTrack(const BuiltTrack& track, PositionManager& standings) {
+  track.finishGate->addComponent<StartFinishScript>();
   track.finishGate->addComponent<PVPModeCompleter>();
   for (const Ref<SceneObject>& area : track.restrictedAreas) area->addComponent<RestrictedArea>();
   for (const Ref<SceneObject>& zone : track.resetZones)
