@@ -1,6 +1,8 @@
 #pragma once
 // One race of the game for the race benchmarks: a fresh engine started on the boot scene and
-// the game data of this checkout, a level of a mode (race 2 by default, PVP 5) loaded and,
+// the game data of this checkout, a returning player's profile (the first day is over, so the
+// track's own introduction plays before the count), a level of a mode (race 2 by default, PVP
+// 5) loaded and,
 // when the player rides, the autopilot on the player's bike; then run to GO. Benchmarks time
 // only run().
 
@@ -17,6 +19,7 @@
 #include "platform/core/Scene.h"
 #include "riding/autopilot/AutopilotRide.h"
 #include "state/Constants.h"
+#include "state/PlayerPrefsManager_Script.h"
 #include "state/RunController.h"
 
 namespace dg::bench {
@@ -31,6 +34,7 @@ class BenchRace {
     registerGameScenes(engine_->scenes());
     engine_->scenes().loadScene(std::string(kBootSceneName));
     HeadlessDriver(*engine_).step(2);
+    PlayerPrefsManager_Script::_Instance->SetFirstDayGame();
     ride_ = std::make_unique<HeadlessRide>(*engine_);
     ride_->playerRides = playerRides;
     if (!ride_->load(mode, level)) return "the race level did not load";

@@ -154,6 +154,7 @@ void GameManager::SetupGame_Func() {
   MinmapImg->setActive(!stunt);
   BikeAnimation::Instance->InSpline = Constants::Current_Mode != ModeNumber::FreeRide;
   Camera_SwitcherScript->object().setActive(true);
+  beforeGo_ = true;
 }
 
 // A free-ride controller sharing this object stands down while the level run sets up a ride.
@@ -389,11 +390,12 @@ void GameManager::GameStart_Func() {
     }
   }
   PositionManager_Ref->SetUPBasicVarients_Func(info.Laps, info.AiCount + 1);
+  beforeGo_ = false;
   logStartEvent();
 }
 
 bool GameManager::rideInProgress() const {
-  return PositionManager_Ref && PositionManager_Ref->GameGo_Bool;
+  return beforeGo_ || (PositionManager_Ref && PositionManager_Ref->GameGo_Bool);
 }
 
 void GameManager::releaseBikeControls(BikeControl& bike) {
@@ -494,6 +496,7 @@ void GameManager::StopGame() {
     bike.Player_Bike->setActive(false);
   }
   hideRideScenery();
+  beforeGo_ = false;
   PositionManager::Instance->GameGo_Bool = false;
   Environment_Class& track = environment();
   if (track.GameWinHalf_OBJ) track.GameWinHalf_OBJ->setActive(false);

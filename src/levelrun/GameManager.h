@@ -109,7 +109,8 @@ class GameManager : public RunController {
   Ref<SceneObject> menuCamera() const override { return MainMenuCam; }
   // The stunt level's finish in a stunt ride.
   Ref<Node> finishTarget() const override;
-  // From GO until the standings stop (finish or stop).
+  // From the set-up, through the introduction and the countdown, until the standings stop
+  // (finish or stop): an interstitial over the real-time countdown would hide GO.
   bool rideInProgress() const override;
   // The final place the standings froze at the finish.
   std::optional<int> playerFinalPlace() const override;
@@ -136,6 +137,9 @@ class GameManager : public RunController {
   void releaseTouchControls();
   void logStartEvent();
   Routine DisableBike(int index);
+
+  // Set up and not yet at GO (the standings say whether it is on from GO).
+  bool beforeGo_ = false;
 };
 
 }  // namespace dg

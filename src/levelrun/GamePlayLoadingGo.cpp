@@ -61,6 +61,13 @@ Ref<SceneObject> GamePlayLoadingGo::introductionOfTrack(int track) const {
   }
 }
 
+// Every track's introduction, not only the level's own: the first day plays track 1's before a
+// ride on any track, and a film left showing keeps its camera over the riding one, its
+// stand-in bike in the physics world and its director running for the whole ride.
+void GamePlayLoadingGo::hideIntroductions() const {
+  for (int track = 1; track <= 3; ++track) setActive(introductionOfTrack(track), false);
+}
+
 // The scene's riding camera: the free ride's, the level run's or the PVP race's, whichever
 // controller the scene has.
 void GamePlayLoadingGo::showRidingCamera() const {
@@ -139,7 +146,7 @@ Routine GamePlayLoadingGo::Loading_321_G0_IEnum_NEW() {
   }
   stopBikeAndPodium(false);
   co_await waitRealSeconds(DeactivationTime);
-  setActive(introductionOfTrack(levelTrack()), false);
+  hideIntroductions();
   co_await countSteps(false);
   if (CutSceneManager::Instance) CutSceneManager::Instance->CutSceneEnd = false;
 }
@@ -150,7 +157,7 @@ Routine GamePlayLoadingGo::Loading_321_G0_IEnum() {
   stopBikeAndPodium(true);
   co_await waitRealSeconds(DeactivationTime);
   if (!CutSceneManager::Instance || !CutSceneManager::Instance->CutSceneEnd) co_return;
-  for (int track = 1; track <= 3; ++track) setActive(introductionOfTrack(track), false);
+  hideIntroductions();
   co_await countSteps(true);
   CutSceneManager::Instance->CutSceneEnd = false;
 }

@@ -82,6 +82,7 @@ class GamePlayLoadingGo : public Behaviour {
   // Logs the first ride's start and marks the first day as ended.
   void endFirstDay();
   void showRidingCamera() const;
+  void hideIntroductions() const;
   Ref<SceneObject> introductionOfTrack(int track) const;
   int levelTrack() const;
   void stopBikeAndPodium(bool logMissing);

@@ -17,6 +17,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
+#include "platform/input/Input.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -121,6 +122,30 @@ void GamePlayUI_Controller::Pause_Func() {
   setBikeSounds(false);
   setSoundsPaused(true);
   time().setTimeScale(0.0f);
+}
+
+void GamePlayUI_Controller::update() {
+  if (!input().getButtonDown("Pause")) return;
+  if (panelShown("Pause_Panel")) {
+    Resume_Func();
+  } else if (canPause()) {
+    Pause_Func();
+  }
+}
+
+bool GamePlayUI_Controller::panelShown(std::string_view name) const {
+  if (!CanvasUI_REF) return false;
+  for (const Ref<SceneObject>& panel : CanvasUI_REF->PanelUIReferencer_OBJ.Panels_Objects) {
+    if (panel && panel->name() == name && panel->activeInHierarchy()) return true;
+  }
+  return false;
+}
+
+// Only a ride under way: the countdown runs in real time and would reach GO under a pause,
+// and a stopped game (knocked out, an advert showing) is not the rider's to pause.
+bool GamePlayUI_Controller::canPause() const {
+  const bool going = PositionManager::Instance && PositionManager::Instance->GameGo_Bool;
+  return going && GameplayUI && GameplayUI->activeInHierarchy() && time().timeScale() > 0.0f;
 }
 
 void GamePlayUI_Controller::NewPause() {

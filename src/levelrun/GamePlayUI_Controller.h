@@ -10,6 +10,10 @@
 // slows the game, waits (14 s of real time after a won race while the podium plays, else
 // 1.2 s), and shows the result panel; every fourth finished ride in one scene adds 5 gems.
 //
+// P and the controller's start button pause a ride that is under way (from GO, on the riding
+// panel) and resume a paused one, as the screen's pause and resume buttons do; the back key
+// keeps to the quit panel.
+//
 // Pause really stops the game: time scale 0 holds physics, computer riders, clocks and every
 // scaled wait, and the scene's sounds are paused where they are.
 //
@@ -119,9 +123,12 @@ class GamePlayUI_Controller : public Behaviour {
 
   void awake() override;
   void start() override;
+  void update() override;
   void onDestroy() override;
 
  private:
+  bool panelShown(std::string_view name) const;
+  bool canPause() const;
   Routine GameCompleteUI_Func();
   Routine gemBonus();
   void LateStart();

@@ -68,8 +68,8 @@ class RunController : public Behaviour {
   // A hurdle hit costing life healthID; only the level run counts lives, so by default the
   // hit costs nothing.
   virtual void HurdleHit(int healthID);
-  // Whether the player is racing now (from GO to the finish); the ad network shows no
-  // interstitial then. False by default.
+  // Whether a ride is on now (from its set-up, through its start, to its finish); the ad
+  // network shows no interstitial then. False by default.
   virtual bool rideInProgress() const { return false; }
   // The player's final place in the standings of the ride (1 = first); none where the ride has
   // no standings.

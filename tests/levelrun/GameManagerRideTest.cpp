@@ -99,6 +99,29 @@ TEST_F(GameManagerRide, TheFinishPutsTheRidersAwayAndThenThePlayersBikeInRealTim
   EXPECT_FALSE(PositionManager::Instance->GameGo_Bool) << "the standings froze at the finish";
 }
 
+// The ad network holds interstitials back for the whole ride: from the set-up through the
+// real-time countdown (which would run on under one and hide GO) to the finish or a stop.
+TEST_F(GameManagerRide, TheRideIsOnFromItsSetUpThroughTheCountdownToItsEnd) {
+  Constants::Current_Mode = ModeNumber::Race;
+  manager = testing::buildLevelTestScene(scene(), {testLevel(1, 1, 3, 4, 1.0f)}).manager;
+  step();
+  EXPECT_FALSE(manager->rideInProgress()) << "not set up yet";
+  runFor(0.6f);
+  ASSERT_FALSE(PositionManager::Instance->GameGo_Bool);
+  EXPECT_TRUE(manager->rideInProgress()) << "set up, counting down";
+  runFor(5.0f);
+  ASSERT_TRUE(PositionManager::Instance->GameGo_Bool);
+  EXPECT_TRUE(manager->rideInProgress());
+  StartFinishScript::GameComplete_Event.invoke();
+  EXPECT_FALSE(manager->rideInProgress()) << "finished";
+
+  manager->StopGame();
+  manager->SetupGame_Func();
+  EXPECT_TRUE(manager->rideInProgress()) << "a replay's set-up, as restart does";
+  manager->StopGame();
+  EXPECT_FALSE(manager->rideInProgress()) << "stopped before GO";
+}
+
 TEST_F(GameManagerRide, StopGameHidesTheRideAndGivesBackTheMenuCamera) {
   GameManager& gm = openLevel(2, 1, {testLevel(1, 2, 3, 4, 1.0f)});
   runFor(5.0f);

@@ -62,6 +62,7 @@ Input::State Input::button(std::string_view name) const {
   if (name == "Jump") return merge(keys_[index(Key::Space)], pad(GamepadButton::South));
   if (name == "Submit") return merge(keys_[index(Key::Return)], pad(GamepadButton::South));
   if (name == "Cancel") return merge(keys_[index(Key::Escape)], pad(GamepadButton::East));
+  if (name == "Pause") return merge(keys_[index(Key::P)], pad(GamepadButton::Start));
   if (name == "Fire1") return merge(keys_[index(Key::LeftControl)], mouse_[0]);
   return {};
 }

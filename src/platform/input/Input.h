@@ -10,6 +10,7 @@
 //   "Jump"        space, controller south button
 //   "Submit"      return, controller south button;  "Cancel"  escape, controller east button
 //   "Fire1"       left control, mouse button 0
+//   "Pause"       P, controller start button
 // Keyboard axes ease toward their target at 3 units per second and snap to 0 when reversed;
 // stick axes pass through with a dead zone.
 //

@@ -58,6 +58,20 @@ TEST_F(Introduction, TheFirstRideShowsTrackOnesFilmWithoutSkipAndThenCountsDown)
   EXPECT_TRUE(object("BikeMainCam").activeSelf());
 }
 
+// The first ride on another track also opens with track 1's film, and the count puts that
+// film away too: left showing, its camera would draw over the race and its stand-in bike
+// would ride along in the physics world.
+TEST_F(Introduction, TheFirstRideOnAnotherTrackPutsTrackOnesFilmAwayForTheRace) {
+  ASSERT_TRUE(load(2, 2, false));  // level 2 lies on track 2
+  step(40);
+  ASSERT_NE(playing(), nullptr);
+  EXPECT_EQ(playing()->name(), "Trail Bike Track 01");
+  ASSERT_TRUE(stepUntil([&] { return going(); }, 45.0f));
+  EXPECT_EQ(playing(), nullptr);
+  EXPECT_FALSE(object("CutSceneRider").activeSelf());
+  EXPECT_TRUE(object("BikeMainCam").activeSelf());
+}
+
 // The second ride of track 1: its film has a skip button 3 s in that can be pressed 5.5 s
 // after it shows, and pressing it starts the countdown at once.
 TEST_F(Introduction, ARepeatViewingOffersTheSkipButtonAndSkippingStartsTheCount) {

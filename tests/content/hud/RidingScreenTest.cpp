@@ -1,9 +1,11 @@
 // The riding screen through a race: the countdown, the panel and its views shown from GO to
-// the end, the speedometer, the mini-map picture, the engine heard by the rider, and R.
+// the end, the speedometer, the mini-map picture, the engine heard by the rider, the pause
+// keys, and R.
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -16,9 +18,11 @@
 #include "levelrun/GamePlayLoadingGo.h"
 #include "levelrun/GamePlayUI_Controller.h"
 #include "levelrun/LevelManager_Script.h"
+#include "levelrun/StartFinishScript.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/MixSnapshot.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Node.h"
 #include "platform/core/Scene.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
@@ -37,6 +41,21 @@ class RidingScreen : public RidingScreenFixture {
   bool shown(const std::string& name) { return object(name).activeInHierarchy(); }
   bool drawing(const std::string& camera) {
     return object(camera).getComponent<Camera>()->isActiveAndEnabled();
+  }
+  float timeScale() { return engine().time().timeScale(); }
+  void pressKey(Key key) {
+    engine().input().setKey(key, true);
+    step();
+    engine().input().setKey(key, false);
+    step();
+  }
+  void pressStart() {
+    Input& input = engine().input();
+    input.setGamepadConnected(true);
+    input.setGamepadButton(GamepadButton::Start, true);
+    step();
+    input.setGamepadButton(GamepadButton::Start, false);
+    step();
   }
 };
 
@@ -165,6 +184,55 @@ TEST_F(RidingScreen, TheRiderHearsTheEngineRiseWithTheRevs) {
   EXPECT_GT(high->pitch, 1.3f);
   EXPECT_FLOAT_EQ(high->pitch, bike.Pitch) << "the note's pitch is the bike's";
   EXPECT_GT(high->gainLeft + high->gainRight, 0.8f);
+}
+
+// P and the controller's start button each pause the race and resume it, as the screen's
+// buttons do; the back key shows the quit panel, paused or not, and changes nothing else.
+TEST_F(RidingScreen, PAndTheStartButtonPauseAndResumeTheRace) {
+  ASSERT_TRUE(load());
+  struct Case {
+    const char* name;
+    std::function<void()> press;
+  };
+  for (const Case& c :
+       {Case{"P", [&] { pressKey(Key::P); }}, Case{"start", [&] { pressStart(); }}}) {
+    c.press();
+    EXPECT_TRUE(shown("Pause_Panel")) << c.name;
+    EXPECT_FALSE(shown("GamePlay_Panel")) << c.name;
+    EXPECT_FLOAT_EQ(timeScale(), 0.0f) << c.name;
+    c.press();
+    EXPECT_FALSE(shown("Pause_Panel")) << c.name;
+    EXPECT_TRUE(shown("GamePlay_Panel")) << c.name;
+    EXPECT_FLOAT_EQ(timeScale(), 1.0f) << c.name;
+  }
+  pressKey(Key::Escape);
+  EXPECT_TRUE(shown("ExitPanel"));
+  EXPECT_FALSE(shown("Pause_Panel"));
+  EXPECT_FLOAT_EQ(timeScale(), 1.0f);
+  object("ExitPanel").setActive(false);
+  pressKey(Key::P);
+  pressKey(Key::Escape);
+  EXPECT_TRUE(shown("ExitPanel"));
+  EXPECT_TRUE(shown("Pause_Panel")) << "still paused under the quit panel";
+  EXPECT_FLOAT_EQ(timeScale(), 0.0f);
+}
+
+// The countdown runs in real time, so a pause there would reach GO under the pause panel;
+// after the finish the results own the screen.
+TEST_F(RidingScreen, ThePauseKeyWaitsForGoAndIsDoneAtTheFinish) {
+  ASSERT_TRUE(load());             // the first day's ride
+  ASSERT_TRUE(load(3, 1, false));  // a knockout ride counts down at once
+  Node& count = object("123GO").node();
+  ASSERT_TRUE(stepUntil([&] { return count.child(0).object().activeSelf(); }, 5.0f));
+  pressKey(Key::P);
+  EXPECT_FALSE(shown("Pause_Panel"));
+  EXPECT_FLOAT_EQ(timeScale(), 1.0f);
+  ASSERT_TRUE(stepUntil([&] { return PositionManager::Instance->GameGo_Bool; }, 10.0f));
+  StartFinishScript::GameComplete_Event.invoke();
+  step();
+  pressKey(Key::P);
+  EXPECT_FALSE(shown("Pause_Panel"));
+  EXPECT_GT(timeScale(), 0.0f);
 }
 
 TEST_F(RidingScreen, RRidesTheLevelAgain) {
