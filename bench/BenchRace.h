@@ -2,9 +2,8 @@
 // One race of the game for the race benchmarks: a fresh engine started on the boot scene and
 // the game data of this checkout, a returning player's profile (the first day is over, so the
 // track's own introduction plays before the count), a level of a mode (race 2 by default, PVP
-// 5) loaded and,
-// when the player rides, the autopilot on the player's bike; then run to GO. Benchmarks time
-// only run().
+// 5) loaded and, when the player rides, the autopilot on the player's bike; then run to GO.
+// Benchmarks time only run().
 
 #include <filesystem>
 #include <memory>

@@ -14,6 +14,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
+#include "platform/input/Input.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderSettings.h"
@@ -102,6 +103,7 @@ void AIMultiplayerHandler::start() {
 }
 
 void AIMultiplayerHandler::update() {
+  if (input().getButtonDown("Pause")) togglePause();
   BikeControl* bike = currentBike().BikeControllerScript_REF.get();
   if (!bike) return;
   if (SpeedNeedle_Transform) SpeedNeedle_Transform->setLocalEulerAngles({0, 0, -bike->NeedleAngle});
@@ -129,7 +131,7 @@ std::optional<RideLevel> AIMultiplayerHandler::rideLevel() const {
 }
 
 bool AIMultiplayerHandler::rideInProgress() const {
-  return PositionManager_Ref && PositionManager_Ref->GameGo_Bool;
+  return rideSetUp_ && !finished_;
 }
 
 std::optional<int> AIMultiplayerHandler::playerFinalPlace() const {
@@ -153,6 +155,7 @@ void AIMultiplayerHandler::SetupGame_Func() {
   setActive(MinmapImg, false);
   if (BikeAnimation::Instance) BikeAnimation::Instance->InSpline = true;
   Camera_SwitcherScript->object().setActive(true);
+  rideSetUp_ = true;
 }
 
 void AIMultiplayerHandler::SetUpPlayer() {
@@ -426,6 +429,15 @@ void AIMultiplayerHandler::restoreStoredBike() {
 void AIMultiplayerHandler::BtnContinue() {
   setActive(FinalScreen, false);
   setActive(IsLevelComplete ? LevelCompletePanel : LevelFailPanel, true);
+}
+
+// The pause key or button: pauses the race while the riding panel shows, resumes a paused one.
+void AIMultiplayerHandler::togglePause() {
+  if (PausePanel && PausePanel->activeSelf()) {
+    BtnResume();
+  } else if (GamePlayUI && GamePlayUI->activeSelf() && !finished_) {
+    BtnPause();
+  }
 }
 
 void AIMultiplayerHandler::BtnPause() {

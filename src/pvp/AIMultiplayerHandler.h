@@ -130,6 +130,8 @@ class AIMultiplayerHandler : public RunController {
   const Ref<camSwitcher>& cameraRig() const override { return Camera_SwitcherScript; }
   std::optional<RideLevel> rideLevel() const override;
   const std::vector<Ref<SceneObject>>& rayCastProbes() const override { return BikeRaycast; }
+  // From the set-up, through the fly-over and the countdown, to the finish: an interstitial
+  // over the real-time countdown would hide GO.
   bool rideInProgress() const override;
   std::optional<int> playerFinalPlace() const override;
 
@@ -160,6 +162,9 @@ class AIMultiplayerHandler : public RunController {
   Routine FinalScreenRoutine();
   Routine ShutDownBike(int index);
 
+  void togglePause();
+
+  bool rideSetUp_ = false;
   bool finished_ = false;
 };
 

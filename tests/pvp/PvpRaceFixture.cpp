@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 
 #include "content/data/DataDirectory.h"
@@ -39,10 +40,10 @@ void PvpRaceFixture::startRace(int level) {
   ASSERT_TRUE(ride_->runToGo());
 }
 
+// Counted in frames, so it also steps a paused game.
 void PvpRaceFixture::run(float seconds) {
-  HeadlessDriver driver(*engine_, 1.0f / 50.0f);
-  const double end = engine_->time().timeSinceLevelLoad() + seconds;
-  while (engine_->time().timeSinceLevelLoad() < end) driver.step();
+  constexpr float kFrame = 1.0f / 50.0f;
+  HeadlessDriver(*engine_, kFrame).step(static_cast<int>(std::ceil(seconds / kFrame)));
 }
 
 // As the finish sees it: on the last lap, placed by the standings' last frame.

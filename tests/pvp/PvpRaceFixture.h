@@ -28,7 +28,7 @@ class PvpRaceFixture : public ::testing::Test {
 
   // Loads PVP level `level` (from 1) and runs it to GO.
   void startRace(int level);
-  // Steps the scene for that many game seconds.
+  // Steps the scene for that many seconds of frames (at full speed).
   void run(float seconds);
   // The player's bike rides into the finish of its last lap in `place`.
   void finishIn(int place);

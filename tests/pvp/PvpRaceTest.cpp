@@ -7,6 +7,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/HeadlessDriver.h"
 #include "platform/core/SceneManager.h"
+#include "platform/input/Input.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -119,15 +120,39 @@ TEST_F(PvpRace, TheRaceEndTakesBackOnlyAPressedBoost) {
   }
 }
 
+// The pause button, or P: the game stops under the pause panel; resume, or P again, goes on.
 TEST_F(PvpRace, PauseStopsTheGameAndResumeGoesOn) {
   startRace(2);
-  race().BtnPause();
-  EXPECT_FLOAT_EQ(engine().time().timeScale(), 0.0f);
-  EXPECT_TRUE(race().PausePanel->activeSelf());
-  EXPECT_FALSE(race().GamePlayUI->activeSelf());
-  race().BtnResume();
-  EXPECT_FLOAT_EQ(engine().time().timeScale(), 1.0f);
-  EXPECT_FALSE(race().PausePanel->activeSelf());
+  const auto pressP = [&] {
+    engine().input().setKey(Key::P, true);
+    run(0.02f);
+    engine().input().setKey(Key::P, false);
+    run(0.02f);
+  };
+  for (bool byKey : {false, true}) {
+    SCOPED_TRACE(byKey);
+    byKey ? pressP() : race().BtnPause();
+    EXPECT_FLOAT_EQ(engine().time().timeScale(), 0.0f);
+    EXPECT_TRUE(race().PausePanel->activeSelf());
+    EXPECT_FALSE(race().GamePlayUI->activeSelf());
+    byKey ? pressP() : race().BtnResume();
+    EXPECT_FLOAT_EQ(engine().time().timeScale(), 1.0f);
+    EXPECT_FALSE(race().PausePanel->activeSelf());
+  }
+  finishIn(2);
+  pressP();
+  EXPECT_FALSE(race().PausePanel->activeSelf()) << "no pause once the race is decided";
+}
+
+// No interstitial from the set-up, through the fly-over and the count, to the finish.
+TEST_F(PvpRace, TheRideIsInProgressFromItsSetUpToTheFinish) {
+  ASSERT_TRUE(ride_->load(5, 1));
+  run(0.1f);
+  EXPECT_TRUE(race().rideInProgress()) << "during the fly-over";
+  ASSERT_TRUE(ride_->runToGo());
+  EXPECT_TRUE(race().rideInProgress());
+  finishIn(1);
+  EXPECT_FALSE(race().rideInProgress());
 }
 
 // Retry, next and home all end a trial bike and restore the normal speed.
