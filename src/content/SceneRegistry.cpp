@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/BootScene.h"
+#include "content/freeride/FreeModeScene.h"
 #include "content/level/LevelScene.h"
 #include "content/pvp/PvpLobbyScene.h"
 #include "content/pvp/PvpScene.h"
@@ -13,6 +14,7 @@ namespace dg {
 void registerGameScenes(SceneManager& scenes) {
   scenes.registerScene(std::string(kBootSceneName), buildBootScene);
   registerLevelScenes(scenes);
+  registerFreeModeScenes(scenes);
   registerPvpScenes(scenes);
   registerPvpLobbyScenes(scenes);
 }

@@ -34,7 +34,10 @@ std::string commandLineHelp() {
          "  --ride MODE:LEVEL      ride a level (modes: 1 free ride, 2 race, 3 knockout,\n"
          "                         4 stunt, 5 PVP); in the window, or with --headless one\n"
          "                         JSON line per ride\n"
-         "  --autopilot            let the autopilot ride the player's bike\n"
+         "  --autopilot            let the autopilot ride the player's bike (in free ride\n"
+         "                         from pickup to pickup)\n"
+         "  --seconds S            with --headless: ride for S seconds of game time (free\n"
+         "                         ride, default 300) or at most S (other modes)\n"
          "  --campaign MODE        ride every level of mode 2, 3 or 4 in order from the\n"
          "                         profile's highest unlocked one with the autopilot,\n"
          "                         headless: next on a win, retry on a loss (three tries),\n"
@@ -104,6 +107,13 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
         return result;
       }
       o.seed = static_cast<uint32_t>(number);
+    } else if (a == "--seconds") {
+      if (!value()) return result;
+      if (!parseInt(v, 1, 86400, number)) {
+        result.error = "--seconds wants a whole number of seconds from 1 to 86400, not '" + v + "'";
+        return result;
+      }
+      o.seconds = static_cast<float>(number);
     } else if (a == "--frames" || a == "--bench-frames") {
       if (!value()) return result;
       if (!parseInt(v, 1, 1000000, number)) {

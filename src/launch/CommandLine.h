@@ -28,6 +28,8 @@ struct LaunchOptions {
   uint32_t seed = 1;
   std::optional<std::string> screenshot;
   int frames = 120;
+  // Seconds of level time a headless ride lasts: the free ride's length, a race's time limit.
+  std::optional<float> seconds;
   // Frames to time in the window after GO (0: no frame-rate measurement).
   int benchFrames = 0;
 };

@@ -8,6 +8,7 @@
 
 #include "frontend/SkipBtn.h"
 #include "launch/CommandLine.h"
+#include "launch/HeadlessFreeRide.h"
 #include "launch/HeadlessGame.h"
 #include "levelrun/GameManager.h"
 #include "levelrun/GamePlayUI_Controller.h"
@@ -314,6 +315,7 @@ std::string rideReportJson(const RideReport& report) {
 }
 
 int runHeadlessRide(const LaunchOptions& options, std::ostream& out) {
+  if (options.ride->mode == ModeNumber::FreeRide) return runHeadlessFreeRide(options, out);
   const std::unique_ptr<Engine> game = startHeadlessGame(options);
   if (!game) return 1;
   Engine& engine = *game;
@@ -325,7 +327,7 @@ int runHeadlessRide(const LaunchOptions& options, std::ostream& out) {
     pilot = &AutopilotRide::ride(engine.scenes().activeScene(), RunController::ofSceneOrThrow());
     ride.playerRides = true;
   }
-  RideReport report = ride.run();
+  RideReport report = ride.run(options.seconds.value_or(HeadlessRide::kDefaultTimeLimit));
   if (pilot && pilot->recorder) {
     report.playerRide = RideReport::PlayerRide{pilot->recorder->crashes, pilot->recorder->respawns,
                                                pilot->recorder->maxSpeed};

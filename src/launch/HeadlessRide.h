@@ -1,7 +1,8 @@
 #pragma once
 // `dunegrit --headless --ride MODE:LEVEL`: loads the level scene for a race (2), knockout (3)
 // or stunt (4) level, or the PVP race scene for a PVP level (5; against the opponent of
-// Constants::OpponentIndex), and runs it to its end with a fixed frame step, then prints one JSON
+// Constants::OpponentIndex) (a free ride, mode 1, goes to HeadlessFreeRide), and runs it to
+// its end, or to --seconds of level time, with a fixed frame step, then prints one JSON
 // line: mode, level, the computer riders' laps and finishing order, the player's place and
 // time (once the scene has a player's bike), how the ride ended (RideEnd) and, for a ride
 // that ended with a result (finished or knocked out), the result once the results screen is

@@ -10,6 +10,7 @@
 #include "content/BootScene.h"
 #include "content/SceneRegistry.h"
 #include "launch/GameServices.h"
+#include "launch/HeadlessFreeRide.h"
 #include "launch/HeadlessRide.h"
 #include "platform/app/WindowedRunner.h"
 #include "platform/core/Engine.h"
@@ -18,6 +19,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/store/ProfileStore.h"
 #include "riding/autopilot/AutopilotRide.h"
+#include "state/Constants.h"
 #include "state/RunController.h"
 
 namespace dg {
@@ -65,6 +67,7 @@ WindowedGame::WindowedGame(const LaunchOptions& options) : options_(options) {
 WindowedGame::~WindowedGame() {
   // The ride's listeners and the scene's objects go before the window and the engine.
   ride_.reset();
+  freeRide_.reset();
   runner_.reset();
 }
 
@@ -84,6 +87,12 @@ bool WindowedGame::open(std::string& error) {
 }
 
 bool WindowedGame::startRide(std::string& error) {
+  if (options_.ride->mode == ModeNumber::FreeRide) {
+    freeRide_ = std::make_unique<HeadlessFreeRide>(*engine_);
+    if (freeRide_->load()) return true;
+    error = "the free-ride scene did not load (see the log)";
+    return false;
+  }
   ride_ = std::make_unique<HeadlessRide>(*engine_);
   if (!ride_->load(options_.ride->mode, options_.ride->level)) {
     error = "the level scene of ride " + std::to_string(options_.ride->mode) + ":" +
@@ -94,6 +103,7 @@ bool WindowedGame::startRide(std::string& error) {
 }
 
 bool WindowedGame::skipToGo() {
+  if (freeRide_) return freeRide_->runToRiding();
   return ride_ && ride_->runToGo();
 }
 

@@ -24,6 +24,7 @@
 namespace dg {
 
 class Engine;
+class HeadlessFreeRide;
 class HeadlessRide;
 class WindowedRunner;
 
@@ -56,9 +57,10 @@ class WindowedGame {
 
   // Opens the window (sound only when playing) and the boot scene.
   bool open(std::string& error);
-  // Loads the level scene of the ride chosen (race level 1 by default).
+  // Loads the scene of the ride chosen (race level 1 by default; free ride for mode 1).
   bool startRide(std::string& error);
-  // Steps the ride to GO without drawing; false when the set-up failed.
+  // Steps the ride to GO (a free ride: past its introduction) without drawing; false when
+  // the set-up failed.
   bool skipToGo();
   // Puts the autopilot on the player's bike (before or after GO).
   void addAutopilot();
@@ -78,6 +80,7 @@ class WindowedGame {
   std::unique_ptr<Engine> engine_;
   std::unique_ptr<WindowedRunner> runner_;
   std::unique_ptr<HeadlessRide> ride_;
+  std::unique_ptr<HeadlessFreeRide> freeRide_;
 };
 
 }  // namespace dg

@@ -6,9 +6,10 @@ namespace dg {
 namespace {
 
 TEST(CommandLine, ReadsEveryOption) {
-  const auto parsed = parseCommandLine({"--headless", "--ride", "3:12", "--autopilot", "--seed",
-                                        "99", "--profile-dir", "/tmp/x", "--screenshot", "a.png",
-                                        "--frames", "30", "--analytics-log", "/tmp/events.jsonl"});
+  const auto parsed =
+      parseCommandLine({"--headless", "--ride", "3:12", "--autopilot", "--seed", "99",
+                        "--profile-dir", "/tmp/x", "--screenshot", "a.png", "--frames", "30",
+                        "--analytics-log", "/tmp/events.jsonl", "--seconds", "300"});
   ASSERT_EQ(parsed.error, "");
   const LaunchOptions& o = parsed.options;
   EXPECT_TRUE(o.headless);
@@ -22,6 +23,7 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_EQ(o.frames, 30);
   EXPECT_EQ(parseCommandLine({"--campaign", "4"}).options.campaign, 4);
   EXPECT_EQ(o.analyticsLog, "/tmp/events.jsonl");
+  EXPECT_EQ(o.seconds, 300.0f);
 }
 
 TEST(CommandLine, RejectsBadArguments) {
@@ -35,6 +37,8 @@ TEST(CommandLine, RejectsBadArguments) {
       {{"--ride", "2:1x"}, "--ride wants MODE:LEVEL"},
       {{"--seed", "-1"}, "--seed wants"},
       {{"--frames", "0"}, "--frames wants"},
+      {{"--seconds", "0"}, "--seconds wants"},
+      {{"--seconds", "2.5"}, "--seconds wants"},
       {{"--profile-dir"}, "--profile-dir needs a value"},
       {{"--fly"}, "unknown option '--fly'"},
       {{"--campaign", "1"}, "--campaign wants a mode with levels"},

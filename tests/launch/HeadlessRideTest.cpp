@@ -52,7 +52,7 @@ TEST_F(HeadlessRideRun, EveryComputerRiderCompletesItsLapsAndTheRideEndsWithThem
 TEST_F(HeadlessRideRun, AModeWithoutALevelSceneIsRefused) {
   LaunchOptions options;
   options.profileDir = state.profileDir().string();
-  options.ride = RideChoice{1, 1};
+  options.ride = RideChoice{5, 1};
   std::ostringstream out;
   EXPECT_EQ(runHeadlessRide(options, out), 1);
   EXPECT_TRUE(out.str().empty());

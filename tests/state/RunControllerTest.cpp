@@ -122,15 +122,17 @@ TEST_F(RunControllerTest, ThePvpRaceTellsItsBikesRigProbesAndLevelWithoutATrack)
   EXPECT_FALSE(race.finishTarget());
 }
 
-TEST_F(RunControllerTest, TheFreeRideTellsItsBikesAndRigAndHasNoLevelProbesOrFinish) {
+// A free ride's "finish" is the pickup to ride to next.
+TEST_F(RunControllerTest, TheFreeRideTellsItsBikesRigProbesAndNextPickupAndHasNoLevel) {
   FreeModeHandler& freeRide = create<FreeModeHandler>();
+  freeRide.NextPickupTarget = scene().createObject("NextPickup").node();
   Constants::Current_Bike = 1;
 
   EXPECT_EQ(RunController::riddenBikeOfScene()->PlayerBike_Name, "second bike");
   EXPECT_EQ(&RunController::ofSceneOrThrow().cameraRig(), &freeRide.Camera_SwitcherScript);
-  EXPECT_TRUE(freeRide.rayCastProbes().empty());
+  EXPECT_EQ(&RunController::ofSceneOrThrow().rayCastProbes(), &freeRide.BikeRaycast);
   EXPECT_FALSE(freeRide.rideLevel().has_value());
-  EXPECT_FALSE(freeRide.finishTarget());
+  EXPECT_EQ(freeRide.finishTarget().get(), freeRide.NextPickupTarget.get());
 }
 
 TEST_F(RunControllerTest, ABikeIndexBeyondTheRecordsIsAnErrorNamingThem) {

@@ -3,6 +3,7 @@
 #include "content/data/DataDirectory.h"
 #include "content/data/DataNode.h"
 #include "content/data/LevelLoader.h"
+#include "content/data/OpenMapLoader.h"
 #include "content/data/StuntArenaLoader.h"
 #include "content/data/TrackLoader.h"
 
@@ -43,6 +44,7 @@ GameData GameData::load(const std::filesystem::path& folder) {
     data.tracks.back().number = static_cast<int>(data.tracks.size());
   }
   data.stuntArena = StuntArenaLoader::load(folder, fileField(index["stuntArena"]));
+  data.openMap = OpenMapLoader::load(folder, fileField(index["openMap"]));
   data.bikes = BikeCatalog::load(folder, fileField(index["bikes"]));
   data.riders = RiderCatalog::load(folder, fileField(index["riders"]));
   const LevelLoader::Limits limits = limitsOf(data);

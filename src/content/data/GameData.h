@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "content/data/BikeCatalog.h"
+#include "content/data/OpenMapData.h"
 #include "content/data/PvpLevelLoader.h"
 #include "content/data/RiderCatalog.h"
 #include "content/data/StuntArenaData.h"
@@ -21,6 +22,7 @@ class GameData {
  public:
   std::vector<TrackData> tracks;
   StuntArenaData stuntArena;
+  OpenMapData openMap;  // the free ride's map
   BikeCatalog bikes;
   RiderCatalog riders;
   std::vector<LevelInfo_class> raceLevels;

@@ -3,20 +3,18 @@
 #include <cmath>
 #include <string>
 
-#include "levelrun/GameManager.h"
 #include "platform/core/Node.h"
 #include "platform/ui/Text.h"
 #include "riding/BikeControl.h"
+#include "state/PlayerBikes_Class.h"
+#include "state/RunController.h"
 
 namespace dg {
 
 void Speedometer::update() {
-  const GameManager* manager = GameManager::Instance.get();
-  if (!manager) return;
-  const int index = manager->Player_Bike_Index;
-  if (index < 0 || index >= static_cast<int>(manager->Player_Bikes_OBJ.size())) return;
-  const BikeControl* bike =
-      manager->Player_Bikes_OBJ[static_cast<size_t>(index)].BikeControllerScript_REF.get();
+  // The ridden bike of whichever run controller the scene has.
+  const PlayerBikes_Class* ridden = RunController::riddenBikeOfScene();
+  const BikeControl* bike = ridden ? ridden->BikeControllerScript_REF.get() : nullptr;
   if (!bike) return;
   if (SpeedNeedle_Transform)
     SpeedNeedle_Transform->setLocalEulerAngles({0.0f, 0.0f, -bike->NeedleAngle});

@@ -173,6 +173,7 @@ LevelHud buildLevelHud(Scene& scene, const LevelCameras& cameras, GamePlayLoadin
   hud.ridingPanel = riding.root;
   hud.controls = riding.relay;
   hud.miniMapImage = riding.miniMapFrame;
+  hud.rearViewFrame = riding.rearViewFrame;
   hud.standings = fitStandings(canvas, riding);
   wireResults(ui, canvas, screen, riding, riderNames, hud);
   hud.exitPanel = buildExitPanel(ui, screen);

@@ -41,6 +41,7 @@ struct LevelHud {
   Ref<PositionManager> standings;
   Ref<GamePlayUI_Controller> screen;
   Ref<SceneObject> miniMapImage;
+  Ref<SceneObject> rearViewFrame;
   Ref<SceneObject> livesPanel;
   Ref<Node> crashPictures;
   Ref<SceneObject> exitPanel;

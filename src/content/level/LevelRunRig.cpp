@@ -42,31 +42,8 @@ SceneObject& buildFireworks(Scene& scene) {
   return fireworks;
 }
 
-// The navigator of the level scene, whose one canvas is the gameplay canvas.
-void buildNavigator(Scene& scene, const LevelRunParts& parts, const LevelHud& hud) {
-  SceneObject& object = scene.createObject("UIManager");
-  SceneObject& splash = scene.createObject("MudSplash", &object.node());
-  splash.addComponent<RectTransform>().stretch();
-  splash.addComponent<Image>().color = {0.35f, 0.22f, 0.1f, 0.6f};
-  splash.setActive(false);
-  UIManager& navigator = object.addComponent<UIManager>();
-  navigator.MudSplash = splash;
-  navigator.CanvasName = std::string(UIReference_Class::kCanvasNames[6]);
-  navigator.CanvasReferences.CanvasUI_Controller_Script[6] = hud.canvas;
-  navigator.CanvasReferences.GamePlayUI_Controler_Script = hud.screen;
-  navigator.GameplayUi = hud.ridingPanel;
-  navigator.Skyboxes = parts.skyboxes;
-  navigator.coinSound = object.addComponent<AudioSource>();
-}
-
-// The screen-wide services the run reaches through their singletons.
-void buildServices(Scene& scene, GameManager& manager) {
-  SceneObject& music = scene.createObject("SoundManager");
-  AudioSource& source = music.addComponent<AudioSource>();
-  source.loop = true;
-  // The music plays on over the pause screen.
-  source.ignoreListenerPause = true;
-  music.addComponent<SoundManager>().MusicSource = source;
+// The ride's own objects the run reaches through its singletons: the touch input.
+void buildTouchInput(GameManager& manager) {
   manager.Mobile_Input = &manager.object().addComponent<MobileInput>();
   manager.Mobile_Input->setEnabled(false);
 }
@@ -106,6 +83,33 @@ void wireScreens(GameManager& manager, const LevelCameras& cameras, const LevelH
 
 }  // namespace
 
+UIManager& buildRideNavigator(Scene& scene, const std::vector<MaterialPtr>& skyboxes,
+                              const LevelHud& hud) {
+  SceneObject& object = scene.createObject("UIManager");
+  SceneObject& splash = scene.createObject("MudSplash", &object.node());
+  splash.addComponent<RectTransform>().stretch();
+  splash.addComponent<Image>().color = {0.35f, 0.22f, 0.1f, 0.6f};
+  splash.setActive(false);
+  UIManager& navigator = object.addComponent<UIManager>();
+  navigator.MudSplash = splash;
+  navigator.CanvasName = std::string(UIReference_Class::kCanvasNames[6]);
+  navigator.CanvasReferences.CanvasUI_Controller_Script[6] = hud.canvas;
+  navigator.CanvasReferences.GamePlayUI_Controler_Script = hud.screen;
+  navigator.GameplayUi = hud.ridingPanel;
+  navigator.Skyboxes = skyboxes;
+  navigator.coinSound = object.addComponent<AudioSource>();
+  return navigator;
+}
+
+void buildRideMusic(Scene& scene) {
+  SceneObject& music = scene.createObject("SoundManager");
+  AudioSource& source = music.addComponent<AudioSource>();
+  source.loop = true;
+  // The music plays on over the pause screen.
+  source.ignoreListenerPause = true;
+  music.addComponent<SoundManager>().MusicSource = source;
+}
+
 GameManager& buildLevelRun(Scene& scene, const LevelRunParts& parts) {
   SceneObject& controller = scene.createObject("GameManager");
   GameManager& manager = controller.addComponent<GameManager>();
@@ -129,8 +133,9 @@ GameManager& buildLevelRun(Scene& scene, const LevelRunParts& parts) {
   if (parts.playerBikeHolder && bike >= 0 && bike < parts.playerBikeHolder->childCount()) {
     cameras.relay->target = parts.playerBikeHolder->child(bike);
   }
-  buildNavigator(scene, parts, hud);
-  buildServices(scene, manager);
+  buildRideNavigator(scene, parts.skyboxes, hud);
+  buildRideMusic(scene);
+  buildTouchInput(manager);
 
   LevelHandler& handler = controller.addComponent<LevelHandler>();
   handler.GameManager = manager;

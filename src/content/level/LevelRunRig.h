@@ -5,12 +5,25 @@
 // (tracks, stunt arena, bikes) given in LevelRunParts. Call it inside the scene's
 // construction, after the content pieces exist.
 
+#include <vector>
+
+#include "platform/render/Material.h"
+
 namespace dg {
 
 class GameManager;
 class Scene;
+class UIManager;
+struct LevelHud;
 struct LevelRunParts;
 
 GameManager& buildLevelRun(Scene& scene, const LevelRunParts& parts);
+
+// The navigator of a riding scene, whose one canvas is the ride's gameplay canvas, with the
+// mud splash, the skies a ride picks from and the coin sound.
+UIManager& buildRideNavigator(Scene& scene, const std::vector<MaterialPtr>& skyboxes,
+                              const LevelHud& hud);
+// The music player of a riding scene.
+void buildRideMusic(Scene& scene);
 
 }  // namespace dg

@@ -14,9 +14,7 @@
 
 namespace dg {
 
-namespace {
-
-void takeWeatherTextures(const BuiltTrack::WeatherTextures& t, Environment_Class& e) {
+void TrackBuilder::takeWeatherTextures(const BuiltTrack::WeatherTextures& t, Environment_Class& e) {
   e.GreenRoad_Tex = t.greenRoad;
   e.GreenGroundTex = t.greenGround;
   e.DesertRoad_Tex = t.desertRoad;
@@ -24,8 +22,6 @@ void takeWeatherTextures(const BuiltTrack::WeatherTextures& t, Environment_Class
   e.SnowRoad_Tex = t.snowRoad;
   e.SnowGroundTex = t.snowGround;
 }
-
-}  // namespace
 
 BuiltTrack::WeatherTextures TrackBuilder::weatherTextures() {
   return {TrackTextures::road(Weather::Green),  TrackTextures::ground(Weather::Green),

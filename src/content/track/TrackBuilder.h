@@ -17,6 +17,9 @@ class TrackBuilder {
  public:
   // The road and ground pictures of the three weathers, shared by every track of a scene.
   static BuiltTrack::WeatherTextures weatherTextures();
+  // Puts the weathers' textures into a scenery record, where the run controller picks them.
+  static void takeWeatherTextures(const BuiltTrack::WeatherTextures& textures,
+                                  Environment_Class& environment);
 
   static BuiltTrack build(Scene& scene, const TrackData& data,
                           const BuiltTrack::WeatherTextures& textures, const Palette& palette);

@@ -55,6 +55,8 @@ class SceneManager {
   std::shared_ptr<SceneLoad> loadSceneAsync(const std::string& name);
 
   Scene& activeScene() { return *active_; }
+  // False only while the active scene is being destroyed (unloaded, or replaced by a load).
+  bool hasActiveScene() const { return active_ != nullptr; }
   const std::string& activeSceneName() const { return active_->name(); }
   // Holds the objects that survive scene loads.
   Scene& persistentScene() { return *persistent_; }

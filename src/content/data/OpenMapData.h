@@ -1,0 +1,83 @@
+#pragma once
+// The free ride's open map as read from its data file: a square of rolling terrain centred on
+// the origin, dirt roads drawn through it (each a line of points the road is smoothed
+// through), tabletop jumps and pickup layouts placed along the roads, the landmarks to ride
+// to, respawn points, the introduction's camera shots and the scattered trees. Places along
+// a road are given as (road index, metres from the road's first point), so whatever stands on
+// a road is on it and reachable.
+
+#include <string>
+#include <vector>
+
+#include "platform/math/Vec2.h"
+#include "platform/math/Vec3.h"
+
+namespace dg {
+
+struct OpenMapData {
+  struct Terrain {
+    float cell = 5.0f;              // metres between grid points near the viewer
+    float coarseCell = 20.0f;       // metres between grid points far away
+    float chunk = 100.0f;           // metres per side of a piece drawn and culled alone
+    float detailDistance = 260.0f;  // the fine pieces show within this distance
+    float hillHeight = 18.0f;
+    float hillSize = 260.0f;
+    int octaves = 3;
+    unsigned seed = 1;
+  };
+  struct Road {
+    std::string name;
+    float width = 9.0f;
+    bool loop = false;
+    std::vector<Vec2> points;  // x, z
+  };
+  // A place on a road: which road and how far along it.
+  struct RoadPlace {
+    int road = 0;
+    float at = 0.0f;
+  };
+  struct Jump {
+    RoadPlace place;
+    float length = 14.0f;
+    float height = 1.6f;
+  };
+  enum class LandmarkKind { WaterTower, Windmill, Barn, Rocks, RadioMast, Lookout };
+  struct Landmark {
+    std::string name;
+    LandmarkKind kind = LandmarkKind::Barn;
+    Vec2 position;
+    float yaw = 0.0f;
+  };
+  struct PickupLayout {
+    RoadPlace first;
+    float spacing = 15.0f;
+    int count = 8;
+  };
+  struct Shot {
+    float at = 0.0f;  // seconds into the introduction
+    Vec3 position;    // y: metres above the ground there
+    Vec2 lookAt;      // x, z on the ground
+  };
+
+  static constexpr int kLayouts = 16;
+  static constexpr int kMinPickups = 6;  // the diamond is pickup 5
+  static constexpr int kMaxPickups = 23;
+  static constexpr int kMinRespawnPoints = 4;
+
+  std::string name;
+  float size = 1400.0f;  // metres per side
+  Terrain terrain;
+  float roadFlatWidth = 8.0f;  // metres of level ground beside a road's edge
+  float roadBlend = 14.0f;     // metres over which that ground eases into the hills
+  std::vector<Road> roads;
+  std::vector<Jump> jumps;
+  std::vector<Landmark> landmarks;
+  RoadPlace start;
+  std::vector<RoadPlace> respawnPoints;
+  std::vector<PickupLayout> layouts;
+  std::vector<Shot> introShots;
+  int trees = 400;
+  unsigned treeSeed = 1;
+};
+
+}  // namespace dg

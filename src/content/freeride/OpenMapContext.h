@@ -1,0 +1,42 @@
+#pragma once
+// What every step of the open map's build shares: the scene, the checked data, the road
+// lines and the ground, the shared materials, the map's root and the record being filled.
+
+#include <vector>
+
+#include "content/data/OpenMapData.h"
+#include "content/freeride/BuiltOpenMap.h"
+#include "content/freeride/OpenMapGround.h"
+#include "content/freeride/RoadLine.h"
+#include "platform/math/Quat.h"
+
+namespace dg {
+
+class Node;
+class Palette;
+class Scene;
+
+struct OpenMapContext {
+  Scene& scene;
+  const OpenMapData& data;
+  const std::vector<RoadLine>& roads;
+  const OpenMapGround& ground;
+  const Palette& palette;
+  Node& root;
+  BuiltOpenMap& out;
+
+  // A point on a road's centre line at ground height, plus `lift`.
+  Vec3 onRoad(const OpenMapData::RoadPlace& place, float lift) const;
+  // Facing along the road there, upright.
+  Quat alongRoad(const OpenMapData::RoadPlace& place) const;
+};
+
+namespace openmap {
+
+// The roads draped on the ground, in pieces of about kRoadPiece metres.
+void buildRoads(OpenMapContext& c);
+// The roads again, flat on the mini-map layer at the given height.
+void buildMiniMapPicture(OpenMapContext& c, int layer, float height);
+
+}  // namespace openmap
+}  // namespace dg

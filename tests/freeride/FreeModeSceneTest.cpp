@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/BootScene.h"
+#include "content/data/DataDirectory.h"
+#include "content/freeride/OpenMapBuilder.h"
+#include "freeride/FreeModeHandler.h"
+#include "freeride/FreemodeManager.h"
+#include "freeride/freemodeondisable.h"
+#include "launch/CommandLine.h"
+#include "launch/HeadlessFreeRide.h"
+#include "launch/HeadlessGame.h"
+#include "platform/core/Engine.h"
+#include "platform/core/HeadlessDriver.h"
+#include "platform/core/Log.h"
+#include "platform/core/Node.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneManager.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/RaycastHit.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Button.h"
+#include "riding/BikeControl.h"
+#include "riding/camSwitcher.h"
+#include "state/Constants.h"
+#include "support/FreshRideState.h"
+
+namespace dg {
+namespace {
+
+// The game's own free-ride scene, loaded as the mode screen loads it, with the log kept.
+class FreeModeSceneTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    DataDirectory::setBuiltInDefault(std::filesystem::path(__FILE__).parent_path() / "../../data");
+    LaunchOptions options;
+    options.profileDir = state.profileDir().string();
+    engine = startHeadlessGame(options);
+    ASSERT_TRUE(engine);
+    engine->log().setSink([this](LogLevel, std::string_view line) { lines.emplace_back(line); });
+    ASSERT_TRUE(HeadlessFreeRide(*engine).load());
+    handler = FreeModeHandler::Instance.get();
+    ASSERT_TRUE(handler);
+  }
+  void TearDown() override { engine.reset(); }
+
+  void runFor(float seconds) { HeadlessDriver(*engine).runFor(seconds); }
+  bool logged(const std::string& text) const {
+    for (const std::string& l : lines) {
+      if (l.find(text) != std::string::npos) return true;
+    }
+    return false;
+  }
+  FreemodeManager& manager() const { return *handler->FreeModeManager; }
+  freemodeondisable& root() const { return *handler->Free_Mode->getComponent<freemodeondisable>(); }
+
+  testing::FreshRideState state;
+  std::unique_ptr<Engine> engine;
+  std::vector<std::string> lines;
+  FreeModeHandler* handler = nullptr;
+};
+
+TEST_F(FreeModeSceneTest, TheMapIsAKilometreAcrossAndEveryPickupPlaceSitsOnTheGround) {
+  EXPECT_GE(handler->MapHalfSize * 2.0f, 1000.0f);
+  EXPECT_GE(handler->RespawnPositions.size(), 4u);
+  ASSERT_EQ(manager().ParentDiamondPosers.size(), 16u);
+  EXPECT_EQ(manager().Picksups.size(), 23u);
+  runFor(0.1f);  // the colliders join the physics world
+  PhysicsWorld& physics = engine->scenes().activeScene().system<PhysicsWorld>();
+  for (const Ref<Node>& layout : manager().ParentDiamondPosers) {
+    ASSERT_GE(layout->childCount(), 6) << layout->object().name();
+    for (int c = 0; c < layout->childCount(); ++c) {
+      const Vec3 at = layout->child(c).position();
+      RaycastHit hit;
+      ASSERT_TRUE(physics.raycast(at + Vec3(0, 20, 0), Vec3::down(), hit, 40.0f))
+          << layout->object().name() << " pickup " << c;
+      EXPECT_NEAR(at.y - hit.point.y, OpenMapBuilder::kPickupHeight, 0.35f)
+          << layout->object().name() << " pickup " << c << " is not just above the ground";
+    }
+  }
+}
+
+// The set-up at 0.5 s starts the introduction: skip button at 1 s, bike back at 19 s, the
+// ride's view and clock at 26 s of it.
+TEST_F(FreeModeSceneTest, TheIntroductionHidesTheBikeAndStartsTheClockAtItsEnd) {
+  runFor(1.7f);
+  ASSERT_TRUE(manager().isActiveAndEnabled()) << "set up after half a second";
+  EXPECT_TRUE(root().CutScene->activeSelf());
+  EXPECT_FALSE(BikeControl::Instance->PlayerBike->activeSelf());
+  EXPECT_TRUE(root().SkipBtn->activeSelf());
+  runFor(18.0f);
+  EXPECT_TRUE(BikeControl::Instance->PlayerBike->activeSelf()) << "shown again at 19 s";
+  EXPECT_FALSE(manager().CanShowTime);
+  runFor(7.0f);
+  EXPECT_TRUE(manager().CanShowTime);
+  EXPECT_FALSE(root().CutScene->activeSelf());
+  EXPECT_TRUE(handler->Camera_SwitcherScript->BikeMainCam->object().activeSelf());
+}
+
+TEST_F(FreeModeSceneTest, SkippingStartsTheClockAtOnceAndTheIntroductionsLaterStepsDoNotRun) {
+  runFor(1.7f);
+  Button& skip = *root().SkipBtn->getComponent<Button>();
+  ASSERT_TRUE(skip.accepts());
+  skip.click();
+  EXPECT_TRUE(manager().CanShowTime);
+  EXPECT_FALSE(root().CutScene->activeSelf());
+  EXPECT_TRUE(BikeControl::Instance->PlayerBike->activeSelf());
+  runFor(20.0f);
+  EXPECT_TRUE(BikeControl::Instance->PlayerBike->activeSelf());
+  EXPECT_FALSE(root().CutScene->activeSelf());
+  EXPECT_NEAR(manager().GameTime, 20.0f, 0.1f);
+}
+
+TEST_F(FreeModeSceneTest, LeavingBeforeTheFirstBreakLogsTheSummaryWithTheTwoMinuteBucket) {
+  runFor(5.0f);
+  const std::string ui = std::to_string(Constants::UINumber);
+  ASSERT_TRUE(engine->scenes().loadScene(std::string(kBootSceneName)));
+  EXPECT_TRUE(logged("TotalFreemode_Gems_Acquired0_With_UI_" + ui));
+  EXPECT_TRUE(logged("TotalFreemode_GameTime_2Mins_With_UI_" + ui));
+  EXPECT_TRUE(logged("Total_AdsWatched0_With_UI_" + ui));
+}
+
+TEST_F(FreeModeSceneTest, ABikeThatLeavesTheMapIsPutDownAtARespawnPoint) {
+  runFor(1.2f);
+  Node& bike = *handler->currentBike().PlayerBike_Transform;
+  bike.setPosition({handler->MapHalfSize + 50.0f, 10.0f, 0.0f});
+  runFor(0.1f);
+  bool atRespawn = false;
+  for (const Ref<Node>& point : handler->RespawnPositions)
+    atRespawn = atRespawn || distance(point->position(), bike.position()) < 1.0f;
+  EXPECT_TRUE(atRespawn);
+}
+
+}  // namespace
+}  // namespace dg
