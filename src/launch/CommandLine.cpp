@@ -38,6 +38,8 @@ std::string commandLineHelp() {
          "                         from pickup to pickup)\n"
          "  --seconds S            with --headless: ride for S seconds of game time (free\n"
          "                         ride, default 300) or at most S (other modes)\n"
+         "  --touch-buttons        show the on-screen riding buttons, as on a touch screen\n"
+         "                         (otherwise they show after the first touch)\n"
          "  --campaign MODE        ride every level of mode 2, 3 or 4 in order from the\n"
          "                         profile's highest unlocked one with the autopilot,\n"
          "                         headless: next on a win, retry on a loss (three tries),\n"
@@ -75,6 +77,8 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
       o.headless = true;
     } else if (a == "--autopilot") {
       o.autopilot = true;
+    } else if (a == "--touch-buttons") {
+      o.touchButtons = true;
     } else if (a == "--profile-dir") {
       if (!value()) return result;
       o.profileDir = v;

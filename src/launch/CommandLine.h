@@ -19,6 +19,8 @@ struct LaunchOptions {
   bool help = false;
   bool headless = false;
   bool autopilot = false;
+  // Ride as on a touch screen: the riding buttons show from the start.
+  bool touchButtons = false;
   std::optional<std::string> profileDir;
   // Where the analytics events are written (default: the user's state folder).
   std::optional<std::string> analyticsLog;

@@ -38,7 +38,12 @@ bool press(Engine& engine, const char* label) {
   SceneObject* object = engine.scenes().activeScene().find(std::string(label) + "Button");
   Button* button = object ? object->getComponent<Button>() : nullptr;
   if (!button || !button->accepts()) return false;
+  // As a click on the screen does, inside a frame: a scene it asks for is then switched in at
+  // the frame's end, not while the button, which goes with the old scene, is still handling it.
+  SceneManager& scenes = engine.scenes();
+  scenes.setInFrame(true);
   button->click();
+  scenes.setInFrame(false);
   return true;
 }
 

@@ -16,7 +16,9 @@
 #include "levelrun/StartFinishScript.h"
 #include "platform/core/Engine.h"
 #include "platform/core/HeadlessDriver.h"
+#include "platform/core/Node.h"
 #include "platform/core/Scene.h"
+#include "platform/core/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "pvp/AIMovementScript.h"
 #include "pvp/AIMultiplayerHandler.h"
@@ -177,7 +179,49 @@ std::span<const AIBIKES_CLASS> HeadlessRide::computerRiders() const {
   return {};
 }
 
-void HeadlessRide::noteFinishers(RideReport& report, float raceTime) const {
+// Where the computer riders are home on a half-lap level: the leg of the route that crosses
+// the half finish gate. They ride on round the whole lap, so their laps do not tell.
+void HeadlessRide::findHalfFinish(const GameManager& manager) {
+  halfFinish_ = HalfFinish{};
+  if (manager.LevelManager->CurrentLevel_OBJ.Laps != 0.5f) return;
+  const int track = manager.Environment_Mode_No;
+  if (track < 1 || track > static_cast<int>(manager.EnvironmentClass_OBJ.size())) return;
+  const Environment_Class& e = manager.EnvironmentClass_OBJ[static_cast<size_t>(track - 1)];
+  if (!e.HalfStartFinishObject || e.Waypoints.size() < 2) return;
+  const Vec3 gate = e.HalfStartFinishObject->node().position();
+  auto point = [&](size_t i) { return e.Waypoints[i]->position(); };
+  size_t nearest = 0;
+  for (size_t i = 1; i < e.Waypoints.size(); ++i) {
+    if (distance(point(i), gate) < distance(point(nearest), gate)) nearest = i;
+  }
+  const size_t count = e.Waypoints.size();
+  // The first route point past the gate; the leg to it crosses the gate.
+  const Vec3 onward = point((nearest + 1) % count) - point(nearest);
+  const size_t past = dot(point(nearest) - gate, onward) < 0.0f ? nearest + 1 : nearest;
+  if (past == 0 || past >= count) return;
+  halfFinish_->index = static_cast<int>(past);
+  halfFinish_->gate = gate;
+  halfFinish_->direction = point(past) - point(past - 1);
+}
+
+// Home once its laps are done or, on a half-lap level, once across the half finish gate.
+bool HeadlessRide::riderHome(const AIMovementScript& driver) const {
+  if (driver.Max_Laps > 0.0f && driver.Current_Laps >= driver.Max_Laps) return true;
+  const HalfFinish& h = *halfFinish_;
+  if (h.index < 0) return false;
+  if (driver.Current_Laps > 0.0f || driver.WP_Index > h.index) return true;
+  return driver.WP_Index == h.index && dot(driver.node().position() - h.gate, h.direction) >= 0.0f;
+}
+
+void HeadlessRide::noteFinishers(RideReport& report, float raceTime) {
+  if (!halfFinish_) {
+    // A PVP race is ridden in whole laps: no half finish.
+    const GameManager* manager = GameManager::Instance.get();
+    if (manager && manager->LevelManager)
+      findHalfFinish(*manager);
+    else
+      halfFinish_ = HalfFinish{};
+  }
   const std::span<const AIBIKES_CLASS> records = computerRiders();
   report.riders.resize(records.size());
   for (size_t k = 0; k < records.size(); ++k) {
@@ -188,7 +232,7 @@ void HeadlessRide::noteFinishers(RideReport& report, float raceTime) const {
     if (!driver) continue;
     rider.laps = driver->Current_Laps;
     rider.maxLaps = driver->Max_Laps;
-    if (!rider.finishTime && rider.maxLaps > 0.0f && rider.laps >= rider.maxLaps) {
+    if (!rider.finishTime && riderHome(*driver)) {
       rider.finishTime = raceTime;
       report.finishingOrder.push_back(rider.name);
     }

@@ -21,11 +21,14 @@
 #include <vector>
 
 #include "launch/ProfileSnapshot.h"
+#include "platform/math/Vec3.h"
 
 namespace dg {
 
 class AIBIKES_CLASS;
+class AIMovementScript;
 class Engine;
+class GameManager;
 struct LaunchOptions;
 
 // How a ride ended, with the words of the JSON line.
@@ -45,7 +48,9 @@ struct RideReport {
     std::string name;
     float laps = 0.0f;
     float maxLaps = 0.0f;
-    std::optional<float> finishTime;  // race time when its laps were complete
+    // Race time when its laps were complete, or on a half-lap level when it passed the half
+    // finish.
+    std::optional<float> finishTime;
   };
   int mode = 0;
   int level = 0;
@@ -111,7 +116,9 @@ class HeadlessRide {
   std::optional<RideEnd> ending(const RideReport& report, double now, float timeLimit) const;
   bool rideSetUp() const;
   bool raceStarted() const;
-  void noteFinishers(RideReport& report, float raceTime) const;
+  void noteFinishers(RideReport& report, float raceTime);
+  void findHalfFinish(const GameManager& manager);
+  bool riderHome(const AIMovementScript& driver) const;
   bool allRidersDone(const RideReport& report) const;
   std::span<const AIBIKES_CLASS> computerRiders() const;
   void runPvpResults(RideReport& report, const ProfileSnapshot& before);
@@ -126,6 +133,14 @@ class HeadlessRide {
   bool setUpFailed_ = false;
   bool playerFinished_ = false;
   std::optional<double> goTime_;
+  // Found at the first look at the riders: on a half-lap level the first route point past the
+  // half finish gate, the gate and the direction of the leg across it (index -1 otherwise).
+  struct HalfFinish {
+    int index = -1;
+    Vec3 gate;
+    Vec3 direction;
+  };
+  std::optional<HalfFinish> halfFinish_;
 };
 
 std::string rideReportJson(const RideReport& report);

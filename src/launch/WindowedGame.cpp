@@ -16,6 +16,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
+#include "platform/input/Input.h"
 #include "platform/render/Renderer.h"
 #include "platform/store/ProfileStore.h"
 #include "riding/autopilot/AutopilotRide.h"
@@ -58,6 +59,7 @@ std::string frameRateJson(const FrameRateReport& r) {
 WindowedGame::WindowedGame(const LaunchOptions& options) : options_(options) {
   if (!options_.ride) options_.ride = kFirstRace;
   engine_ = std::make_unique<Engine>(EngineConfig{options_.seed, false});
+  if (options_.touchButtons) engine_->input().setTouchScreen(true);
   engine_->setStore(openProfileStore(options_.profileDir, engine_->log()));
   installGameServices(*engine_, options_);
   registerGameScenes(engine_->scenes());

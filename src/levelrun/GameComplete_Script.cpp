@@ -1,5 +1,7 @@
 #include "levelrun/GameComplete_Script.h"
 
+#include <algorithm>
+
 #include "frontend/SoundManager.h"
 #include "levelrun/GameManager.h"
 #include "levelrun/LevelManager_Script.h"
@@ -7,6 +9,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Node.h"
 #include "platform/core/Time.h"
+#include "pvp/AIMovementScript.h"
 #include "pvp/PositionManager.h"
 #include "state/Constants.h"
 #include "state/PlayerPrefsManager_Script.h"
@@ -54,7 +57,39 @@ void GameComplete_Script::onDestroy() {
 void GameComplete_Script::SetUpGameCompleteScene() {
   if (Constants::Current_Mode == ModeNumber::Stunt) return;
   const bool halfLapLevel = GameManager_REF->LevelManager->CurrentLevel_OBJ.Laps == 0.5f;
-  if (halfLapLevel == halflap) startRoutine(PodiumRoutine());
+  if (halfLapLevel != halflap) return;
+  rankComputerRiders();
+  startRoutine(PodiumRoutine());
+}
+
+void GameComplete_Script::rankComputerRiders() {
+  ranking_.clear();
+  const std::vector<AIBIKES_CLASS>& riders = GameManager_REF->Ai_Bikes_OBJ;
+  const int count = std::min(GameManager_REF->LevelManager->CurrentLevel_OBJ.AiCount,
+                             static_cast<int>(riders.size()));
+  for (int k = 0; k < count; ++k) {
+    if (riders[static_cast<size_t>(k)].AIMovementScript_REF) ranking_.push_back(k);
+  }
+  auto ahead = [&riders](int a, int b) {
+    const AIMovementScript& x = *riders[static_cast<size_t>(a)].AIMovementScript_REF;
+    const AIMovementScript& y = *riders[static_cast<size_t>(b)].AIMovementScript_REF;
+    if (x.Current_Laps != y.Current_Laps) return x.Current_Laps > y.Current_Laps;
+    return x.WP_Index > y.WP_Index;
+  };
+  std::stable_sort(ranking_.begin(), ranking_.end(), ahead);
+}
+
+void GameComplete_Script::showComputerRiders(int playerPlace) {
+  size_t next = 0;
+  for (size_t step = 0; step < Ai.size(); ++step) {
+    const bool players = static_cast<int>(step) == playerPlace - 1;
+    const bool shown = !players && next < ranking_.size();
+    Ai[step]->setActive(shown);
+    if (!shown) continue;
+    const auto rider = static_cast<size_t>(ranking_[next++]);
+    if (step < AiSuits.size() && AiSuits[step] && rider < AiRiderSuits.size())
+      AiSuits[step]->mainTexture = AiRiderSuits[rider];
+  }
 }
 
 Routine GameComplete_Script::PodiumRoutine() {
@@ -66,7 +101,7 @@ Routine GameComplete_Script::PodiumRoutine() {
   if (FireWorkBlasts) FireWorkBlasts->play();
   showOnly(bike, Constants::Current_Bike);
   const int place = PositionManager::Instance->FinalPosition;
-  for (size_t i = 0; i < Ai.size(); ++i) Ai[i]->setActive(static_cast<int>(i) != place - 1);
+  showComputerRiders(place);
   showPlayerFigure(place);
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // The podium after a race: 2.5 s of real time after the finish it shows the podium, the bike
 // ridden, the computer riders on the steps the player did not take and, on a top-three
-// finish, the player's rider figure with the chosen helmet, with fireworks. halflap picks
+// finish, the player's rider figure with the chosen helmet, with fireworks. The computer
+// riders stand in the order they were in at the player's finish (laps, then route points
+// passed), each in their own suit. halflap picks
 // whether this podium serves half-lap levels or full ones. The last one created is the live
 // one; creating another destroys the one before.
 
@@ -9,6 +11,7 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
+#include "platform/render/Material.h"
 
 namespace dg {
 
@@ -26,6 +29,10 @@ class GameComplete_Script : public Behaviour {
   std::vector<Ref<SceneObject>> bike;
   // The computer riders' figures, one per podium place (element 0 on the first step).
   std::vector<Ref<SceneObject>> Ai;
+  // Per podium place, the suit material of its computer rider figure, and per AI record, the
+  // suit picture of that computer rider.
+  std::vector<MaterialPtr> AiSuits;
+  std::vector<TexturePtr> AiRiderSuits;
   // The player's figures: element 2 * (place - 1) + rider, for places 1 to 3.
   std::vector<Ref<SceneObject>> player;
   // Per rider, the holder of that rider's podium helmets.
@@ -47,6 +54,11 @@ class GameComplete_Script : public Behaviour {
  private:
   Routine PodiumRoutine();
   void showPlayerFigure(int place);
+  // Notes the computer riders of the ride in the order they stand now, first first.
+  void rankComputerRiders();
+  void showComputerRiders(int playerPlace);
+
+  std::vector<int> ranking_;  // AI record indices
 };
 
 }  // namespace dg

@@ -1,5 +1,6 @@
 #include "levelrun/GameManager.h"
 
+#include <algorithm>
 #include <string>
 
 #include "frontend/CutSceneManager.h"
@@ -133,7 +134,8 @@ void GameManager::SetupGame_Func() {
       PlayerPrefsManager_Script::_Instance->GetLevelsUnlocked_Func(Constants::Current_Mode) - 1;
   const bool stunt = Constants::Current_Mode == ModeNumber::Stunt;
   if (stunt) {
-    HurdleHealthPanel->setActive(true);
+    // A stunt course has no hurdles and no lives to lose, so the lives panel stays hidden.
+    HurdleHealthPanel->setActive(false);
     SetUpStuntMode();
   } else {
     SetUpEnvironment();
@@ -166,14 +168,22 @@ void GameManager::disableOtherRunControllers() {
 
 void GameManager::hideRideScenery() {
   for (const Ref<SceneObject>& layout : StuntLevels) layout->setActive(false);
-  for (Environment_Class& track : EnvironmentClass_OBJ)
-    track.EnvironmentLevel_OBJ->setActive(false);
+  for (Environment_Class& track : EnvironmentClass_OBJ) {
+    if (track.EnvironmentLevel_OBJ) track.EnvironmentLevel_OBJ->setActive(false);
+  }
+}
+
+void GameManager::ensureTrack(int track) {
+  const bool built = track >= 1 && track <= static_cast<int>(EnvironmentClass_OBJ.size()) &&
+                     EnvironmentClass_OBJ[static_cast<size_t>(track - 1)].EnvironmentLevel_OBJ;
+  if (!built) TrackNeeded_Event.invoke(track);
 }
 
 void GameManager::SetUpEnvironment() {
   const LevelInfo_class& info = level();
   Environment_Mode_No = info.TrackNo;
   disableOtherRunControllers();
+  ensureTrack(info.TrackNo);
   Environment_Class& track = environment();
   hideRideScenery();
   track.EnvironmentLevel_OBJ->setActive(true);
@@ -187,6 +197,7 @@ void GameManager::SetUpEnvironment() {
     track.EnvironmentGround_Mat->color = defaultcolor;
   }
   applyWeather(track, info);
+  layMud(track, info);
   CheckPointScript::target =
       sceneDataAt(Player_Bikes_OBJ, Constants::Current_Bike, "Player_Bikes_OBJ")
           .PlayerBike_Transform;
@@ -227,6 +238,16 @@ void GameManager::applyWeather(Environment_Class& track, const LevelInfo_class& 
   } else {
     track.EnvironmentRoad_Mat->mainTexture = track.GreenRoad_Tex;
     track.EnvironmentGround_Mat->mainTexture = track.GreenGroundTex;
+  }
+}
+
+void GameManager::layMud(Environment_Class& track, const LevelInfo_class& info) {
+  if (!track.MudPatches_Parent) return;
+  Node& patches = *track.MudPatches_Parent;
+  for (int i = 0; i < patches.childCount(); ++i) {
+    const bool laid =
+        std::find(info.MudPatches.begin(), info.MudPatches.end(), i) != info.MudPatches.end();
+    patches.child(i).object().setActive(laid);
   }
 }
 
@@ -282,7 +303,8 @@ void GameManager::SetUpAIBikes() {
     AIMovementScript& driver = *rider.AIMovementScript_REF;
     driver.SetUpBaseValues(k + 1 + playerposprefix, info.Laps, track.Waypoints,
                            track.Additionalpoints);
-    driver.Max_Bike_Speed = static_cast<float>(random().range(17, 25));
+    driver.Max_Bike_Speed =
+        static_cast<float>(random().range(info.AiSpeedMin, info.AiSpeedMax + 1));
     if (info.TrackNo == 1) driver.Speed_Multiplayer = 2.5f;
     const Node& slot = *sceneDataAt(track.StartPos, k + playerposprefix, "StartPos");
     rider.SetBikePos(slot.position(), slot.rotation());
@@ -328,6 +350,7 @@ void GameManager::SetUpMiniMap() {
 void GameManager::SetUpStuntMode() {
   const int n = Constants::Current_Level;
   disableOtherRunControllers();
+  if (!StuntModeEnvironment) StuntArenaNeeded_Event.invoke();
   hideRideScenery();
   SceneObject& checkpoints = *sceneDataAt(StuntCheckPoints, n - 1, "StuntCheckPoints");
   checkpoints.setActive(true);

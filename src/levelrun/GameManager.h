@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Event.h"
 #include "platform/core/Ref.h"
 #include "platform/math/Color.h"
 #include "platform/render/Material.h"
@@ -77,6 +78,12 @@ class GameManager : public RunController {
   bool Menu = false;
   Ref<SceneObject> MinmapImg;
 
+  // A scene holds the scenery of the rides it has set up, not of every ride: a set-up that
+  // meets a track (number, 1-based) or the stunt arena not built yet asks for it here, and the
+  // scene's builder fills EnvironmentClass_OBJ and minimap_Target, or the stunt fields.
+  Event<int> TrackNeeded_Event;
+  Event<> StuntArenaNeeded_Event;
+
   // Prepares the ride of Constants::Current_Mode and the current level.
   void SetupGame_Func();
   // GO: releases the bikes, starts the computer riders and the standings.
@@ -127,12 +134,15 @@ class GameManager : public RunController {
   void fillBikeRecords();
   void placeFinish(Environment_Class& track, const LevelInfo_class& info);
   void applyWeather(Environment_Class& track, const LevelInfo_class& info);
+  // Lays the track's mud patches the level lists and takes up the others.
+  static void layMud(Environment_Class& track, const LevelInfo_class& info);
   void dressRider(PlayerBikes_Class& bike);
   void hangRearCamera(PlayerBikes_Class& bike);
   void handToStandings(PlayerBikes_Class& bike, const std::vector<Ref<Node>>& route);
   void disableOtherRunControllers();
   void hideRideScenery();
   void putAwayAIBikes();
+  void ensureTrack(int track);
   void releaseBikeControls(BikeControl& bike);
   void releaseTouchControls();
   void logStartEvent();

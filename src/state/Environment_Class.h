@@ -33,6 +33,8 @@ class Environment_Class {
   Ref<Node> StartCameraAnim_transform;
   Ref<Node> SpecialWaypoint;
   Ref<Node> Hurdles_Parent;
+  // Holder whose children are the track's mud patches, in order; each level lays some of them.
+  Ref<Node> MudPatches_Parent;
 };
 
 }  // namespace dg

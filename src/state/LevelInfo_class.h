@@ -1,7 +1,9 @@
 #pragma once
-// One level of a mode: its number, riders, track, rewards, laps and weather.
+// One level of a mode: its number, riders, track, rewards, laps and weather, and how hard it
+// rides: the computer riders' top speeds and the track's mud patches laid for it.
 
 #include <string>
+#include <vector>
 
 namespace dg {
 
@@ -20,6 +22,11 @@ class LevelInfo_class {
   float Laps = 0.0f;  // 0.5 is a half-lap race ending at the half finish
   std::string Weather;
   bool Moving_Train = false;
+  // Each computer rider's top speed (m/s) is a whole number drawn from AiSpeedMin..AiSpeedMax.
+  int AiSpeedMin = 17;
+  int AiSpeedMax = 24;
+  // The track's mud patches laid for this level, by index.
+  std::vector<int> MudPatches;
 };
 
 }  // namespace dg

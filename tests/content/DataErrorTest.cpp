@@ -66,6 +66,32 @@ const BrokenCase kCases[] = {
      "levels[0].AiCount", "outside 1..1"},
     {"PvpTooFewLevels", "levels/pvp.json", [](json& d) { d["levels"].erase(9); }, "levels",
      "exactly 10"},
+    {"AiSpeedsInTheWrongOrder", "levels/race.json",
+     [](json& d) {
+       d["levels"][4]["AiSpeed"] = json::array({20, 15});
+     },
+     "levels[4].AiSpeed[1]", "below the slowest"},
+    {"AiSpeedNotAPair", "levels/knockout.json",
+     [](json& d) { d["levels"][2]["AiSpeed"] = json::array({20}); }, "levels[2].AiSpeed",
+     "exactly 2"},
+    {"AiSpeedBeyondTheBike", "levels/race.json",
+     [](json& d) {
+       d["levels"][8]["AiSpeed"] = json::array({20, 60});
+     },
+     "levels[8].AiSpeed[1]", "outside"},
+    {"MudPatchTheTrackLacks", "levels/knockout.json",
+     [](json& d) {
+       d["levels"][0]["MudPatches"] = json::array({0, 7});
+     },
+     "levels[0].MudPatches[1]", "does not exist"},
+    {"MudPatchListedTwice", "levels/race.json",
+     [](json& d) {
+       d["levels"][6]["MudPatches"] = json::array({0, 0});
+     },
+     "levels[6].MudPatches[1]", "listed twice"},
+    {"MudPatchPastTheRoadEdge", "tracks/green_valley.json",
+     [](json& d) { d["mudZones"][0]["offset"] = -12; }, "mudZones[0].offset",
+     "past the road's edge"},
     {"RoadTooNarrowForTheAI", "tracks/green_valley.json",
      [](json& d) { d["controlPoints"][5]["width"] = 8; }, "controlPoints[5].width", "AI riders"},
     {"RoadRunsIntoItself", "tracks/green_valley.json",

@@ -24,6 +24,8 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_EQ(parseCommandLine({"--campaign", "4"}).options.campaign, 4);
   EXPECT_EQ(o.analyticsLog, "/tmp/events.jsonl");
   EXPECT_EQ(o.seconds, 300.0f);
+  EXPECT_FALSE(o.touchButtons);
+  EXPECT_TRUE(parseCommandLine({"--touch-buttons"}).options.touchButtons);
 }
 
 TEST(CommandLine, RejectsBadArguments) {

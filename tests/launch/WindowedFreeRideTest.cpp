@@ -5,12 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "content/data/DataDirectory.h"
 #include "freeride/FreeModeHandler.h"
 #include "freeride/FreemodeManager.h"
 #include "freeride/freemodeondisable.h"
@@ -25,6 +22,7 @@
 #include "platform/render/CameraView.h"
 #include "platform/ui/Button.h"
 #include "support/FreshRideState.h"
+#include "support/WindowedRide.h"
 
 namespace dg {
 namespace {
@@ -32,16 +30,9 @@ namespace {
 class WindowedFreeRide : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    DataDirectory::setBuiltInDefault(std::filesystem::path(__FILE__).parent_path() / "../../data");
-    LaunchOptions options;
-    options.profileDir = state.profileDir().string();
-    options.ride = RideChoice{1, 1};
-    options.screenshot = (state.profileDir() / "unused.png").string();
-    game = std::make_unique<WindowedGame>(options);
     std::string error;
-    ASSERT_TRUE(game->open(error)) << error;
-    ASSERT_TRUE(game->startRide(error)) << error;
+    game = testing::openWindowedRide(state.profileDir(), RideChoice{1, 1}, error);
+    ASSERT_TRUE(game) << error;
   }
   void TearDown() override { game.reset(); }
 

@@ -6,12 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <set>
 #include <string>
 
 #include "content/cutscene/CutSceneDirector.h"
-#include "content/data/DataDirectory.h"
 #include "frontend/CutSceneCheck.h"
 #include "launch/HeadlessRide.h"
 #include "launch/WindowedGame.h"
@@ -28,6 +26,7 @@
 #include "pvp/PositionManager.h"
 #include "support/FreshRideState.h"
 #include "support/WindowShot.h"
+#include "support/WindowedRide.h"
 
 namespace dg {
 namespace {
@@ -37,17 +36,10 @@ using testing::Rgb;
 class WindowedRace : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    DataDirectory::setBuiltInDefault(std::filesystem::path(__FILE__).parent_path() / "../../data");
-    const std::filesystem::path dir = state.profileDir();
-    LaunchOptions options;
-    options.profileDir = dir.string();
-    // As a screenshot run: silent, and it never pauses when the window loses focus.
-    options.screenshot = (dir / "unused.png").string();
-    game = std::make_unique<WindowedGame>(options);
     std::string error;
-    ASSERT_TRUE(game->open(error)) << error;
-    ASSERT_TRUE(game->startRide(error)) << error;
+    // The buttons are pictured as on a touch screen.
+    game = testing::openWindowedRide(state.profileDir(), std::nullopt, error, true);
+    ASSERT_TRUE(game) << error;
   }
   void TearDown() override { game.reset(); }
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
+#include <string>
 
 #include "LevelRunFixture.h"
 #include "levelrun/GameComplete_Script.h"
@@ -10,6 +12,7 @@
 #include "platform/core/Node.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/BoxCollider.h"
+#include "pvp/AIMovementScript.h"
 #include "pvp/PositionManager.h"
 #include "riding/BikeControl.h"
 #include "riding/BikePosManager.h"
@@ -92,7 +95,12 @@ class Podium : public testing::LevelRunFixture {
     auto figure = [&](const std::string& name) {
       return Ref<SceneObject>(scene().createObject(name, &root.node()));
     };
-    for (int i = 0; i < 3; ++i) podium.Ai.push_back(figure("Ai" + std::to_string(i)));
+    for (int i = 0; i < 3; ++i) {
+      podium.Ai.push_back(figure("Ai" + std::to_string(i)));
+      podium.AiSuits.push_back(makeMaterial("Suit" + std::to_string(i), Color::white()));
+    }
+    for (int k = 0; k < 9; ++k)
+      podium.AiRiderSuits.push_back(std::make_shared<Texture>("Rider" + std::to_string(k), 1, 1));
     for (int i = 0; i < 6; ++i) podium.player.push_back(figure("Player" + std::to_string(i)));
     for (int i = 0; i < 5; ++i) podium.bike.push_back(figure("Bike" + std::to_string(i)));
     for (int r = 0; r < 2; ++r) {
@@ -140,6 +148,31 @@ TEST_F(Podium, SecondPlaceShowsThePlayersRiderOnTheSecondStepWithTheChosenHelmet
   EXPECT_TRUE(helmets.child(2).object().activeSelf());
   EXPECT_FALSE(helmets.child(0).object().activeSelf());
   EXPECT_FLOAT_EQ(engine().time().timeScale(), 1.0f);
+}
+
+// The computer riders stand in the order they were in at the finish, each in their own suit.
+TEST_F(Podium, TheComputerRidersStandInTheirOrderAtTheFinishInTheirOwnSuits) {
+  openLevel(2, 1, {testLevel(1, 1, 4, 5, 1.0f)});
+  GameComplete_Script& podium = buildPodium(false);
+  const float laps[] = {1, 2, 1, 2};
+  const int points[] = {5, 3, 9, 7};
+  for (int k = 0; k < 4; ++k) {
+    AIMovementScript& rider = *manager->Ai_Bikes_OBJ[static_cast<size_t>(k)].AIMovementScript_REF;
+    rider.Current_Laps = laps[k];
+    rider.WP_Index = points[k];
+  }
+  finishIn(2);
+  EXPECT_EQ(shown(podium.Ai), (std::vector<bool>{true, false, true}));
+  EXPECT_EQ(podium.AiSuits[0]->mainTexture, podium.AiRiderSuits[3]) << "two laps, 7 points";
+  EXPECT_EQ(podium.AiSuits[2]->mainTexture, podium.AiRiderSuits[1]) << "two laps, 3 points";
+}
+
+TEST_F(Podium, AStepWithNoComputerRiderForItStaysEmpty) {
+  openLevel(2, 1, {testLevel(1, 1, 1, 2, 1.0f)});
+  GameComplete_Script& podium = buildPodium(false);
+  finishIn(1);
+  EXPECT_EQ(shown(podium.Ai), (std::vector<bool>{false, true, false}));
+  EXPECT_EQ(podium.AiSuits[1]->mainTexture, podium.AiRiderSuits[0]);
 }
 
 TEST_F(Podium, OnlyThePodiumForTheLevelsLapKindPlays) {

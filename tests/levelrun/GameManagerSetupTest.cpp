@@ -9,6 +9,7 @@
 #include "levelrun/LevelManager_Script.h"
 #include "platform/core/Node.h"
 #include "platform/core/Scene.h"
+#include "platform/core/SceneObject.h"
 #include "pvp/AIMovementScript.h"
 #include "riding/BikeControl.h"
 #include "riding/camSwitcher.h"
@@ -67,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, ModeDifferences,
                              //      mode track ai layout holder lives map probes power steer
                              ModeRow{2, true, 4, false, false, false, true, false, 0.0f, 20.0f},
                              ModeRow{3, true, 4, true, true, true, true, false, 0.0f, 20.0f},
-                             ModeRow{4, false, 0, false, true, true, false, true, 140.0f, 13.0f}),
+                             ModeRow{4, false, 0, false, true, false, false, true, 140.0f, 13.0f}),
                          [](const auto& info) { return "Mode" + std::to_string(info.param.mode); });
 
 TEST_F(GameManagerSetup, AHalfLapLevelPutsTheFireworksAtTheHalfFinishTurnedAQuarterFurther) {
@@ -139,6 +140,31 @@ TEST_F(GameManagerSetup, TopSpeedsAreWholeNumbersFrom17To24AndTrackOneRampsFaste
     }
   }
   EXPECT_EQ(seen.size(), 8u) << "every speed from 17 to 24 turns up in 72 draws";
+}
+
+// The level's difficulty: its computer riders' top speeds and the track's mud patches it lays.
+TEST_F(GameManagerSetup, TheLevelSetsTheRidersTopSpeedsAndLaysItsMudPatches) {
+  GameManager& gm = openLevel(2, 1, {testLevel(1, 1, 9, 10, 1.0f)});
+  Environment_Class& track = gm.EnvironmentClass_OBJ[0];
+  Scene& scene = gm.object().scene();
+  SceneObject& holder = scene.createObject("MudZones");
+  for (int i = 0; i < 3; ++i) scene.createObject("Mud_" + std::to_string(i), &holder.node());
+  track.MudPatches_Parent = holder.node();
+  LevelInfo_class level = testLevel(1, 1, 9, 10, 1.0f);
+  level.AiSpeedMin = 12;
+  level.AiSpeedMax = 13;
+  level.MudPatches = {0, 2};
+  gm.LevelManager->CurrentLevel_OBJ = level;
+  std::set<float> seen;
+  for (int round = 0; round < 4; ++round) {
+    gm.ResetGame();
+    for (const AIBIKES_CLASS& ai : gm.Ai_Bikes_OBJ)
+      seen.insert(ai.AIMovementScript_REF->Max_Bike_Speed);
+  }
+  EXPECT_EQ(seen, (std::set<float>{12.0f, 13.0f}));
+  EXPECT_TRUE(holder.node().child(0).object().activeSelf());
+  EXPECT_FALSE(holder.node().child(1).object().activeSelf());
+  EXPECT_TRUE(holder.node().child(2).object().activeSelf());
 }
 
 }  // namespace

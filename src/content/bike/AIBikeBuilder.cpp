@@ -1,9 +1,10 @@
 #include "content/bike/AIBikeBuilder.h"
 
-#include "content/bike/BikeGeometry.h"
+#include <array>
+
+#include "content/bike/AIBikeModel.h"
+#include "content/bike/NearCameraFade.h"
 #include "content/data/BikeCatalog.h"
-#include "content/geometry/MeshBuilder.h"
-#include "content/geometry/Shapes.h"
 #include "content/parts/SceneParts.h"
 #include "content/textures/LiveryTextures.h"
 #include "platform/core/Scene.h"
@@ -16,37 +17,52 @@ namespace dg {
 
 namespace {
 
-constexpr float kAxle = AIBikeBuilder::kWheelRadius + 0.05f;
+using Paint = AIBikeModel::Paint;
 
-std::shared_ptr<const Mesh> bodyMesh() {
-  MeshBuilder b;
-  b.append(shapes::box({0.3f, 0.3f, 0.9f}), Mat4::translation({0.0f, kAxle + 0.3f, 0.0f}));
-  b.append(shapes::box({0.26f, 0.16f, 0.45f}), Mat4::translation({0.0f, kAxle + 0.52f, 0.2f}));
-  b.append(shapes::box({0.2f, 0.05f, 0.6f}), Mat4::translation({0.0f, kAxle + 0.5f, -0.55f}));
-  return b.build("AIBikeBody");
+// The solid box other bikes meet, the same for every model: the start grids and the
+// autopilot's passing are laid out for it.
+constexpr Vec3 kChassisSize{0.5f, 1.2f, 1.85f};
+constexpr Vec3 kChassisCentre{0.0f, 0.89f, 0.0f};
+
+constexpr LiveryPattern kPatterns[] = {LiveryPattern::Stripes, LiveryPattern::Chevron,
+                                       LiveryPattern::Split, LiveryPattern::Flames};
+const Color kSkins[] = {Color::rgb8(233, 192, 160), Color::rgb8(198, 142, 102),
+                        Color::rgb8(141, 94, 62), Color::rgb8(246, 214, 190)};
+
+// The rider's own paints: livery and plastics in its colours, a suit and helmet of its own,
+// the bike's frame colour and the riders' dark boots and seat.
+std::array<MaterialPtr, AIBikeModel::kPaints> paintsOf(const BikeCatalog::AIBike& rider,
+                                                       const BikeSpec& bike, int index) {
+  const std::string& n = rider.name;
+  const LiveryPattern pattern = kPatterns[static_cast<size_t>(index) % std::size(kPatterns)];
+  const LiveryPattern suit = kPatterns[static_cast<size_t>(index + 1) % std::size(kPatterns)];
+  std::array<MaterialPtr, AIBikeModel::kPaints> p;
+  p[Paint::Frame] = makeMaterial("AI" + n + "Frame", bike.look.frame);
+  p[Paint::Livery] =
+      makeMaterial("AI" + n + "Livery", Color::white(),
+                   LiveryTextures::paint("AI" + n, rider.primary, rider.secondary, pattern));
+  p[Paint::Plastics] = makeMaterial("AI" + n + "Plastics", rider.primary);
+  p[Paint::Seat] = makeMaterial("AI" + n + "Seat", Color::rgb8(28, 28, 30));
+  p[Paint::Metal] = makeMaterial("AI" + n + "Metal", Color::rgb8(150, 150, 158));
+  p[Paint::Suit] =
+      makeMaterial("AI" + n + "Suit", Color::white(),
+                   LiveryTextures::paint("AI" + n + "Suit", rider.secondary, rider.primary, suit));
+  p[Paint::AddOn] =
+      makeMaterial("AI" + n + "AddOn", Color::white(),
+                   LiveryTextures::decal("AI" + n + "AddOn", rider.primary, rider.secondary));
+  p[Paint::Skin] = makeMaterial("AI" + n + "Skin", kSkins[static_cast<size_t>(index) % 4]);
+  p[Paint::Gear] = makeMaterial("AI" + n + "Gear", Color::rgb8(30, 30, 34));
+  p[Paint::Shell] = makeMaterial("AI" + n + "Helmet", Color::white(),
+                                 LiveryTextures::paint("AI" + n + "Helmet", rider.primary,
+                                                       rider.secondary, LiveryPattern::Stripes));
+  p[Paint::Visor] = makeMaterial("AI" + n + "Visor", Color::rgb8(40, 44, 52));
+  return p;
 }
 
-std::shared_ptr<const Mesh> riderMesh() {
-  MeshBuilder b;
-  b.append(shapes::box({0.36f, 0.5f, 0.24f}),
-           Mat4::trs({0.0f, 0.35f, 0.05f}, Quat::euler(30.0f, 0.0f, 0.0f), Vec3::one()));
-  for (float side : {-1.0f, 1.0f}) {
-    b.append(shapes::cylinderBetween({side * 0.12f, 0.05f, -0.05f}, {side * 0.18f, -0.05f, 0.35f},
-                                     0.07f));
-    b.append(shapes::cylinderBetween({side * 0.18f, -0.05f, 0.35f}, {side * 0.17f, -0.45f, 0.2f},
-                                     0.06f));
-    b.append(
-        shapes::cylinderBetween({side * 0.18f, 0.52f, 0.2f}, {side * 0.32f, 0.32f, 0.55f}, 0.045f));
-  }
-  return b.build("AIRider");
-}
-
-Node& visualWheel(Scene& scene, const char* name, Node& root, float z, const MaterialPtr& tyre,
-                  const MaterialPtr& rim) {
-  SceneObject& wheel = parts::meshObject(
-      scene, name, root, BikeGeometry::tyre(AIBikeBuilder::kWheelRadius), tyre, {0.0f, kAxle, z});
-  parts::meshObject(scene, "Rim", wheel.node(), BikeGeometry::rim(AIBikeBuilder::kWheelRadius),
-                    rim);
+Node& visualWheel(Scene& scene, const char* name, Node& root, const AIBikeModel& model,
+                  const Vec3& axle, const MaterialPtr& tyre, const MaterialPtr& rim) {
+  SceneObject& wheel = parts::meshObject(scene, name, root, model.tyre, tyre, axle);
+  parts::meshObject(scene, "Rim", wheel.node(), model.rim, rim);
   return wheel.node();
 }
 
@@ -66,38 +82,42 @@ NavMeshAgent& addAgent(SceneObject& root) {
 
 BuiltAIBike AIBikeBuilder::build(Scene& scene, Node* parent, const BikeCatalog& catalog,
                                  int index) {
-  const BikeCatalog::AIBike& bikeData = catalog.aiBikes.at(static_cast<size_t>(index));
-  const BikeCatalog::Tyre& tyreSpec = catalog.tyres.front();
+  const BikeCatalog::AIBike& riderData = catalog.aiBikes.at(static_cast<size_t>(index));
+  // A catalogue without player bikes (a test's) rides the default bike's shape.
+  static const BikeSpec kDefaultBike;
+  const BikeSpec& bike = catalog.bikes.empty()
+                             ? kDefaultBike
+                             : catalog.bikes[static_cast<size_t>(index) % catalog.bikes.size()];
+  const bool female = index % 2 == 1;
+  const AIBikeModel& model = AIBikeModel::of(scene, bike, female, kRiderHeight);
+  const std::array<MaterialPtr, AIBikeModel::kPaints> paints = paintsOf(riderData, bike, index);
   BuiltAIBike out;
-  SceneObject& root = scene.createObject("AIBike_" + bikeData.name, parent);
+  SceneObject& root = scene.createObject("AIBike_" + riderData.name, parent);
   root.setTag(std::string(Constants::AITag));
   out.root = root;
-  const MaterialPtr paint =
-      makeMaterial("AI" + bikeData.name, Color::white(),
-                   LiveryTextures::paint(bikeData.name, bikeData.primary, bikeData.secondary,
-                                         LiveryPattern::Stripes));
+  SceneObject& body = parts::child(scene, "Body", root.node());
+  for (const AIBikeModel::Part& part : model.parts) {
+    parts::meshObject(scene, "Part", body.node(), part.mesh,
+                      paints[static_cast<size_t>(part.paint)]);
+  }
+  out.rider = body.node();
+  const BikeCatalog::Tyre& tyreSpec = catalog.tyres.front();
   const MaterialPtr tyre = makeMaterial(
       "AITyre", Color::white(), LiveryTextures::tyre("AITyre", tyreSpec.tread, tyreSpec.sidewall));
-  const MaterialPtr metal = makeMaterial("AIMetal", Color::rgb8(150, 150, 158));
-  parts::meshObject(scene, "Body", root.node(), bodyMesh(), paint);
+  const MaterialPtr& rim = paints[Paint::Metal];
   out.frontWheel =
-      visualWheel(scene, "Visual_Wheel_Front", root.node(), kWheelbase * 0.5f, tyre, metal);
+      visualWheel(scene, "Visual_Wheel_Front", root.node(), model, model.frontAxle, tyre, rim);
   out.rearWheel =
-      visualWheel(scene, "Visual_Wheel_Rear", root.node(), -kWheelbase * 0.5f, tyre, metal);
-  SceneObject& rider = parts::meshObject(
-      scene, "Rider", root.node(), riderMesh(),
-      makeMaterial("AIRider" + bikeData.name, bikeData.secondary), {0.0f, kAxle + 0.62f, -0.15f});
-  parts::meshObject(scene, "Helmet", rider.node(),
-                    std::make_shared<const Mesh>(shapes::sphere(0.15f, 6, 8)), paint,
-                    {0.0f, 0.75f, 0.25f});
-  out.rider = rider.node();
-  Rigidbody& body = root.addComponent<Rigidbody>();
-  body.setMass(kMass);
-  body.setKinematic(true);
-  out.body = body;
-  root.addComponent<BoxCollider>(Vec3(0.5f, 1.2f, kWheelbase + 0.4f),
-                                 Vec3(0.0f, kAxle + 0.5f, 0.0f));
+      visualWheel(scene, "Visual_Wheel_Rear", root.node(), model, model.rearAxle, tyre, rim);
+  Rigidbody& rigidbody = root.addComponent<Rigidbody>();
+  rigidbody.setMass(kMass);
+  rigidbody.setKinematic(true);
+  out.body = rigidbody;
+  root.addComponent<BoxCollider>(kChassisSize, kChassisCentre);
   out.agent = addAgent(root);
+  NearCameraFade& fade = root.addComponent<NearCameraFade>();
+  fade.materials.assign(paints.begin(), paints.end());
+  fade.materials.push_back(tyre);
   return out;
 }
 

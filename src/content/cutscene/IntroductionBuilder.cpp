@@ -1,5 +1,7 @@
 #include "content/cutscene/IntroductionBuilder.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "content/bike/BikeModelBuilder.h"
@@ -8,6 +10,7 @@
 #include "content/data/GameData.h"
 #include "content/level/LevelContent.h"
 #include "content/stunt/BuiltStuntArena.h"
+#include "content/track/BuiltTrack.h"
 #include "frontend/CutSceneCheck.h"
 #include "frontend/CutSceneManager.h"
 #include "frontend/SkipBtn.h"
@@ -104,8 +107,11 @@ CutSceneManager& set(Scene& scene, SceneObject& object, const IntroductionBuilde
   return manager;
 }
 
+}  // namespace
+
 // The ridden bike with the profile's rider, kept still and out of every game rule.
-Ref<Node> standIn(Scene& scene, const LevelContent& content, const GameData& data) {
+Ref<Node> IntroductionBuilder::standIn(Scene& scene, const LevelContent& content,
+                                       const GameData& data) {
   SceneObject& holder = scene.createObject("CutSceneRider");
   const int bike =
       std::clamp(Constants::Current_Bike, 0, static_cast<int>(data.bikes.bikes.size()) - 1);
@@ -123,6 +129,8 @@ Ref<Node> standIn(Scene& scene, const LevelContent& content, const GameData& dat
   holder.setActive(false);
   return holder.node();
 }
+
+namespace {
 
 SceneObject& trackIntroduction(Scene& scene, const BuiltTrack& track, const std::string& name,
                                const IntroductionBuilder::Ride& ride, const Ref<Node>& rider) {
@@ -161,17 +169,15 @@ SceneObject& stuntIntroduction(Scene& scene, const IntroductionBuilder::Ride& ri
 
 }  // namespace
 
-IntroductionBuilder::Built IntroductionBuilder::build(Scene& scene, const LevelContent& content,
-                                                      const GameData& data, const Ride& ride) {
-  Built built;
-  const Ref<Node> rider = standIn(scene, content, data);
-  const size_t tracks = std::min(content.tracks.size(), std::size(kTrackSets));
-  for (size_t t = 0; t < tracks; ++t) {
-    built.tracks.emplace_back(
-        &trackIntroduction(scene, content.tracks[t], kTrackSets[t], ride, rider));
-  }
-  built.stunt = stuntIntroduction(scene, ride);
-  return built;
+Ref<SceneObject> IntroductionBuilder::track(Scene& scene, const BuiltTrack& track, const Ride& ride,
+                                            const Ref<Node>& standIn) {
+  const int index = track.number - 1;
+  if (index < 0 || index >= static_cast<int>(std::size(kTrackSets))) return nullptr;
+  return &trackIntroduction(scene, track, kTrackSets[index], ride, standIn);
+}
+
+Ref<SceneObject> IntroductionBuilder::stunt(Scene& scene, const Ride& ride) {
+  return &stuntIntroduction(scene, ride);
 }
 
 }  // namespace dg

@@ -26,8 +26,8 @@ std::string fileField(const DataNode& field) {
 LevelLoader::Limits limitsOf(const GameData& data) {
   LevelLoader::Limits limits;
   for (const TrackData& t : data.tracks) {
-    limits.tracks.push_back(
-        {t.grid.slotCount(), static_cast<int>(t.hurdleLayouts.size()), t.halfFinishAt.has_value()});
+    limits.tracks.push_back({t.grid.slotCount(), static_cast<int>(t.hurdleLayouts.size()),
+                             t.halfFinishAt.has_value(), static_cast<int>(t.mudZones.size())});
   }
   limits.aiBikes = static_cast<int>(data.bikes.aiBikes.size());
   limits.stuntLayouts = static_cast<int>(data.stuntArena.layouts.size());

@@ -1,6 +1,8 @@
 #include "content/data/LevelLoader.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "content/data/DataNode.h"
 
@@ -10,6 +12,10 @@ namespace {
 
 constexpr int kMaxReward = 1000000;
 constexpr int kMaxLaps = 5;
+// Computer riders' top speeds (m/s) a level may ask for: a crawl to well past the AI bike's
+// reach, which is far below the player's bike's 56 m/s.
+constexpr int kSlowestAiSpeed = 5;
+constexpr int kFastestAiSpeed = 40;
 
 int levelCount(LevelLoader::Mode mode) {
   switch (mode) {
@@ -86,6 +92,41 @@ class LevelReader {
     level.Laps = readLaps(node["Laps"], track, level.TrackNo);
     readGrid(node, level, track);
     readHurdles(node, level, track);
+    readAiSpeed(node, level);
+    readMud(node, level, track);
+  }
+
+  static void readAiSpeed(const DataNode& node, LevelInfo_class& level) {
+    if (!node.has("AiSpeed")) return;
+    const std::vector<DataNode> range = node["AiSpeed"].elements(2, 2);
+    level.AiSpeedMin = range[0].asInt(kSlowestAiSpeed, kFastestAiSpeed);
+    level.AiSpeedMax = range[1].asInt(kSlowestAiSpeed, kFastestAiSpeed);
+    if (level.AiSpeedMax < level.AiSpeedMin) {
+      range[1].fail("the fastest top speed is below the slowest, " +
+                    std::to_string(level.AiSpeedMin));
+    }
+  }
+
+  static void readMud(const DataNode& node, LevelInfo_class& level,
+                      const LevelLoader::Limits::Track& track) {
+    level.MudPatches.clear();
+    if (!node.has("MudPatches")) {
+      for (int i = 0; i < track.mudPatches; ++i) level.MudPatches.push_back(i);
+      return;
+    }
+    for (const DataNode& patch : node["MudPatches"].elements()) {
+      const int index = patch.asInt(-1000, 1000);
+      if (index < 0 || index >= track.mudPatches) {
+        patch.fail("mud patch " + std::to_string(index) + " does not exist; track " +
+                   std::to_string(level.TrackNo) + " has patches 0.." +
+                   std::to_string(track.mudPatches - 1));
+      }
+      if (std::find(level.MudPatches.begin(), level.MudPatches.end(), index) !=
+          level.MudPatches.end()) {
+        patch.fail("mud patch " + std::to_string(index) + " is listed twice");
+      }
+      level.MudPatches.push_back(index);
+    }
   }
 
   static float readLaps(const DataNode& field, const LevelLoader::Limits::Track& track,

@@ -4,6 +4,9 @@
 // track exists, the start slots of the player and the AI riders exist on its grid and are
 // not shared, there are enough AI bikes, a half-lap level uses a track with a half finish,
 // a knockout level's hurdle layout exists on its track, and stunt levels have a layout each.
+// Race and knockout levels also say how hard they ride: "AiSpeed" [slowest, fastest], the
+// computer riders' top speeds in m/s (17 to 24 when absent), and "MudPatches", the indices of
+// the track's mud patches laid (all of them when absent).
 
 #include <filesystem>
 #include <string>
@@ -25,6 +28,7 @@ class LevelLoader {
       int startSlots = 0;
       int hurdleLayouts = 0;
       bool halfFinish = false;
+      int mudPatches = 0;
     };
     std::vector<Track> tracks;  // index = track number - 1
     int aiBikes = 0;

@@ -27,10 +27,13 @@ class TrackData {
     int slotCount() const { return rows * columns; }
     float back() const { return front - rowSpacing * static_cast<float>(rows - 1); }
   };
-  // A stretch of road (mud).
+  // A stretch of road (mud): from `at` for `length` metres, `width` metres across (0: the
+  // whole road with its shoulders) centred `offset` metres right of the centre line.
   struct Stretch {
     float at = 0.0f;
     float length = 0.0f;
+    float width = 0.0f;
+    float offset = 0.0f;
   };
   // A box beside the road (reset zones, restricted areas).
   struct SideArea {
@@ -54,6 +57,8 @@ class TrackData {
   };
   struct Scenery {
     int trees = 100;
+    int rocks = 0;
+    int spectators = 0;  // standing at the start
     int flags = 12;
     float fenceShare = 0.5f;  // share of the road edge lined with fences
     uint32_t seed = 1;

@@ -191,12 +191,22 @@ class TrackReader {
     data_.miniMapHeight = root_.getFloat("miniMapHeight", 20.0f, 1000.0f);
   }
 
+  // A patch narrower than the road lies across it within the road and its shoulders.
   std::vector<TrackData::Stretch> readStretches(const DataNode& list) const {
     std::vector<TrackData::Stretch> out;
     for (const DataNode& m : list.elements()) {
       TrackData::Stretch stretch;
       stretch.length = m.getFloat("length", 4.0f, 80.0f);
       stretch.at = alongRoad(m, "at", data_.grid.front, length() - kEndMargin - stretch.length);
+      stretch.width = m.getFloat("width", 2.0f, 40.0f, 0.0f);
+      stretch.offset = m.getFloat("offset", -kFar, kFar, 0.0f);
+      const float edge = std::fmin(halfWidth(stretch.at), halfWidth(stretch.at + stretch.length)) +
+                         data_.shoulderWidth;
+      if (stretch.width > 0.0f && std::fabs(stretch.offset) + stretch.width * 0.5f > edge) {
+        m[m.has("offset") ? "offset" : "width"].fail(
+            "a patch " + metres(stretch.width) + " wide " + metres(stretch.offset) +
+            " off the centre reaches past the road's edge, " + metres(edge) + " from it");
+      }
       out.push_back(stretch);
     }
     return out;
@@ -258,6 +268,8 @@ class TrackReader {
   void readScenery() {
     const DataNode s = root_["scenery"];
     data_.scenery.trees = s.getInt("trees", 0, 2000);
+    data_.scenery.rocks = s.getInt("rocks", 0, 2000);
+    data_.scenery.spectators = s.getInt("spectators", 0, 400);
     data_.scenery.flags = s.getInt("flags", 0, 200);
     data_.scenery.fenceShare = s.getFloat("fenceShare", 0.0f, 1.0f);
     data_.scenery.seed = static_cast<uint32_t>(s.getInt("seed", 0, 1 << 30));

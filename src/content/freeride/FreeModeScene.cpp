@@ -180,7 +180,10 @@ SceneBuild buildFreeModeScene(Scene& scene) {
   GamePlayLoadingGo& opening = controllerHolder.addComponent<GamePlayLoadingGo>();
   const LevelHud level = buildLevelHud(scene, cameras, opening, {});
   const FreeModeHud hud = buildFreeModeHud(scene, level);
-  const std::vector<MaterialPtr> skies = LevelContentBuilder::skyboxes();
+  // The open map's weather is drawn at each set-up, so its skies are one of each weather's.
+  std::vector<MaterialPtr> skies;
+  for (Weather weather : {Weather::Green, Weather::Desert, Weather::Snow})
+    skies.push_back(LevelContentBuilder::skyboxes(weather).front());
   scene.system<RenderSettings>().skybox = skies.front();
   buildRideNavigator(scene, skies, level);
   buildRideMusic(scene);

@@ -58,13 +58,29 @@ float segmentDistance(Vec2 p, Vec2 a, Vec2 b) {
   return (ap - ab * t).magnitude();
 }
 
+// Beyond this distance from the strokes a pixel has no stroke, outline or shadow, so the
+// distance is only wanted up to it: most of a picture is that far and skips every piece.
+constexpr float kFarthestDrawn = kStroke + kOutline + 1.0f / kUnit;
+
 float distanceTo(const std::vector<Piece>& pieces, Vec2 p) {
-  float nearest = 1e9f;
+  float nearest = kFarthestDrawn;
   for (const Piece& piece : pieces) {
-    if ((p - piece.middle).magnitude() - piece.halfLength >= nearest) continue;
+    const Vec2 off = p - piece.middle;
+    const float reach = nearest + piece.halfLength;
+    if (off.x * off.x + off.y * off.y >= reach * reach) continue;
     nearest = std::min(nearest, segmentDistance(p, piece.a, piece.b));
   }
   return nearest;
+}
+
+// The pieces close enough to the row at height y to be drawn on it.
+void piecesNear(const std::vector<Piece>& pieces, float y, std::vector<Piece>& out) {
+  out.clear();
+  for (const Piece& piece : pieces) {
+    if (std::min(piece.a.y, piece.b.y) - kFarthestDrawn <= y &&
+        y <= std::max(piece.a.y, piece.b.y) + kFarthestDrawn)
+      out.push_back(piece);
+  }
 }
 
 // Coverage of an edge at signed distance d in glyph units, softened over about a pixel.
@@ -85,11 +101,15 @@ SpritePtr draw(const std::string& name, int width, const std::vector<Stroke>& st
   auto texture = std::make_shared<Texture>(name, width, kHeight);
   texture->wrap = TextureWrap::Clamp;
   texture->filter = TextureFilter::Bilinear;
+  std::vector<Piece> row, shadowRow;
   for (int y = 0; y < kHeight; ++y) {
+    const float py = (y + 0.5f - kHeight * 0.5f) / kUnit;
+    piecesNear(pieces, py, row);
+    piecesNear(pieces, py - kShadowShift.y, shadowRow);
     for (int x = 0; x < width; ++x) {
-      const Vec2 p{(x + 0.5f - width * 0.5f) / kUnit, (y + 0.5f - kHeight * 0.5f) / kUnit};
-      const float d = distanceTo(pieces, p) - kStroke;
-      const float shadow = cover(distanceTo(pieces, p - kShadowShift) - kStroke - kOutline);
+      const Vec2 p{(x + 0.5f - width * 0.5f) / kUnit, py};
+      const float d = distanceTo(row, p) - kStroke;
+      const float shadow = cover(distanceTo(shadowRow, p - kShadowShift) - kStroke - kOutline);
       const Color fill = lerp(dark, light, std::clamp(0.5f + p.y * 0.5f, 0.0f, 1.0f));
       const float edge = cover(d);
       const Color ink = lerp(Color(0.08f, 0.05f, 0.04f, cover(d - kOutline)), fill, edge);

@@ -23,6 +23,9 @@ SpritePtr paint(const std::string& name, int side, const std::function<Color(flo
   auto texture = std::make_shared<Texture>(name, side, side);
   texture->wrap = TextureWrap::Clamp;
   texture->filter = TextureFilter::Bilinear;
+  // Painted once for the process and drawn by every window it opens, each uploading its own
+  // copy: the few small pictures keep their pixels.
+  texture->keepPixels = true;
   const float half = side * 0.5f;
   for (int y = 0; y < side; ++y) {
     for (int x = 0; x < side; ++x) texture->setPixel(x, y, at(x + 0.5f - half, y + 0.5f - half));

@@ -4,7 +4,9 @@
 #include <memory>
 #include <string>
 
+#include "content/textures/Weather.h"
 #include "levelrun/GameManager.h"
+#include "levelrun/LevelManager_Script.h"
 #include "platform/core/Node.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
@@ -14,11 +16,26 @@ namespace dg {
 
 namespace {
 
-const Color kEdge = Color::rgb8(30, 24, 16);
-const Color kRoad = Color::rgb8(222, 190, 130);
 const Color kFinish = Color::white();
 const Color kPlayer = Color::rgb8(255, 220, 40);
-const Color kRider = Color::rgb8(235, 240, 250);
+const Color kRider = Color::rgb8(225, 60, 40);
+
+// The map in the track's own colours: its ground around a road of its dirt, edged darker.
+struct MapColours {
+  Color ground, road, edge;
+};
+
+MapColours coloursOf(Weather w) {
+  switch (w) {
+    case Weather::Desert:
+      return {Color::rgb8(214, 182, 126), Color::rgb8(160, 118, 74), Color::rgb8(110, 78, 46)};
+    case Weather::Snow:
+      return {Color::rgb8(226, 234, 244), Color::rgb8(150, 146, 148), Color::rgb8(90, 96, 110)};
+    case Weather::Green:
+      break;
+  }
+  return {Color::rgb8(70, 124, 52), Color::rgb8(150, 112, 74), Color::rgb8(60, 44, 28)};
+}
 
 MaterialPtr flatColour() {
   static const MaterialPtr material =
@@ -54,11 +71,12 @@ void addBand(Mesh& m, const std::vector<Vec3>& route, float halfWidth, float y, 
   }
 }
 
-std::shared_ptr<const Mesh> routeMesh(const std::vector<Vec3>& route, float width) {
+std::shared_ptr<const Mesh> routeMesh(const std::vector<Vec3>& route, float width,
+                                      const MapColours& colours) {
   auto mesh = std::make_shared<Mesh>();
   mesh->name = "MiniMapRoute";
-  addBand(*mesh, route, width * 0.5f + 3.0f, 0.0f, kEdge);
-  addBand(*mesh, route, width * 0.5f, 0.2f, kRoad);
+  addBand(*mesh, route, width * 0.5f + 3.0f, 0.0f, colours.edge);
+  addBand(*mesh, route, width * 0.5f, 0.2f, colours.road);
   // The finish lies between the last route point and the first.
   const Vec3 a = flat(route.back()), b = flat(route.front());
   const Vec3 along = (b - a).normalized(), across(along.z, 0.0f, -along.x);
@@ -101,12 +119,16 @@ std::shared_ptr<const Mesh> markerMesh(bool player, float size) {
 
 void MiniMapPicture::lateUpdate() {
   const GameManager* manager = GameManager::Instance.get();
-  const Camera* camera = getComponent<Camera>();
+  Camera* camera = getComponent<Camera>();
   if (!manager || !camera || !camera->enabled()) {
     show(nullptr);
     return;
   }
-  Picture* picture = pictureOf(manager->Environment_Mode_No);
+  const Weather weather = manager->LevelManager
+                              ? weatherFromName(manager->LevelManager->CurrentLevel_OBJ.Weather)
+                              : Weather::Green;
+  camera->backgroundColor = coloursOf(weather).ground;
+  Picture* picture = pictureOf(manager->Environment_Mode_No, weather);
   show(picture ? picture->root.get() : nullptr);
   if (picture) follow(*picture, node().position().y - depthBelowCamera);
 }
@@ -115,9 +137,9 @@ void MiniMapPicture::onDisable() {
   show(nullptr);
 }
 
-MiniMapPicture::Picture* MiniMapPicture::pictureOf(int track) {
+MiniMapPicture::Picture* MiniMapPicture::pictureOf(int track, Weather weather) {
   for (Picture& p : pictures_) {
-    if (p.track == track) return &p;
+    if (p.track == track && p.weather == weather) return &p;
   }
   const GameManager& manager = *GameManager::Instance;
   if (track < 1 || track > static_cast<int>(manager.EnvironmentClass_OBJ.size())) return nullptr;
@@ -127,19 +149,22 @@ MiniMapPicture::Picture* MiniMapPicture::pictureOf(int track) {
     if (point) route.push_back(point->position());
   }
   if (route.size() < 3) return nullptr;
-  pictures_.push_back(makePicture(track, route));
+  pictures_.push_back(makePicture(track, weather, route));
   return &pictures_.back();
 }
 
-MiniMapPicture::Picture MiniMapPicture::makePicture(int track, const std::vector<Vec3>& route) {
+MiniMapPicture::Picture MiniMapPicture::makePicture(int track, Weather weather,
+                                                    const std::vector<Vec3>& route) {
   Scene& s = scene();
   Picture p;
   p.track = track;
+  p.weather = weather;
   SceneObject& root = s.createObject("MiniMapPicture" + std::to_string(track));
   root.setLayer(layer);
   SceneObject& ribbon = s.createObject("Route", &root.node());
   ribbon.setLayer(layer);
-  ribbon.addComponent<MeshRenderer>(routeMesh(route, roadWidth), flatColour()).castShadows = false;
+  ribbon.addComponent<MeshRenderer>(routeMesh(route, roadWidth, coloursOf(weather)), flatColour())
+      .castShadows = false;
   p.root = root;
   p.player = marker(root.node(), "PlayerMarker", true).node();
   for (size_t k = 0; k < GameManager::Instance->Ai_Bikes_OBJ.size(); ++k) {

@@ -4,8 +4,11 @@
 #include <string>
 
 #include "content/hud/HudSprites.h"
+#include "content/hud/TouchButtonsShown.h"
 #include "platform/anim/Animator.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
+#include "platform/input/Input.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UiBuilder.h"
@@ -90,9 +93,14 @@ RidingButtons buildRidingButtons(Scene& scene, Node& panel, RidingInputRelay& re
   };
   UiBuilder ui(scene);
   RidingButtons made;
+  SceneObject& holder = ui.element(panel, "RidingButtons", Place::fill());
+  made.holder = holder;
+  const bool touch = Engine::current().input().touchScreen();
+  holder.setActive(touch);
+  panel.object().addComponent<TouchButtonsShown>().buttons = holder;
   const Ref<RidingInputRelay> relayRef = relay;
   for (const ButtonLook& look : looks) {
-    Button& button = buildButton(ui, panel, look);
+    Button& button = buildButton(ui, holder.node(), look);
     const RidingAction action = look.action;
     button.onPress.add([relayRef, action] {
       if (relayRef) relayRef->press(action, RidingInputRelay::Source::Button);

@@ -2,6 +2,7 @@
 
 #include "content/hud/HudSprites.h"
 #include "content/hud/Speedometer.h"
+#include "content/hud/StuntStandings.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -15,21 +16,35 @@ namespace {
 constexpr float kDialSide = 300.0f;
 const Color kCaption(1.0f, 0.82f, 0.35f, 1.0f);
 
-// A caption over a value label in one row of the standings box; returns the value label.
-Text& standingsRow(UiBuilder& ui, Node& box, const char* caption, float top) {
-  ui.label(box, caption, Place::at({0, 1}, {24, top}, {160, 40}), 28, kCaption,
-           TextAnchor::MiddleLeft, true);
-  return ui.label(box, "", Place::at({0, 1}, {24, top - 36}, {360, 58}), 50, Color::white(),
-                  TextAnchor::MiddleLeft, true);
+struct StandingsRow {
+  Text& caption;
+  Text& value;
+};
+
+// A caption over a value label in one row of the standings box.
+StandingsRow standingsRow(UiBuilder& ui, Node& box, const char* caption, float top) {
+  Text& name = ui.label(box, caption, Place::at({0, 1}, {24, top}, {200, 40}), 28, kCaption,
+                        TextAnchor::MiddleLeft, true);
+  Text& value = ui.label(box, "", Place::at({0, 1}, {24, top - 36}, {360, 58}), 50, Color::white(),
+                         TextAnchor::MiddleLeft, true);
+  return {name, value};
 }
 
 void buildStandings(UiBuilder& ui, Node& panel, RidingPanel& made) {
   Image& box =
       ui.panel(panel, "StandingsBox", Place::at({0, 1}, {36, -36}, {300, 300}), {0, 0, 0, 0.45f});
   box.raycastTarget = false;
-  made.place = standingsRow(ui, box.node(), "POSITION", -16);
-  made.lap = standingsRow(ui, box.node(), "LAP", -110);
-  made.clock = standingsRow(ui, box.node(), "TIME", -204);
+  const StandingsRow place = standingsRow(ui, box.node(), "POSITION", -16);
+  made.placeCaption = place.caption;
+  made.place = place.value;
+  SceneObject& lapRow = ui.element(box.node(), "LapRow", Place::fill());
+  made.lapRow = lapRow;
+  made.lap = standingsRow(ui, lapRow.node(), "LAP", -110).value;
+  made.clock = standingsRow(ui, box.node(), "TIME", -204).value;
+  StuntStandings& stunt = box.object().addComponent<StuntStandings>();
+  stunt.placeCaption = made.placeCaption;
+  stunt.place = made.place;
+  stunt.lapRow = made.lapRow;
 }
 
 SceneObject& viewFrame(UiBuilder& ui, Node& panel, const char* name, const Place& place) {
@@ -57,7 +72,7 @@ void buildSpeedometer(UiBuilder& ui, Node& panel, RidingPanel& made) {
       .raycastTarget = false;
   Text& speed = ui.label(dial.node(), "0", Place::centred({200, 80}, {0, -64}), 64, Color::white(),
                          TextAnchor::MiddleCenter, true);
-  ui.label(dial.node(), "SPEED", Place::centred({200, 30}, {0, -108}), 22, kCaption);
+  ui.label(dial.node(), "KM/H", Place::centred({200, 30}, {0, -108}), 22, kCaption);
   Speedometer& meter = dial.object().addComponent<Speedometer>();
   meter.SpeedNeedle_Transform = needle.node();
   meter.Speedometer_Text = speed;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/hud/MiniMapPicture.h"
+#include "content/level/FinishBackdrop.h"
 #include "content/sound/SoundBank.h"
 #include "levelrun/MiniMap_Script.h"
 #include "platform/anim/Animator.h"
@@ -184,6 +185,13 @@ LevelCameras buildLevelCameras(Scene& scene, Node& controller) {
   buildMiniMap(scene, made);
   buildRearView(scene, made);
   buildRig(scene, made);
+
+  SceneObject& backdrop = scene.createObject("FinishBackdropCam");
+  Camera& backdropCamera = addCamera(backdrop, -1.0f);
+  backdropCamera.setEnabled(false);
+  FinishBackdrop& keeper = backdrop.addComponent<FinishBackdrop>();
+  keeper.camera = backdropCamera;
+  made.backdrop = keeper;
   return made;
 }
 

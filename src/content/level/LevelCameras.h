@@ -9,7 +9,8 @@
 // What each camera draws, for a software renderer's sake: the mini-map camera draws only the
 // mini-map layer (a flat picture of the route, MiniMapPicture) and every other camera leaves
 // that layer out; the rear view looks a short way without fog. The riding camera hears for
-// the player (an audio listener just ahead of it, by the bike).
+// the player (an audio listener just ahead of it, by the bike). The finish backdrop camera
+// (FinishBackdrop, drawn under all the others) keeps the world on the screen after the finish.
 
 #include "platform/anim/AnimatorController.h"
 #include "platform/core/Ref.h"
@@ -23,6 +24,7 @@ class Camera;
 class MiniMap_Script;
 class camSwitcher;
 class BikeCamera;
+class FinishBackdrop;
 
 struct LevelCameras {
   // The object layer of the mini-map picture.
@@ -42,6 +44,7 @@ struct LevelCameras {
   Ref<Camera> rearCamera;
   Ref<camSwitcher> rig;
   Ref<BikeCamera> relay;
+  Ref<FinishBackdrop> backdrop;
 };
 
 LevelCameras buildLevelCameras(Scene& scene, Node& controller);

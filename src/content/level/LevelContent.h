@@ -1,9 +1,9 @@
 #pragma once
-// Everything the content pipeline puts into the level scene ("Levels Scene UI"): the three
-// race tracks, the stunt arena, the podium set, the five player bikes with their riders (under
-// one holder, child i = bike i, as the run controller expects of PlayerBike_Parent) and the AI
-// bikes (under their own holder), the shared scenery materials, the riders' looks and the sky
-// materials the run controller picks from.
+// What the level scene ("Levels Scene UI") holds whatever it rides: the podium set, the five
+// player bikes with their riders (under one holder, child i = bike i, as the run controller
+// expects of PlayerBike_Parent) and the AI bikes (under their own holder), the shared scenery
+// materials and the riders' looks. The tracks and the stunt arena are built as rides need them
+// (LevelScenery); the skies are those of the opening ride's weather.
 
 #include <vector>
 
@@ -12,8 +12,6 @@
 #include "content/parts/Palette.h"
 #include "content/podium/BuiltPodium.h"
 #include "content/rider/RiderLooks.h"
-#include "content/stunt/BuiltStuntArena.h"
-#include "content/track/BuiltTrack.h"
 #include "platform/core/Ref.h"
 #include "platform/render/Material.h"
 
@@ -23,8 +21,6 @@ class Node;
 
 class LevelContent {
  public:
-  std::vector<BuiltTrack> tracks;  // index = track number - 1
-  BuiltStuntArena stuntArena;
   BuiltPodium podium;
   Ref<Node> playerBikeParent;
   std::vector<BuiltBike> playerBikes;  // index = bike number
@@ -32,12 +28,6 @@ class LevelContent {
   std::vector<BuiltAIBike> aiBikes;
   Palette palette;
   RiderLooks riderLooks;
-  std::vector<MaterialPtr> skyboxes;
-
-  // One record per track, in track order (GameManager.EnvironmentClass_OBJ).
-  std::vector<Environment_Class> environments() const;
-  // Where the mini-map camera hangs over each track (GameManager.minimap_Target).
-  std::vector<Ref<Node>> miniMapTargets() const;
 };
 
 }  // namespace dg

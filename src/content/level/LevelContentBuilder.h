@@ -1,12 +1,11 @@
 #pragma once
-// Builds all of the level scene's content from loaded game data (GameData::load first: it
-// refuses bad data before anything is built). Only track 1's root is left active (the tracks
-// overlap, and the run controller switches the roots); the stunt arena and the podium start
-// inactive. Every player and AI bike starts inactive at its holder's origin: the run
-// controller activates the bikes of a ride, so the chosen bike's behaviours wake last (and
-// BikeControl.Instance is that bike).
+// Builds the level scene's shared content from loaded game data (GameData::load first: it
+// refuses bad data before anything is built). The podium starts inactive. Every player and AI
+// bike starts inactive at its holder's origin: the run controller activates the bikes of a
+// ride, so the chosen bike's behaviours wake last (and BikeControl.Instance is that bike).
 
 #include "content/level/LevelContent.h"
+#include "content/textures/Weather.h"
 
 namespace dg {
 
@@ -17,7 +16,8 @@ class LevelContentBuilder {
  public:
   static LevelContent build(Scene& scene, const GameData& data);
 
-  static std::vector<MaterialPtr> skyboxes();
+  // The sky materials of a weather, for the run controller to pick from.
+  static std::vector<MaterialPtr> skyboxes(Weather weather);
 };
 
 }  // namespace dg

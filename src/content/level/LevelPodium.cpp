@@ -1,9 +1,14 @@
 #include "content/level/LevelPodium.h"
 
+#include <string>
+#include <vector>
+
 #include "content/bike/BikeModelBuilder.h"
 #include "content/data/GameData.h"
 #include "content/level/LevelContent.h"
 #include "content/rider/RiderBuilder.h"
+#include "content/rider/RiderLooks.h"
+#include "content/textures/LiveryTextures.h"
 #include "levelrun/GameComplete_Script.h"
 #include "levelrun/GameManager.h"
 #include "levelrun/podiumSound.h"
@@ -17,7 +22,7 @@ namespace {
 
 constexpr int kPlaces = 3;
 constexpr int kRiders = 2;
-// The computer riders on the steps wear the male rider's look.
+// The computer riders on the steps have the male rider's figure, each in a suit of its own.
 constexpr int kComputerRiderLook = 0;
 
 Ref<SceneObject> figure(Scene& scene, Node& holder, const Node& stand, const GameData& data,
@@ -26,6 +31,31 @@ Ref<SceneObject> figure(Scene& scene, Node& holder, const Node& stand, const Gam
                                            data.riders, content.riderLooks, rider);
   if (built) *built = made;
   return made.root;
+}
+
+// Each computer rider's suit: the colours of its bike.
+std::vector<TexturePtr> computerRiderSuits(const GameData& data) {
+  std::vector<TexturePtr> suits;
+  for (const BikeCatalog::AIBike& rider : data.bikes.aiBikes) {
+    suits.push_back(LiveryTextures::paint("PodiumSuit" + rider.name, rider.primary, rider.secondary,
+                                          LiveryPattern::Chevron));
+  }
+  return suits;
+}
+
+// A computer rider figure for one step, with a suit material of its own (the podium puts the
+// picture of the rider standing there on it).
+Ref<SceneObject> computerRiderFigure(Scene& scene, Node& holder, const Node& stand,
+                                     const GameData& data, const LevelContent& content, int place,
+                                     MaterialPtr& suit) {
+  RiderLooks looks = content.riderLooks;
+  RiderLooks::Rider& look = looks.riders[kComputerRiderLook];
+  suit = makeMaterial("PodiumAiSuit" + std::to_string(place), Color::white(),
+                      look.suitTextures.front());
+  look.suit = suit;
+  return RiderBuilder::standing(scene, holder, stand.position(), stand.rotation(), data.riders,
+                                looks, kComputerRiderLook)
+      .root;
 }
 
 }  // namespace
@@ -41,6 +71,7 @@ void buildLevelPodium(Scene& scene, const LevelContent& content, const GameData&
   podium.Camera_OBJ = set.camera;
   podium.halflap = false;
   podium.helmetroots.resize(kRiders);
+  podium.AiRiderSuits = computerRiderSuits(data);
   for (int place = 0; place < kPlaces; ++place) {
     const Node& stand = *set.riderStands[static_cast<size_t>(place)];
     for (int rider = 0; rider < kRiders; ++rider) {
@@ -49,7 +80,9 @@ void buildLevelPodium(Scene& scene, const LevelContent& content, const GameData&
       // The helmets the winner's figure wears stand for the rider's podium helmets.
       if (place == 0) podium.helmetroots[static_cast<size_t>(rider)] = made.helmetHolder;
     }
-    podium.Ai.push_back(figure(scene, holder.node(), stand, data, content, kComputerRiderLook));
+    podium.AiSuits.emplace_back();
+    podium.Ai.push_back(computerRiderFigure(scene, holder.node(), stand, data, content, place,
+                                            podium.AiSuits.back()));
   }
   const Node& spot = *set.bikeSpots[0];
   for (const BikeSpec& bikeData : data.bikes.bikes) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/level/FinishBackdrop.h"
 #include "content/level/LevelCameras.h"
 #include "content/level/LevelHud.h"
 #include "content/level/LevelRunParts.h"
@@ -123,6 +124,7 @@ GameManager& buildLevelRun(Scene& scene, const LevelRunParts& parts) {
   opening.GameManager_REF = manager;
   const LevelCameras cameras = buildLevelCameras(scene, controller.node());
   const LevelHud hud = buildLevelHud(scene, cameras, opening, parts.aiRiderNames);
+  cameras.backdrop->ridingPanel = hud.ridingPanel;
   wireContent(manager, parts);
   wireScreens(manager, cameras, hud);
   manager.GameWinParticle_OBJ = buildFireworks(scene);

@@ -1,5 +1,7 @@
 #include "content/level/LevelScene.h"
 
+#include <algorithm>
+#include <memory>
 #include <string>
 
 #include "content/bike/PlayerBikeAssembly.h"
@@ -11,22 +13,19 @@
 #include "content/level/LevelPodium.h"
 #include "content/level/LevelRunParts.h"
 #include "content/level/LevelRunRig.h"
-#include "levelrun/CheckPointActivator.h"
-#include "levelrun/CheckPointScript.h"
+#include "content/level/LevelScenery.h"
+#include "content/level/WeatherDust.h"
+#include "content/level/WeatherSky.h"
+#include "content/track/BuiltTrack.h"
 #include "levelrun/GameManager.h"
 #include "levelrun/GamePlayLoadingGo.h"
 #include "levelrun/GamePlayUI_Controller.h"
-#include "levelrun/ResetBike_Script.h"
-#include "levelrun/RestrictedArea.h"
-#include "levelrun/StartFinishScript.h"
-#include "platform/audio/AudioSource.h"
-#include "platform/core/Node.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "platform/render/Camera.h"
-#include "riding/AiJumpSpeedSlowDown.h"
 #include "riding/camSwitcher.h"
 #include "state/Constants.h"
+#include "state/PlayerPrefsManager_Script.h"
 
 namespace dg {
 
@@ -34,54 +33,8 @@ namespace {
 
 constexpr int kInterfaceVariants = 2;
 
-// The track behaviours that need nothing but the track.
-void fitTrack(const BuiltTrack& track) {
-  track.finishGate->addComponent<StartFinishScript>();
-  const Ref<SceneObject>& halfFinish = track.environment.HalfStartFinishObject;
-  if (halfFinish) halfFinish->addComponent<StartFinishScript>();
-  for (const Ref<SceneObject>& area : track.restrictedAreas) area->addComponent<RestrictedArea>();
-  for (const BuiltTrack::JumpSite& jump : track.jumps) {
-    if (jump.aiSlowDown) jump.aiSlowDown->addComponent<AiJumpSpeedSlowDown>();
-  }
-}
-
-// Reset zones report to the standings, which exist once the run is wired.
-void fitResetZones(const LevelContent& content, GameManager& manager) {
-  for (const BuiltTrack& track : content.tracks) {
-    for (const Ref<SceneObject>& zone : track.resetZones) {
-      zone->addComponent<ResetBike_Script>().PositionManagerScript_REF =
-          manager.PositionManager_Ref;
-    }
-  }
-}
-
-// Each stunt checkpoint shows the next when ridden through, with a chime, under its
-// floating distance marker; each layout ends at its finish gate.
-void fitStuntLayout(const BuiltStuntArena::Layout& layout, LevelRunParts& parts) {
-  for (size_t i = 0; i < layout.checkpoints.size(); ++i) {
-    SceneObject& gate = *layout.checkpoints[i];
-    gate.addComponent<AudioSource>();
-    CheckPointActivator& checkpoint = gate.addComponent<CheckPointActivator>();
-    if (i + 1 < layout.checkpoints.size()) checkpoint.nextwaypoint = layout.checkpoints[i + 1];
-  }
-  for (const Ref<Node>& marker : layout.distanceMarkers) {
-    marker->object().addComponent<CheckPointScript>();
-  }
-  layout.finish->addComponent<StartFinishScript>();
-  parts.stuntLevels.push_back(layout.root);
-  parts.stuntCheckPoints.push_back(layout.checkpointHolder);
-  parts.stuntStartPoints.push_back(layout.start);
-  parts.stuntFinishPoints.push_back(layout.finish);
-}
-
 void collectParts(Scene& scene, const GameData& data, const LevelContent& content,
                   LevelRunParts& parts) {
-  parts.tracks = content.environments();
-  parts.miniMapTargets = content.miniMapTargets();
-  for (const BuiltTrack& track : content.tracks) fitTrack(track);
-  for (const BuiltStuntArena::Layout& layout : content.stuntArena.layouts)
-    fitStuntLayout(layout, parts);
-  parts.stuntEnvironment = content.stuntArena.root;
   parts.playerBikeHolder = content.playerBikeParent;
   for (size_t b = 0; b < content.playerBikes.size(); ++b) {
     const BuiltBike& bike = content.playerBikes[b];
@@ -94,45 +47,72 @@ void collectParts(Scene& scene, const GameData& data, const LevelContent& conten
   for (const BuiltAIBike& bike : content.aiBikes) equipAiRider(bike);
   for (const BikeCatalog::AIBike& rider : data.bikes.aiBikes)
     parts.aiRiderNames.push_back(rider.name);
-  parts.skyboxes = content.skyboxes;
   parts.snowColor = {0.86f, 0.9f, 1.0f, 1.0f};
 }
 
-// The introductions hide the riding camera, the riding screen and the player's bikes.
-void fitIntroductions(Scene& scene, const LevelContent& content, const GameData& data,
-                      GameManager& manager) {
-  const IntroductionBuilder::Ride ride{manager.Camera_SwitcherScript->BikeMainCam->object(),
-                                       manager.GamePlayUI_Controller_Ref->object(),
-                                       manager.PlayerBike_Parent->object()};
-  const IntroductionBuilder::Built made = IntroductionBuilder::build(scene, content, data, ride);
-  GamePlayLoadingGo& opening = *manager.object().getComponent<GamePlayLoadingGo>();
-  Ref<SceneObject>* tracks[] = {&opening.CutScenetrack1, &opening.CutScenetrack2,
-                                &opening.CutScenetrack3};
-  for (size_t t = 0; t < made.tracks.size() && t < std::size(tracks); ++t)
-    *tracks[t] = made.tracks[t];
-  manager.StuntModeCutScene = made.stunt;
+// The level the scene opens with, as the level list will pick it (a number past the list
+// plays its nearest level).
+const LevelInfo_class& openingLevel(const std::vector<LevelInfo_class>& levels) {
+  const int last = static_cast<int>(levels.size()) - 1;
+  return levels[static_cast<size_t>(std::clamp(Constants::Current_Level - 1, 0, last))];
+}
+
+// What an introduction hides while it plays: the riding camera, the riding screen and the
+// player's bikes.
+IntroductionBuilder::Ride introductionRide(const GameManager& manager) {
+  return {manager.Camera_SwitcherScript->BikeMainCam->object(),
+          manager.GamePlayUI_Controller_Ref->object(), manager.PlayerBike_Parent->object()};
+}
+
+// Each track's introduction is made when its track is built.
+void fitTrackIntroductions(Scene& scene, const LevelContent& content, const GameData& data,
+                           GameManager& manager, LevelScenery& scenery) {
+  const IntroductionBuilder::Ride ride = introductionRide(manager);
+  const Ref<Node> standIn = IntroductionBuilder::standIn(scene, content, data);
+  Ref<GamePlayLoadingGo> opening = manager.object().getComponent<GamePlayLoadingGo>();
+  scenery.trackBuilt = [&scene, ride, standIn, opening](const BuiltTrack& track) {
+    const Ref<SceneObject> introduction = IntroductionBuilder::track(scene, track, ride, standIn);
+    if (!opening || !introduction) return;
+    Ref<SceneObject>* slots[] = {&opening->CutScenetrack1, &opening->CutScenetrack2,
+                                 &opening->CutScenetrack3};
+    *slots[track.number - 1] = introduction;
+  };
 }
 
 }  // namespace
 
 SceneBuild buildLevelScene(Scene& scene) {
-  const GameData data = GameData::load();
+  auto data = std::make_shared<const GameData>(GameData::load());
   const int mode = Constants::Current_Mode;
   LevelRunParts parts;
-  parts.levels = data.levelsForMode(mode);
+  parts.levels = data->levelsForMode(mode);
   if (parts.levels.empty()) {
     throw SceneDataError(scene.name() + ": Constants.Current_Mode " + std::to_string(mode) +
                          " has no level list (race 2, knockout 3, stunt 4)");
   }
   co_yield 0.05f;
-  const LevelContent content = LevelContentBuilder::build(scene, data);
-  co_yield 0.7f;
-  collectParts(scene, data, content, parts);
+  const LevelContent content = LevelContentBuilder::build(scene, *data);
+  co_yield 0.5f;
+  collectParts(scene, *data, content, parts);
+  const LevelInfo_class& opening = openingLevel(parts.levels);
+  const Weather weather = weatherFromName(opening.Weather);
+  parts.skyboxes = LevelContentBuilder::skyboxes(weather);
   GameManager& manager = buildLevelRun(scene, parts);
-  fitResetZones(content, manager);
-  fitIntroductions(scene, content, data, manager);
+  LevelScenery& scenery = manager.object().addComponent<LevelScenery>();
+  scenery.serve(manager, data, content.palette);
+  manager.object().addComponent<WeatherDust>().manager = manager;
+  manager.object().addComponent<WeatherSky>().follow(manager, weather);
+  fitTrackIntroductions(scene, content, *data, manager, scenery);
+  co_yield 0.6f;
+  scenery.buildFor(mode, opening);
+  // The first day opens a race or knockout ride on any track with track 1's introduction.
+  const bool counted = mode == ModeNumber::Race || mode == ModeNumber::KnockOut;
+  if (counted && PlayerPrefsManager_Script::_Instance &&
+      PlayerPrefsManager_Script::_Instance->GetFirstDayGame() != 1)
+    scenery.ensureTrack(1);
+  manager.StuntModeCutScene = IntroductionBuilder::stunt(scene, introductionRide(manager));
   co_yield 0.85f;
-  buildLevelPodium(scene, content, data, manager);
+  buildLevelPodium(scene, content, *data, manager);
 }
 
 void registerLevelScenes(SceneManager& scenes) {

@@ -40,7 +40,8 @@ Palette Palette::create() {
   p.flagYellow = makeMaterial("FlagYellow", Color::rgb8(250, 204, 21));
   p.flagBlue = makeMaterial("FlagBlue", Color::rgb8(37, 99, 235));
   p.chequer = makeMaterial("Chequer", Color::white(), chequerTexture());
-  p.mud = makeMaterial("Mud", Color::rgb8(70, 48, 30));
+  // Mud patches carry their colour and soft edges in their corners, drawn blended.
+  p.mud = makeMaterial("Mud", Color::white(), nullptr, Shading::Transparent);
   p.marker = makeMaterial("Marker", Color::rgb8(255, 200, 0), nullptr, Shading::Unlit);
   p.hurdleStripes = makeMaterial("HurdleStripes", Color::white(), stripeTexture());
   p.concrete = makeMaterial("Concrete", Color::rgb8(170, 170, 165));
@@ -49,6 +50,9 @@ Palette Palette::create() {
   p.podiumSilver = makeMaterial("PodiumSilver", Color::rgb8(192, 192, 200));
   p.podiumBronze = makeMaterial("PodiumBronze", Color::rgb8(176, 112, 60));
   p.wall = makeMaterial("ArenaWall", Color::rgb8(120, 120, 130));
+  p.stone = makeMaterial("Stone", Color::rgb8(128, 124, 118));
+  // The crowd and its banners carry their colours in their corners.
+  p.crowd = makeMaterial("Crowd", Color::white());
   return p;
 }
 

@@ -9,7 +9,7 @@ namespace dg {
 class Palette {
  public:
   MaterialPtr bark, leaves, wood, pole, flagRed, flagYellow, flagBlue, chequer, mud, marker,
-      hurdleStripes, concrete, rampDirt, podiumGold, podiumSilver, podiumBronze, wall;
+      hurdleStripes, concrete, rampDirt, podiumGold, podiumSilver, podiumBronze, wall, stone, crowd;
 
   static Palette create();
 };

@@ -8,8 +8,10 @@
 #include "content/level/LevelCameras.h"
 #include "content/level/LevelContent.h"
 #include "content/level/LevelContentBuilder.h"
+#include "content/level/WeatherDust.h"
 #include "content/pvp/PvpHud.h"
 #include "content/textures/Weather.h"
+#include "content/track/TrackBuilder.h"
 #include "frontend/SoundManager.h"
 #include "levelrun/ResetBike_Script.h"
 #include "levelrun/RestrictedArea.h"
@@ -26,6 +28,7 @@
 #include "pvp/PositionManager.h"
 #include "riding/AiJumpSpeedSlowDown.h"
 #include "riding/BikeCamera.h"
+#include "riding/BikeControl.h"
 #include "riding/camSwitcher.h"
 #include "state/Constants.h"
 
@@ -87,35 +90,54 @@ const Ref<Node>& startSlot(const Environment_Class& track, int slot, const std::
   return track.StartPos[static_cast<size_t>(slot - 1)];
 }
 
-void fillLevels(const GameData& data, const LevelContent& content, const Ref<SceneObject>& flyOver,
+// The PVP level records, index = level. The levels on the built track get its route, start
+// slots and start camera; the others keep an empty record, as their tracks are not in this
+// scene and the controller reads only the current level's.
+void fillLevels(const GameData& data, const BuiltTrack& built, const Ref<SceneObject>& flyOver,
                 AIMultiplayerHandler& race, MultiplayerLevelManager& levels) {
+  const Environment_Class& track = built.environment;
   for (const PvpLevel& level : data.pvpLevels.levels) {
-    const Environment_Class& track =
-        content.tracks.at(static_cast<size_t>(level.TrackNo - 1)).environment;
-    const std::string where = "levels/pvp.json level " + std::to_string(level.record.Level_Value);
     PVPMode mode;
-    mode.PVPCheckPoints = track.Waypoints;
-    mode.AdditionalPoints = track.Additionalpoints;
-    mode.PVPLevels = track.EnvironmentLevel_OBJ;
-    mode.PVPPlayerStartPoints = startSlot(track, level.PlayerSlot, where);
-    mode.PVPAIStartPoints = startSlot(track, level.OpponentSlot, where);
-    mode.StartingCam = flyOver;
+    if (level.TrackNo == built.number) {
+      const std::string where = "levels/pvp.json level " + std::to_string(level.record.Level_Value);
+      mode.PVPCheckPoints = track.Waypoints;
+      mode.AdditionalPoints = track.Additionalpoints;
+      mode.PVPLevels = track.EnvironmentLevel_OBJ;
+      mode.PVPPlayerStartPoints = startSlot(track, level.PlayerSlot, where);
+      mode.PVPAIStartPoints = startSlot(track, level.OpponentSlot, where);
+      mode.StartingCam = flyOver;
+    }
     race.LevelsObject.push_back(mode);
     levels.Level_OBJ.push_back(level.record);
   }
 }
 
-// The level of this race: its weather, and the start camera over its grid.
-void prepareLevel(const GameData& data, const LevelContent& content, const LevelCameras& cameras,
-                  int index) {
+// The level this scene races.
+const PvpLevel& currentLevel(const GameData& data) {
+  const int index = Constants::CurrentMultiplayerLevel;
   if (index < 0 || index >= static_cast<int>(data.pvpLevels.levels.size())) {
     throw SceneDataError("Constants.CurrentMultiplayerLevel " + std::to_string(index) +
                          " is none of the " + std::to_string(data.pvpLevels.levels.size()) +
                          " PVP levels");
   }
-  const PvpLevel& level = data.pvpLevels.levels[static_cast<size_t>(index)];
-  const BuiltTrack& track = content.tracks.at(static_cast<size_t>(level.TrackNo - 1));
+  return data.pvpLevels.levels[static_cast<size_t>(index)];
+}
+
+// Only the track of the level raced is built: the lobby loads this scene anew for every race,
+// and the controller reads its level once, when it sets the race up (the next level it stores
+// after the finish is raced in the next scene). The track wears the level's weather.
+BuiltTrack buildTrack(Scene& scene, const GameData& data, const LevelContent& content,
+                      const PvpLevel& level, PositionManager& standings) {
+  const BuiltTrack track =
+      TrackBuilder::build(scene, data.tracks.at(static_cast<size_t>(level.TrackNo - 1)),
+                          TrackBuilder::weatherTextures(), content.palette);
+  fitTrack(track, standings);
   applyWeather(track.environment, weatherFromName(level.Weather));
+  return track;
+}
+
+// The start camera over the level's grid.
+void prepareStart(const BuiltTrack& track, const LevelCameras& cameras) {
   SceneObject& flyOver = *cameras.startCamera;
   Node& mark = *track.environment.StartCameraAnim_transform;
   flyOver.node().setParent(&mark);
@@ -123,6 +145,17 @@ void prepareLevel(const GameData& data, const LevelContent& content, const Level
   flyOver.getComponent<Animator>()->controller =
       LevelCameras::flyOverController(kFlyOverSeconds, false);
   cameras.menuCamera->setActive(false);
+}
+
+// The wheels throw the ground of the level's weather: sand in the desert, snow on snow.
+void throwWeatherDust(std::vector<PlayerBikes_Class>& bikes, Weather weather) {
+  for (PlayerBikes_Class& bike : bikes) {
+    if (!bike.BikeControllerScript_REF) continue;
+    for (BikeControl::HitGround& surface : bike.BikeControllerScript_REF->bikeSetting.hitGround) {
+      if (surface.tag == Constants::GroundTag)
+        surface.brakeColor = WeatherDust::dustOf(weather, surface.brakeColor);
+    }
+  }
 }
 
 void wireBikes(Scene& scene, const GameData& data, const LevelContent& content,
@@ -168,14 +201,15 @@ AIMultiplayerHandler& buildRace(Scene& scene, const GameData& data, const LevelC
   // The rig's first change of view, on its first frame, leads from here to the chase view.
   cameras.rig->currentCameraIndex = kViewBeforeChase;
   race.BackCamera = cameras.rearView;
-  race.Skyboxes = content.skyboxes;
+  const PvpLevel& level = currentLevel(data);
+  const Weather weather = weatherFromName(level.Weather);
+  race.Skyboxes = LevelContentBuilder::skyboxes(weather);
   PositionManager& standings = buildPvpHud(scene, cameras, race);
-  for (const BuiltTrack& track : content.tracks) fitTrack(track, standings);
-  fillLevels(data, content, cameras.startCamera, race, levels);
-  const int index = Constants::CurrentMultiplayerLevel;
-  prepareLevel(data, content, cameras, index);
+  const BuiltTrack track = buildTrack(scene, data, content, level, standings);
+  fillLevels(data, track, cameras.startCamera, race, levels);
+  prepareStart(track, cameras);
   // The level in use until the level list's own choice, 0.1 s after the scene opens.
-  levels.CurrentLevel_OBJ = levels.Level_OBJ[static_cast<size_t>(index)];
+  levels.CurrentLevel_OBJ = level.record;
   race.DeactivationTime = kFlyOverBeforeCount;
   race.fadeintime = kStepFadeIn;
   race.fadeouttime = kStepShown;
@@ -183,6 +217,7 @@ AIMultiplayerHandler& buildRace(Scene& scene, const GameData& data, const LevelC
   race.DelayForContinueBtn = kDelayForContinueBtn;
   race.CashReward = data.pvpLevels.CashReward;
   wireBikes(scene, data, content, cameras, race);
+  throwWeatherDust(race.Player_Bikes_OBJ, weather);
   buildMusic(scene);
   return race;
 }

@@ -20,19 +20,23 @@ float scaleOf(const RiderCatalog::Rider& r) {
   return r.height / 1.8f;
 }
 
+RiderSkeleton::Build bodyOf(const RiderCatalog& catalog, int rider) {
+  const RiderCatalog::Rider& r = catalog.riders[static_cast<size_t>(rider)];
+  return {r.height, r.female};
+}
+
 BuiltRider figure(Scene& scene, Node& parent, const Vec3& position, const Quat& rotation,
-                  const RiderCatalog& catalog, const RiderLooks& looks, int rider,
+                  const RiderSkeleton::Build& body, const RiderLooks& looks, int rider,
                   const MaterialPtr& addOn) {
-  const RiderCatalog::Rider& riderData = catalog.riders[static_cast<size_t>(rider)];
   const RiderLooks::Rider& look = looks.riders[static_cast<size_t>(rider)];
   BuiltRider out;
   SceneObject& root =
       parts::child(scene, RiderBuilder::figureName(rider), parent, position, rotation);
   out.root = root;
-  out.bones = RiderSkeleton::build(scene, root.node(), {riderData.height, riderData.female},
-                                   look.suit, addOn, look.skin, look.gear);
+  out.bones =
+      RiderSkeleton::build(scene, root.node(), body, look.suit, addOn, look.skin, look.gear);
   const RiderHelmets::Result helmets =
-      RiderHelmets::build(scene, *out.bones.head, looks, rider, scaleOf(riderData));
+      RiderHelmets::build(scene, *out.bones.head, looks, rider, body.height / 1.8f);
   out.helmetHolder = helmets.holder;
   out.dummyHelmetHolder = helmets.dummyHolder;
   out.helmets = helmets.helmets;
@@ -46,15 +50,21 @@ void reach(const RiderSkeleton::LimbBones& limb, const Vec3& target) {
 
 }  // namespace
 
-BuiltRider RiderBuilder::onBike(Scene& scene, const Seat& seat, const RiderCatalog& catalog,
+BuiltRider RiderBuilder::seated(Scene& scene, const Seat& seat, const RiderSkeleton::Build& body,
                                 const RiderLooks& looks, int rider, const MaterialPtr& addOn) {
   BuiltRider out =
-      figure(scene, seat.body, seat.position, Quat::identity(), catalog, looks, rider, addOn);
+      figure(scene, seat.body, seat.position, Quat::identity(), body, looks, rider, addOn);
   Node* const targets[4] = {&seat.leftHand, &seat.rightHand, &seat.leftFoot, &seat.rightFoot};
   for (int limb = 0; limb < 4; ++limb) {
     reach(out.bones.limbs[static_cast<size_t>(limb)], targets[limb]->position());
     targets[limb]->setRotation(out.bones.limbs[static_cast<size_t>(limb)].end->rotation());
   }
+  return out;
+}
+
+BuiltRider RiderBuilder::onBike(Scene& scene, const Seat& seat, const RiderCatalog& catalog,
+                                const RiderLooks& looks, int rider, const MaterialPtr& addOn) {
+  BuiltRider out = seated(scene, seat, bodyOf(catalog, rider), looks, rider, addOn);
   Animator& animator = out.root->addComponent<Animator>();
   animator.controller =
       RiderAnimations::controller(RiderAnimations::capture(out.root->node()), figureName(rider));
@@ -78,8 +88,9 @@ BuiltRider RiderBuilder::standing(Scene& scene, Node& parent, const Vec3& positi
                                   const RiderLooks& looks, int rider) {
   const float k = scaleOf(catalog.riders[static_cast<size_t>(rider)]);
   const Vec3 hipsHeight(0.0f, 0.86f * k, 0.0f);
-  BuiltRider out = figure(scene, parent, position + rotation * hipsHeight, rotation, catalog, looks,
-                          rider, looks.riders[static_cast<size_t>(rider)].addOn);
+  BuiltRider out =
+      figure(scene, parent, position + rotation * hipsHeight, rotation, bodyOf(catalog, rider),
+             looks, rider, looks.riders[static_cast<size_t>(rider)].addOn);
   out.bones.spine->setLocalEulerAngles({0.0f, 0.0f, 0.0f});
   const Node& root = out.root->node();
   // Hands high over the shoulders, feet on the ground under the hips (root-local).

@@ -7,6 +7,8 @@
 // RiderAnimations; the limb chains are set for hand and foot pinning), helmets and ragdoll.
 // The add-on material is the bike's own (PlayerBikes_Class.Adon_Mat).
 //
+// seated: the same figure without animator and ragdoll, for riders that never move a limb.
+//
 // standing: a figure for the podium, standing on its root's origin with both arms raised;
 // helmets but no animator and no ragdoll.
 
@@ -36,6 +38,9 @@ class RiderBuilder {
   };
 
   static BuiltRider onBike(Scene& scene, const Seat& seat, const RiderCatalog& catalog,
+                           const RiderLooks& looks, int rider, const MaterialPtr& addOn);
+  // The figure of onBike alone, still: no animator and no ragdoll (a computer rider's).
+  static BuiltRider seated(Scene& scene, const Seat& seat, const RiderSkeleton::Build& body,
                            const RiderLooks& looks, int rider, const MaterialPtr& addOn);
   static BuiltRider standing(Scene& scene, Node& parent, const Vec3& position, const Quat& rotation,
                              const RiderCatalog& catalog, const RiderLooks& looks, int rider);

@@ -6,6 +6,7 @@
 #include "content/data/StuntArenaData.h"
 #include "content/geometry/MeshBuilder.h"
 #include "content/geometry/Shapes.h"
+#include "content/geometry/ValueNoise.h"
 #include "content/parts/FinishArch.h"
 #include "content/parts/Palette.h"
 #include "content/parts/SceneParts.h"
@@ -26,13 +27,28 @@ Quat facing(const StuntArenaData::Pose& p) {
   return Quat::euler(0.0f, p.yaw, 0.0f);
 }
 
+// The floor as a grid whose corners are tinted by slow noise (worn, darker lines and paler
+// loose dirt, tens of metres across), so the dirt picture's repeat does not show.
 std::shared_ptr<const Mesh> groundMesh(const Vec2& size) {
+  constexpr int kCells = 40;
+  constexpr float kTextureMetres = 8.0f;
+  const ValueNoise noise(4111u);
   MeshBuilder b;
-  const float x = size.x * 0.5f, z = size.y * 0.5f;
-  b.quad(b.vertex({-x, 0, -z}, Vec3::up(), {0, 0}),
-         b.vertex({-x, 0, z}, Vec3::up(), {0, size.y / 8.0f}),
-         b.vertex({x, 0, z}, Vec3::up(), {size.x / 8.0f, size.y / 8.0f}),
-         b.vertex({x, 0, -z}, Vec3::up(), {size.x / 8.0f, 0}));
+  const float x0 = -size.x * 0.5f, z0 = -size.y * 0.5f;
+  const float dx = size.x / kCells, dz = size.y / kCells;
+  for (int j = 0; j <= kCells; ++j) {
+    for (int i = 0; i <= kCells; ++i) {
+      const float x = x0 + dx * static_cast<float>(i), z = z0 + dz * static_cast<float>(j);
+      b.vertex({x, 0, z}, Vec3::up(), {x / kTextureMetres, z / kTextureMetres});
+      const float wear = noise.fractal(x / 45.0f, z / 45.0f, 3);
+      const float shade = 0.78f + 0.36f * wear;
+      b.mesh().colors.push_back(Color(shade, shade * 0.97f, shade * 0.93f, 1.0f));
+    }
+  }
+  const auto at = [](int i, int j) { return static_cast<uint32_t>(j * (kCells + 1) + i); };
+  for (int j = 0; j < kCells; ++j) {
+    for (int i = 0; i < kCells; ++i) b.quad(at(i, j), at(i, j + 1), at(i + 1, j + 1), at(i + 1, j));
+  }
   return b.build("ArenaGround");
 }
 
@@ -115,8 +131,7 @@ BuiltStuntArena StuntArenaBuilder::build(Scene& scene, const StuntArenaData& dat
   SceneObject& root = scene.createObject("StuntModeEnvironment");
   root.node().setPosition(BuiltStuntArena::kOrigin);
   out.root = root;
-  out.groundMaterial = makeMaterial("ArenaGround", Color::rgb8(230, 215, 200),
-                                    TrackTextures::ground(Weather::Desert));
+  out.groundMaterial = makeMaterial("ArenaGround", Color::white(), TrackTextures::arenaDirt());
   parts::solidMesh(scene, "Ground", root.node(), groundMesh(data.size), out.groundMaterial,
                    Constants::GroundTag);
   buildWalls(scene, root.node(), data, palette);

@@ -83,13 +83,15 @@ TexturePtr TrackTextures::road(Weather weather) {
   return tex;
 }
 
-TexturePtr TrackTextures::ground(Weather weather) {
-  const GroundLook look = groundLook(weather);
-  const ValueNoise noise(seedOf(weather, 2));
-  auto tex = std::make_shared<Texture>(std::string(weatherName(weather)) + "Ground", kSize, kSize);
-  for (int y = 0; y < kSize; ++y) {
-    for (int x = 0; x < kSize; ++x) {
-      const float u = static_cast<float>(x) / kSize, v = static_cast<float>(y) / kSize;
+namespace {
+
+TexturePtr paintGround(const std::string& name, const GroundLook& look, uint32_t seed) {
+  const ValueNoise noise(seed);
+  const int n = TrackTextures::kSize;
+  auto tex = std::make_shared<Texture>(name, n, n);
+  for (int y = 0; y < n; ++y) {
+    for (int x = 0; x < n; ++x) {
+      const float u = static_cast<float>(x) / n, v = static_cast<float>(y) / n;
       const float patches = noise.tiledFractal(u * 4.0f, v * 4.0f, 4, 3);
       const float detail = noise.tiledFractal(u * 16.0f, v * 16.0f, 16, 2);
       const float ripple = std::sin((u + v) * 2.0f * math::kPi * 12.0f) * look.ripples;
@@ -100,6 +102,21 @@ TexturePtr TrackTextures::ground(Weather weather) {
     }
   }
   return tex;
+}
+
+}  // namespace
+
+TexturePtr TrackTextures::ground(Weather weather) {
+  return paintGround(std::string(weatherName(weather)) + "Ground", groundLook(weather),
+                     seedOf(weather, 2));
+}
+
+// Packed dirt without the desert's wind ripples, whose lines would show the picture's repeat
+// across an open arena floor.
+TexturePtr TrackTextures::arenaDirt() {
+  const GroundLook look{Color::rgb8(200, 166, 120), Color::rgb8(176, 138, 94),
+                        Color::rgb8(226, 204, 166), 0.0f};
+  return paintGround("ArenaDirt", look, 977u);
 }
 
 }  // namespace dg

@@ -14,6 +14,8 @@ class TrackTextures {
 
   static TexturePtr road(Weather weather);
   static TexturePtr ground(Weather weather);
+  // The stunt arena's floor: dirt that tiles without lines.
+  static TexturePtr arenaDirt();
 };
 
 }  // namespace dg

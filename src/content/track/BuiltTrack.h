@@ -17,7 +17,8 @@
 //   StartCameraAnchor, SpecialWaypoint (inactive), MiniMapAnchor
 //   ResetZones/..., RestrictedAreas/...   trigger volumes (for ResetBike_Script, RestrictedArea)
 //   Jumps/Jump_N/...             per jump: ramp trigger, parabola anchors, AI zones
-//   MudZones/Mud_N               "Mud" trigger volumes with a mud patch on the road
+//   MudZones/Mud_N               "Mud" trigger volumes with a mud patch on the road (the holder
+//                                is environment.MudPatches_Parent)
 //   Hurdles_Parent/HurdleLayout_N/Hurdle_NN   one inactive child per layout; "Hurdle" triggers
 
 #include <memory>

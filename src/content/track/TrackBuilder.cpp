@@ -8,6 +8,7 @@
 #include "content/track/TrackJumps.h"
 #include "content/track/TrackRoute.h"
 #include "content/track/TrackScenery.h"
+#include "content/track/TrackStartArea.h"
 #include "content/track/TrackSurfaces.h"
 #include "content/track/TrackZones.h"
 #include "platform/core/Scene.h"
@@ -57,6 +58,7 @@ BuiltTrack TrackBuilder::build(Scene& scene, const TrackData& data,
   TrackJumps::build(context);
   TrackHurdles::build(context);
   TrackScenery::build(context);
+  TrackStartArea::build(context);
   return out;
 }
 

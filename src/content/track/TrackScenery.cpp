@@ -11,6 +11,7 @@
 #include "content/track/TrackContext.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/MeshCollider.h"
+#include "platform/render/MeshRenderer.h"
 
 namespace dg {
 
@@ -19,13 +20,40 @@ namespace {
 constexpr float kFencePostSpacing = 5.0f;
 constexpr float kFenceStretch = 40.0f;  // fences are laid out in stretches of this length
 constexpr float kFlagSpacing = 45.0f;
-constexpr float kTreeCell = 150.0f;  // trees share one collider per square of this size
+constexpr float kSolidCell = 150.0f;  // trees and fences share one collider per square
 
-// One static collider for many scenery solids: the physics world then holds a few meshes
-// instead of hundreds of small shapes, which keeps its queries and broad phase cheap.
-void addSolid(TrackContext& t, Node& holder, const std::string& name, MeshBuilder& solid) {
-  SceneObject& o = parts::child(t.scene, name, holder);
-  o.addComponent<MeshCollider>(solid.build(name));
+using Cells = std::map<std::pair<int, int>, MeshBuilder>;
+
+std::pair<int, int> cellOf(const Vec3& p) {
+  return {static_cast<int>(std::floor(p.x / kSolidCell)),
+          static_cast<int>(std::floor(p.z / kSolidCell))};
+}
+
+// One static collider for the scenery solids of each square: the physics world then holds a
+// few meshes instead of hundreds of small shapes, which keeps its queries and broad phase
+// cheap.
+void addSolids(TrackContext& t, Node& holder, const std::string& name, Cells& cells) {
+  int n = 0;
+  for (auto& [cell, solid] : cells) {
+    const std::string piece = name + "_" + std::to_string(n++);
+    parts::child(t.scene, piece, holder).addComponent<MeshCollider>(solid.build(piece));
+  }
+}
+
+// Tries random points of the ground (margin in from its edges), twenty tries for each of
+// count, and places those whose clearance from the shoulders the judge accepts.
+template <class Accepts, class Place>
+void scatter(TrackContext& t, Random& random, int count, float margin, Accepts accepts,
+             Place place) {
+  int placed = 0;
+  for (int attempt = 0; attempt < count * 20 && placed < count; ++attempt) {
+    const float x = random.range(t.ground.minX() + margin, t.ground.maxX() - margin);
+    const float z = random.range(t.ground.minZ() + margin, t.ground.maxZ() - margin);
+    const RoadProximity::Near near = t.proximity.nearest(x, z);
+    if (!accepts(near.distance - near.halfWidth - t.data.shoulderWidth)) continue;
+    place(x, z);
+    ++placed;
+  }
 }
 
 // Heading change over 20 m around a distance, degrees.
@@ -40,20 +68,40 @@ void TrackScenery::build(TrackContext& t) {
   buildTrees(t, random);
   buildFences(t, random);
   buildFlags(t);
+  Random rocks(t.data.scenery.seed + 7u);
+  buildRocks(t, rocks);
+}
+
+// Rocks lie half sunk beside the road, most near it, a few far out; each a squashed, turned
+// ball, so no two look alike. They are scenery only: the nearest stand clear of the shoulders.
+void TrackScenery::buildRocks(TrackContext& t, Random& random) {
+  MeshBuilder stones;
+  // Twice as likely near the road as far out.
+  const auto accepts = [&](float clear) {
+    const float band = random.value() < 0.65f ? kRockNearBand : kTreeBand;
+    return clear >= kRockClearance && clear <= band;
+  };
+  scatter(t, random, t.data.scenery.rocks, 5.0f, accepts, [&](float x, float z) {
+    const float size = random.range(0.4f, 1.6f);
+    const Vec3 scale(size * random.range(0.8f, 1.4f), size * random.range(0.45f, 0.8f),
+                     size * random.range(0.8f, 1.3f));
+    const Quat turn = Quat::euler(random.range(-12.0f, 12.0f), random.range(0.0f, 360.0f), 0.0f);
+    const Vec3 at(x, t.ground.heightAt(x, z) - scale.y * 0.25f, z);
+    stones.append(shapes::sphere(1.0f, 3, 6), Mat4::trs(at, turn, scale));
+  });
+  SceneObject& holder = parts::child(t.scene, "Rocks", t.root);
+  // Low and scattered, their shadows would cost the shadow map more than they show.
+  parts::meshObject(t.scene, "Stones", holder.node(), stones.build("Rocks"), t.palette.stone)
+      .getComponent<MeshRenderer>()
+      ->castShadows = false;
 }
 
 void TrackScenery::buildTrees(TrackContext& t, Random& random) {
   SceneObject& holder = parts::child(t.scene, "Trees", t.root);
   MeshBuilder trunks, crowns;
-  std::map<std::pair<int, int>, MeshBuilder> solids;
-  int planted = 0;
-  for (int attempt = 0; attempt < t.data.scenery.trees * 20 && planted < t.data.scenery.trees;
-       ++attempt) {
-    const float x = random.range(t.ground.minX() + 10.0f, t.ground.maxX() - 10.0f);
-    const float z = random.range(t.ground.minZ() + 10.0f, t.ground.maxZ() - 10.0f);
-    const RoadProximity::Near near = t.proximity.nearest(x, z);
-    const float clear = near.distance - near.halfWidth - t.data.shoulderWidth;
-    if (clear < kTreeClearance || clear > kTreeBand) continue;
+  Cells solids;
+  const auto accepts = [](float clear) { return clear >= kTreeClearance && clear <= kTreeBand; };
+  scatter(t, random, t.data.scenery.trees, 10.0f, accepts, [&](float x, float z) {
     const float height = random.range(5.0f, 11.0f), radius = height * 0.035f;
     const Vec3 base(x, t.ground.heightAt(x, z) - 0.2f, z);
     trunks.append(shapes::cylinder(radius, height * 0.4f, 6),
@@ -62,15 +110,10 @@ void TrackScenery::buildTrees(TrackContext& t, Random& random) {
                   Mat4::translation(base + Vec3(0, height * 0.3f, 0)));
     crowns.append(shapes::cone(height * 0.16f, height * 0.4f, 7),
                   Mat4::translation(base + Vec3(0, height * 0.6f, 0)));
-    const std::pair<int, int> cell{static_cast<int>(std::floor(x / kTreeCell)),
-                                   static_cast<int>(std::floor(z / kTreeCell))};
-    solids[cell].append(shapes::cylinder(radius + 0.1f, height * 0.5f, 6),
-                        Mat4::translation(base + Vec3(0, height * 0.25f, 0)));
-    ++planted;
-  }
-  int cells = 0;
-  for (auto& [cell, solid] : solids)
-    addSolid(t, holder.node(), "TreeTrunks_" + std::to_string(cells++), solid);
+    solids[cellOf(base)].append(shapes::cylinder(radius + 0.1f, height * 0.5f, 6),
+                                Mat4::translation(base + Vec3(0, height * 0.25f, 0)));
+  });
+  addSolids(t, holder.node(), "TreeTrunks", solids);
   parts::meshObject(t.scene, "Trunks", holder.node(), trunks.build("TreeTrunks"), t.palette.bark);
   parts::meshObject(t.scene, "Crowns", holder.node(), crowns.build("TreeCrowns"), t.palette.leaves);
 }
@@ -80,11 +123,14 @@ void TrackScenery::buildFences(TrackContext& t, Random& random) {
   MeshBuilder fence;
   const float length = t.road.length();
   const float from = t.data.grid.front + 10.0f, to = length - 15.0f;
-  int stretches = 0;
+  // A collider per stretch: merged by square, as the trees are, the fences held the autopilot's
+  // bike fast on the canyon track's later levels.
+  Cells solids;
+  int stretch = 0;
   for (float start = from; start + kFenceStretch < to; start += kFenceStretch) {
     for (float side : {-1.0f, 1.0f}) {
       if (random.value() > t.data.scenery.fenceShare) continue;
-      MeshBuilder solid;
+      ++stretch;
       Vec3 previous;
       for (float s = start; s <= start + kFenceStretch + 0.01f; s += kFencePostSpacing) {
         const RoadSurface::Frame f = t.road.frameAt(s);
@@ -100,14 +146,14 @@ void TrackScenery::buildFences(TrackContext& t, Random& random) {
           for (float h : {0.55f, 1.05f})
             fence.append(shapes::box({0.06f, 0.18f, span}),
                          Mat4::trs(mid + Vec3(0, h, 0), along, Vec3::one()));
-          solid.append(shapes::box({0.2f, 1.3f, span}),
-                       Mat4::trs(mid + Vec3(0, 0.65f, 0), along, Vec3::one()));
+          solids[{stretch, 0}].append(shapes::box({0.2f, 1.3f, span}),
+                                      Mat4::trs(mid + Vec3(0, 0.65f, 0), along, Vec3::one()));
         }
         previous = post;
       }
-      addSolid(t, holder.node(), "FenceStretch_" + std::to_string(stretches++), solid);
     }
   }
+  addSolids(t, holder.node(), "FenceSolids", solids);
   parts::meshObject(t.scene, "Rails", holder.node(), fence.build("Fences"), t.palette.wood);
 }
 

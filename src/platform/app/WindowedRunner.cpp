@@ -3,8 +3,10 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string_view>
 
+#include "platform/app/LaunchClock.h"
 #include "platform/app/PngFile.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/MixSnapshot.h"
@@ -133,6 +135,9 @@ void WindowedRunner::frame(float seconds) {
                     window_->pixelHeight());
   renderer_->submitFrame();
   framePending_ = true;
+  pendingScene_ = engine_.scenes().activeSceneName();
+  // A new scene's first picture goes up at once instead of after the next frame's work.
+  if (pendingScene_ != shownScene_) presentPending();
   lastFrame_ = {stepped - start, shown - stepped, secondsNow() - shown};
 }
 
@@ -141,6 +146,13 @@ void WindowedRunner::presentPending() {
   renderer_->waitForFrame();
   window_->swap();
   framePending_ = false;
+  if (pendingScene_ != shownScene_) {
+    shownScene_ = pendingScene_;
+    char when[64];
+    std::snprintf(when, sizeof when, "%.2f s after launch (%.2f s of processor time)",
+                  secondsSinceLaunch(), processorSeconds());
+    engine_.log().info("\"" + shownScene_ + "\" first on screen " + when);
+  }
 }
 
 void WindowedRunner::pollEvents() {

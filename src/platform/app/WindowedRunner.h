@@ -88,6 +88,9 @@ class WindowedRunner {
   bool closed_ = false;
   bool paused_ = false;
   bool framePending_ = false;  // drawn and submitted, not yet shown
+  // The scene the pending frame shows and the one last shown: the first frame of each scene
+  // on screen is logged with the time since launch.
+  std::string pendingScene_, shownScene_;
   FrameTimes lastFrame_;
 };
 

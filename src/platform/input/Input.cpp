@@ -104,6 +104,7 @@ void Input::setGamepadAxis(GamepadAxis a, float value) {
 }
 
 void Input::touchDown(int fingerId, Vec2 position) {
+  touched_ = true;
   std::erase_if(touches_, [&](const Touch& t) { return t.fingerId == fingerId; });
   touches_.push_back({fingerId, position, {}, TouchPhase::Began});
 }

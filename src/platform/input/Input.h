@@ -63,6 +63,11 @@ class Input {
   const Touch& touch(int i) const { return touches_.at(static_cast<size_t>(i)); }
   const std::vector<Touch>& touches() const { return touches_; }
 
+  // Whether the player rides by touch: the platform reports a touch screen (or the game is
+  // told to assume one), or a finger has touched the screen since the start.
+  bool touchScreen() const { return touchScreen_ || touched_; }
+  void setTouchScreen(bool present) { touchScreen_ = present; }
+
   bool gamepadConnected() const { return gamepadConnected_; }
   bool getGamepadButton(GamepadButton b) const { return pads_[static_cast<int>(b)].held; }
   bool getGamepadButtonDown(GamepadButton b) const { return pads_[static_cast<int>(b)].pressed; }
@@ -111,6 +116,8 @@ class Input {
   std::array<State, static_cast<size_t>(GamepadButton::Count)> pads_{};
   std::array<float, static_cast<size_t>(GamepadAxis::Count)> padAxes_{};
   bool gamepadConnected_ = false;
+  bool touchScreen_ = false;
+  bool touched_ = false;
   Vec2 mousePosition_;
   float mouseScroll_ = 0.0f;
   std::vector<Touch> touches_;

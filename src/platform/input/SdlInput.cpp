@@ -100,7 +100,13 @@ int mouseButtonFor(int sdlButton) {
 
 }  // namespace
 
-SdlInput::SdlInput(Input& input) : input_(input) {}
+SdlInput::SdlInput(Input& input) : input_(input) {
+  // A screen the player touches directly (not a touchpad, which moves the pointer).
+  for (int i = 0; i < SDL_GetNumTouchDevices(); ++i) {
+    if (SDL_GetTouchDeviceType(SDL_GetTouchDevice(i)) == SDL_TOUCH_DEVICE_DIRECT)
+      input_.setTouchScreen(true);
+  }
+}
 
 SdlInput::~SdlInput() {
   for (const Controller& c : controllers_) SDL_GameControllerClose(c.handle);

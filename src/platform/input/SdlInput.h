@@ -7,7 +7,8 @@
 // SDL reports mouse positions in window units from the top-left corner and touches as
 // fractions of the window; both become drawing-surface pixels from the lower-left corner,
 // as the engine's input promises. Mouse events that SDL makes up from touches are ignored:
-// the touches themselves are reported.
+// the touches themselves are reported. A touch screen present when it starts is reported to
+// the input (Input::touchScreen).
 
 #include <cstdint>
 #include <vector>

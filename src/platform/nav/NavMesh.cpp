@@ -106,6 +106,9 @@ void NavMesh::rebuildIfDirty() {
 }
 
 void NavMesh::frameStep(float dt) {
+  // Nothing moves on the mesh until an agent is up: a scene whose riders wait for their ride
+  // does not build it in its first frame.
+  if (agents_.empty()) return;
   rebuildIfDirty();
   if (!crowd_) return;
   for (NavMeshAgent* a : agents_) {

@@ -35,9 +35,12 @@ bool CanvasPass::init(std::string& error) {
   glGenBuffers(1, &vertexBuffer_);
   glBindVertexArray(vertexArray_);
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-  ShaderProgram::attribute(0, 2, false, sizeof(Vertex), offsetof(Vertex, position));
-  ShaderProgram::attribute(2, 2, false, sizeof(Vertex), offsetof(Vertex, uv));
-  ShaderProgram::attribute(3, 4, true, sizeof(Vertex), offsetof(Vertex, color));
+  ShaderProgram::attribute(0, 2, ShaderProgram::Stored::Floats, sizeof(Vertex),
+                           offsetof(Vertex, position));
+  ShaderProgram::attribute(2, 2, ShaderProgram::Stored::Floats, sizeof(Vertex),
+                           offsetof(Vertex, uv));
+  ShaderProgram::attribute(3, 4, ShaderProgram::Stored::UnitBytes, sizeof(Vertex),
+                           offsetof(Vertex, color));
   glBindVertexArray(0);
   return true;
 }

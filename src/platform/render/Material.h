@@ -26,7 +26,10 @@ struct Material {
   TexturePtr mainTexture;
   Vec2 textureScale{1, 1};
   Vec2 textureOffset{0, 0};
-  // For sky materials: the colours toward the zenith and at the horizon.
+  // For sky materials: the colours toward the zenith and at the horizon. A sky's main texture
+  // is its cloud cover (alpha), laid on a plane above (textureScale: how many times it repeats
+  // across a unit of view-ray slope; offset: where), drawn in colour's shade with colour's
+  // alpha as its strength.
   Color skyTop{0.35f, 0.55f, 0.9f, 1};
   Color skyHorizon{0.8f, 0.88f, 0.95f, 1};
 };

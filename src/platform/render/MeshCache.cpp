@@ -12,15 +12,22 @@ namespace dg {
 
 namespace {
 
+// 28 bytes a vertex: the position in floats, the normal in signed bytes (a direction needs no
+// more), the texture coordinate in floats (tiled ground runs far past 1) and the colour in bytes.
 struct Vertex {
   float position[3];
-  float normal[3];
+  int8_t normal[4];
   float uv[2];
   uint8_t color[4];
 };
+static_assert(sizeof(Vertex) == 28);
 
 uint8_t toByte(float v) {
   return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
+
+int8_t toSignedByte(float v) {
+  return static_cast<int8_t>(std::lround(std::clamp(v, -1.0f, 1.0f) * 127.0f));
 }
 
 std::vector<Vertex> interleave(const Mesh& mesh) {
@@ -38,7 +45,8 @@ std::vector<Vertex> interleave(const Mesh& mesh) {
     Vertex& v = out[i];
     const Vec3& p = mesh.positions[i];
     v.position[0] = p.x, v.position[1] = p.y, v.position[2] = p.z;
-    v.normal[0] = normals[i].x, v.normal[1] = normals[i].y, v.normal[2] = normals[i].z;
+    v.normal[0] = toSignedByte(normals[i].x), v.normal[1] = toSignedByte(normals[i].y),
+    v.normal[2] = toSignedByte(normals[i].z), v.normal[3] = 0;
     const Vec2 uv = mesh.uvs.size() == n ? mesh.uvs[i] : Vec2{};
     v.uv[0] = uv.x, v.uv[1] = uv.y;
     const Color c = mesh.colors.size() == n ? mesh.colors[i] : Color::white();
@@ -46,6 +54,22 @@ std::vector<Vertex> interleave(const Mesh& mesh) {
     v.color[3] = toByte(c.a);
   }
   return out;
+}
+
+// Indices in two bytes when every vertex number fits, else four.
+void uploadIndices(const std::vector<uint32_t>& indices, size_t vertexCount, GpuMesh& gpu) {
+  if (vertexCount <= 0xFFFF) {
+    const std::vector<uint16_t> shorts(indices.begin(), indices.end());
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(shorts.size() * 2), shorts.data(),
+                 GL_STATIC_DRAW);
+    gpu.indexType = GL_UNSIGNED_SHORT;
+    gpu.indexSize = 2;
+  } else {
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * 4),
+                 indices.data(), GL_STATIC_DRAW);
+    gpu.indexType = GL_UNSIGNED_INT;
+    gpu.indexSize = 4;
+  }
 }
 
 }  // namespace
@@ -94,12 +118,12 @@ void MeshCache::upload(const Mesh& mesh, GpuMesh& gpu) {
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)),
                vertices.data(), GL_STATIC_DRAW);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indexBuffer);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)),
-               indices.data(), GL_STATIC_DRAW);
-  ShaderProgram::attribute(0, 3, false, sizeof(Vertex), offsetof(Vertex, position));
-  ShaderProgram::attribute(1, 3, false, sizeof(Vertex), offsetof(Vertex, normal));
-  ShaderProgram::attribute(2, 2, false, sizeof(Vertex), offsetof(Vertex, uv));
-  ShaderProgram::attribute(3, 4, true, sizeof(Vertex), offsetof(Vertex, color));
+  uploadIndices(indices, vertices.size(), gpu);
+  using Stored = ShaderProgram::Stored;
+  ShaderProgram::attribute(0, 3, Stored::Floats, sizeof(Vertex), offsetof(Vertex, position));
+  ShaderProgram::attribute(1, 3, Stored::SignedUnitBytes, sizeof(Vertex), offsetof(Vertex, normal));
+  ShaderProgram::attribute(2, 2, Stored::Floats, sizeof(Vertex), offsetof(Vertex, uv));
+  ShaderProgram::attribute(3, 4, Stored::UnitBytes, sizeof(Vertex), offsetof(Vertex, color));
   glBindVertexArray(0);
   gpu.revision = mesh.revision;
 }

@@ -2,7 +2,8 @@
 // Meshes on the graphics card. A mesh is uploaded the first time it is drawn and again
 // whenever its revision changes; one no renderer has drawn for a while, or whose last owner
 // let it go, is freed. Large meshes (track terrain) are cut into chunks on upload (see
-// MeshChunker), so the parts out of view are skipped and far ones drawn coarse.
+// MeshChunker), so the parts out of view are skipped and far ones drawn coarse. On the card a
+// vertex takes 28 bytes and an index two, where the mesh has few enough vertices.
 
 #include <cstdint>
 #include <memory>
@@ -20,6 +21,8 @@ struct GpuMesh {
   unsigned vertexArray = 0;
   unsigned vertexBuffer = 0;
   unsigned indexBuffer = 0;
+  unsigned indexType = 0;  // GL_UNSIGNED_SHORT or GL_UNSIGNED_INT
+  unsigned indexSize = 4;  // bytes
   uint64_t revision = 0;
   Bounds bounds;
   std::vector<MeshChunk> chunks;  // none when it has no valid triangle

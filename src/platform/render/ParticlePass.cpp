@@ -41,9 +41,12 @@ bool ParticlePass::init(std::string& error) {
   glGenBuffers(1, &indexBuffer_);
   glBindVertexArray(vertexArray_);
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-  ShaderProgram::attribute(0, 3, false, sizeof(Vertex), offsetof(Vertex, position));
-  ShaderProgram::attribute(2, 2, false, sizeof(Vertex), offsetof(Vertex, uv));
-  ShaderProgram::attribute(3, 4, true, sizeof(Vertex), offsetof(Vertex, color));
+  ShaderProgram::attribute(0, 3, ShaderProgram::Stored::Floats, sizeof(Vertex),
+                           offsetof(Vertex, position));
+  ShaderProgram::attribute(2, 2, ShaderProgram::Stored::Floats, sizeof(Vertex),
+                           offsetof(Vertex, uv));
+  ShaderProgram::attribute(3, 4, ShaderProgram::Stored::UnitBytes, sizeof(Vertex),
+                           offsetof(Vertex, color));
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
   glBindVertexArray(0);
   return true;

@@ -70,12 +70,15 @@ void ShaderProgram::use() const {
   glUseProgram(program_);
 }
 
-void ShaderProgram::attribute(int slot, int components, bool bytes, size_t stride, size_t offset) {
+void ShaderProgram::attribute(int slot, int components, Stored stored, size_t stride,
+                              size_t offset) {
   const auto index = static_cast<GLuint>(slot);
+  const GLenum type = stored == Stored::Floats      ? GL_FLOAT
+                      : stored == Stored::UnitBytes ? GL_UNSIGNED_BYTE
+                                                    : GL_BYTE;
   glEnableVertexAttribArray(index);
-  glVertexAttribPointer(index, components, bytes ? GL_UNSIGNED_BYTE : GL_FLOAT,
-                        bytes ? GL_TRUE : GL_FALSE, static_cast<GLsizei>(stride),
-                        reinterpret_cast<void*>(offset));
+  glVertexAttribPointer(index, components, type, stored == Stored::Floats ? GL_FALSE : GL_TRUE,
+                        static_cast<GLsizei>(stride), reinterpret_cast<void*>(offset));
 }
 
 int ShaderProgram::uniform(const char* name) {

@@ -23,9 +23,11 @@ class ShaderProgram {
   void use() const;
   // -1 for a uniform the program does not have (setting it is then a no-op in GL).
   int uniform(const char* name);
-  // Points an attribute slot of the bound vertex array at the bound buffer: floats, or bytes
-  // read as 0..1 (colours).
-  static void attribute(int slot, int components, bool bytes, size_t stride, size_t offset);
+  // What an attribute's components are stored as: floats, bytes read as 0..1 (colours) or
+  // signed bytes read as -1..1 (directions).
+  enum class Stored { Floats, UnitBytes, SignedUnitBytes };
+  // Points an attribute slot of the bound vertex array at the bound buffer.
+  static void attribute(int slot, int components, Stored stored, size_t stride, size_t offset);
   unsigned id() const { return program_; }
 
  private:

@@ -132,22 +132,29 @@ uniform vec3 uGround;
 uniform vec3 uToSun;
 uniform vec3 uSunColor;
 uniform vec4 uTint;
+uniform vec4 uCloudPlace;
 uniform sampler2D uTexture;
 in vec3 vRay;
 out vec4 fragColor;
 void main() {
   vec3 d = normalize(vRay);
   vec3 c = d.y >= 0.0 ? mix(uHorizon, uTop, sqrt(d.y)) : mix(uHorizon, uGround, min(-d.y * 4.0, 1.0));
-#ifdef TEXTURED
-  vec2 uv = vec2(atan(d.x, d.z) / 6.2831853 + 0.5, asin(clamp(d.y, -1.0, 1.0)) / 3.1415927 + 0.5);
-  c = texture(uTexture, uv).rgb * uTint.rgb;
-#endif
   // The sun's disc and its glow, by powers made of squares (cheap for software renderers).
   float s = max(dot(d, uToSun), 0.0);
   float s4 = s * s;
   s4 *= s4;
   float glow = s4 * s4 * s4;
   c += uSunColor * (smoothstep(0.9993, 0.9997, s) * 3.0 + glow * 0.25);
+#ifdef TEXTURED
+  // Clouds: the texture's alpha laid on a plane high above, seen along the view ray, thinning
+  // into the haze toward the horizon; lit a little more on the side of the sun.
+  if (d.y > 0.0) {
+    vec2 uv = d.xz / (d.y + 0.12) * uCloudPlace.xy + uCloudPlace.zw;
+    float cover = texture(uTexture, uv).a * smoothstep(0.01, 0.1, d.y) * uTint.a;
+    vec3 cloud = uTint.rgb * (0.82 + 0.3 * s4) + uSunColor * glow * 0.2;
+    c = mix(c, cloud, cover);
+  }
+#endif
   fragColor = vec4(c, 1.0);
 }
 )";

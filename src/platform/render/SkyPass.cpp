@@ -58,6 +58,8 @@ void SkyPass::draw(const Material& sky, const CameraView& view, const FrameLight
   const Color sun = lighting.hasSun ? lighting.sunColor : Color::black();
   glUniform3f(p.uniform("uSunColor"), sun.r, sun.g, sun.b);
   glUniform4f(p.uniform("uTint"), sky.color.r, sky.color.g, sky.color.b, sky.color.a);
+  glUniform4f(p.uniform("uCloudPlace"), sky.textureScale.x, sky.textureScale.y, sky.textureOffset.x,
+              sky.textureOffset.y);
   if (sky.mainTexture) {
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, resources.textures.get(sky.mainTexture, resources.frame));

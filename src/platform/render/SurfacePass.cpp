@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 
 #include "platform/core/SceneObject.h"
@@ -63,17 +64,22 @@ float maxScale(const Mat4& m) {
 }  // namespace
 
 bool SurfacePass::init(std::string& error) {
-  for (int v = 0; v < kVariants; ++v) {
-    if ((v & kShadows) && !(v & kLit)) continue;  // shadows only darken sunlight
-    if (!programs_[v].build(definesFor(v), shaders::kSurfaceVertex, shaders::kSurfaceFragment,
-                            error)) {
-      return false;
-    }
-    programs_[v].use();
-    glUniform1i(programs_[v].uniform("uTexture"), 0);
-    glUniform1i(programs_[v].uniform("uShadowMap"), 1);
-  }
+  // The plainest variant proves the context can run the surface shader; the others are
+  // compiled when first drawn with, since a scene uses only some of them and a software
+  // driver spends time and memory on each.
+  if (!prepare(0, error)) return false;
   return depth_.build("", shaders::kDepthVertex, shaders::kDepthFragment, error);
+}
+
+bool SurfacePass::prepare(int features, std::string& error) {
+  ShaderProgram& p = programs_[features];
+  if (p.id()) return true;
+  if (!p.build(definesFor(features), shaders::kSurfaceVertex, shaders::kSurfaceFragment, error))
+    return false;
+  p.use();
+  glUniform1i(p.uniform("uTexture"), 0);
+  glUniform1i(p.uniform("uShadowMap"), 1);
+  return true;
 }
 
 void SurfacePass::collect(const std::vector<const RenderWorld*>& worlds, const Camera& camera,
@@ -139,6 +145,14 @@ ShaderProgram& SurfacePass::programFor(const Material& material, bool fog, bool 
   if (lit && shadows) features |= kShadows;
   if (fog && material.shading != Shading::Sky) features |= kFog;
   if (material.mainTexture) features |= kTextured;
+  std::string error;
+  if (!prepare(features, error)) {
+    // The plain variant compiled, so this can only be a driver's limit: draw without the
+    // missing features rather than not at all.
+    if (!reported_) std::fprintf(stderr, "warning: a surface shader failed: %s\n", error.c_str());
+    reported_ = true;
+    return programs_[0];
+  }
   return programs_[features];
 }
 
@@ -199,8 +213,9 @@ void SurfacePass::drawItems(const std::vector<Item>& items, const CameraView& vi
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, resources.textures.get(m.mainTexture, resources.frame));
     glBindVertexArray(item.mesh->vertexArray);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(item.indexCount), GL_UNSIGNED_INT,
-                   reinterpret_cast<void*>(static_cast<uintptr_t>(item.firstIndex) * 4));
+    glDrawElements(
+        GL_TRIANGLES, static_cast<GLsizei>(item.indexCount), item.mesh->indexType,
+        reinterpret_cast<void*>(static_cast<uintptr_t>(item.firstIndex) * item.mesh->indexSize));
     ++resources.stats.drawCalls;
     resources.stats.triangles += item.indexCount / 3;
     if (++drawsSinceFlush_ >= kDrawsPerFlush) {
@@ -252,8 +267,9 @@ void SurfacePass::drawCasters(const std::vector<const RenderWorld*>& worlds,
       glBindVertexArray(mesh->vertexArray);
       for (const MeshChunk& chunk : mesh->chunks) {
         if (!frustum.mayContain(Frustum::transformed(chunk.bounds, model))) continue;
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(chunk.indexCount), GL_UNSIGNED_INT,
-                       reinterpret_cast<void*>(static_cast<uintptr_t>(chunk.firstIndex) * 4));
+        glDrawElements(
+            GL_TRIANGLES, static_cast<GLsizei>(chunk.indexCount), mesh->indexType,
+            reinterpret_cast<void*>(static_cast<uintptr_t>(chunk.firstIndex) * mesh->indexSize));
         ++resources.stats.drawCalls;
       }
     }

@@ -64,6 +64,8 @@ class SurfacePass {
   enum Feature { kLit = 1, kShadows = 2, kFog = 4, kTextured = 8, kVariants = 16 };
 
   ShaderProgram& programFor(const Material& material, bool fog, bool shadows);
+  // Compiles a variant unless it is already.
+  bool prepare(int features, std::string& error);
   void setFrameUniforms(ShaderProgram& p, const CameraView& view, const FrameLighting& lighting,
                         const ShadowInfo& shadow);
   void drawItems(const std::vector<Item>& items, const CameraView& view,
@@ -71,6 +73,7 @@ class SurfacePass {
                  RenderResources& resources, bool aroundCamera);
 
   ShaderProgram programs_[kVariants];
+  bool reported_ = false;
   int drawsSinceFlush_ = 0;
   ShaderProgram depth_;
   std::vector<Item> sky_, opaque_, transparent_;

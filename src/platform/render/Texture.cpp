@@ -11,35 +11,65 @@ uint8_t toByte(float v) {
 }
 }  // namespace
 
-Texture::Texture(std::string name, int width, int height)
+Texture::Texture(std::string name, int width, int height, TextureFormat format)
     : name_(std::move(name)),
       width_(std::max(1, width)),
       height_(std::max(1, height)),
-      pixels_(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4, 255) {}
+      format_(format),
+      pixels_(byteCount(), 255) {}
+
+size_t Texture::byteCount() const {
+  return static_cast<size_t>(width_) * static_cast<size_t>(height_) *
+         static_cast<size_t>(bytesPerPixel());
+}
+
+size_t Texture::offsetOf(int x, int y) const {
+  return (static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)) *
+         static_cast<size_t>(bytesPerPixel());
+}
 
 Color Texture::getPixel(int x, int y) const {
+  if (pixels_.empty()) return Color::white();
   x = std::clamp(x, 0, width_ - 1);
   y = std::clamp(y, 0, height_ - 1);
-  const size_t i =
-      (static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)) * 4;
+  const size_t i = offsetOf(x, y);
+  if (format_ == TextureFormat::Alpha8) return Color::rgb8(255, 255, 255, pixels_[i]);
   return Color::rgb8(pixels_[i], pixels_[i + 1], pixels_[i + 2], pixels_[i + 3]);
 }
 
 void Texture::setPixel(int x, int y, const Color& c) {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
-  const size_t i =
-      (static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)) * 4;
-  pixels_[i] = toByte(c.r);
-  pixels_[i + 1] = toByte(c.g);
-  pixels_[i + 2] = toByte(c.b);
-  pixels_[i + 3] = toByte(c.a);
+  std::vector<uint8_t>& pixels = mutablePixels();
+  const size_t i = offsetOf(x, y);
+  if (format_ == TextureFormat::Alpha8) {
+    pixels[i] = toByte(c.a);
+  } else {
+    pixels[i] = toByte(c.r);
+    pixels[i + 1] = toByte(c.g);
+    pixels[i + 2] = toByte(c.b);
+    pixels[i + 3] = toByte(c.a);
+  }
   ++revision_;
 }
 
 void Texture::fill(const Color& c) {
-  const uint8_t rgba[4] = {toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a)};
-  for (size_t i = 0; i < pixels_.size(); ++i) pixels_[i] = rgba[i % 4];
+  std::vector<uint8_t>& pixels = mutablePixels();
+  if (format_ == TextureFormat::Alpha8) {
+    std::fill(pixels.begin(), pixels.end(), toByte(c.a));
+  } else {
+    const uint8_t rgba[4] = {toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a)};
+    for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = rgba[i % 4];
+  }
   ++revision_;
+}
+
+std::vector<uint8_t>& Texture::mutablePixels() {
+  if (pixels_.empty()) pixels_.assign(byteCount(), 255);
+  return pixels_;
+}
+
+void Texture::releasePixels() {
+  std::vector<uint8_t>().swap(pixels_);
 }
 
 }  // namespace dg

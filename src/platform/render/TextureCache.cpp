@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/render/Texture.h"
 
 namespace dg {
@@ -37,7 +39,9 @@ unsigned TextureCache::get(const std::shared_ptr<Texture>& texture, int64_t fram
 
 void TextureCache::evictUnusedSince(int64_t frame) {
   for (auto it = textures_.begin(); it != textures_.end();) {
-    if (it->second.lastUsedFrame < frame || it->second.source.expired()) {
+    const std::shared_ptr<Texture> source = it->second.source.lock();
+    // Without its pixels a texture could not come back, so only its owners' end frees it.
+    if (!source || (it->second.lastUsedFrame < frame && source->hasPixels())) {
       glDeleteTextures(1, &it->second.name);
       it = textures_.erase(it);
     } else {
@@ -46,16 +50,29 @@ void TextureCache::evictUnusedSince(int64_t frame) {
   }
 }
 
-void TextureCache::upload(const Texture& texture, Entry& e) {
+void TextureCache::upload(Texture& texture, Entry& e) {
   if (!e.name) glGenTextures(1, &e.name);
   glBindTexture(GL_TEXTURE_2D, e.name);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  if (e.width == texture.width() && e.height == texture.height() && e.revision != 0) {
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture.width(), texture.height(), GL_RGBA,
-                    GL_UNSIGNED_BYTE, texture.pixels().data());
+  const bool alpha = texture.format() == TextureFormat::Alpha8;
+  const GLenum format = alpha ? GL_RED : GL_RGBA;
+  const void* pixels = texture.hasPixels() ? texture.pixels().data() : nullptr;
+  if (!pixels && Engine::exists()) {
+    Engine::current().log().error("Texture \"" + texture.name() +
+                                  "\" was let go after another upload and is drawn blank");
+  }
+  if (e.width == texture.width() && e.height == texture.height() && e.revision != 0 && pixels) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture.width(), texture.height(), format,
+                    GL_UNSIGNED_BYTE, pixels);
   } else {
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width(), texture.height(), 0, GL_RGBA,
-                 GL_UNSIGNED_BYTE, texture.pixels().data());
+    glTexImage2D(GL_TEXTURE_2D, 0, alpha ? GL_R8 : GL_RGBA8, texture.width(), texture.height(), 0,
+                 format, GL_UNSIGNED_BYTE, pixels);
+  }
+  if (alpha) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_ONE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_ONE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_ONE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
   }
   const bool mipmaps = texture.filter == TextureFilter::Trilinear;
   if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
@@ -69,6 +86,7 @@ void TextureCache::upload(const Texture& texture, Entry& e) {
   e.width = texture.width();
   e.height = texture.height();
   e.revision = texture.revision();
+  if (!texture.keepPixels) texture.releasePixels();
 }
 
 }  // namespace dg

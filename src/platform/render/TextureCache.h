@@ -1,7 +1,11 @@
 #pragma once
 // Textures on the graphics card, uploaded when first drawn and again when their revision
-// changes (a swapped livery, a repainted minimap), with their wrap and filter settings.
-// A plain white texture stands in for "no texture", so every draw samples one.
+// changes (an edited picture), with their wrap and filter settings. Alpha pictures go up as
+// one channel, read as white with that alpha. After an upload the texture lets its pixels go
+// (unless it keeps them), so the card's copy is the only one: such a texture stays uploaded
+// while anyone owns it, however long it is not drawn. A texture whose pixels are gone before
+// it was ever uploaded here (a second renderer) goes up blank. A plain white texture stands
+// in for "no texture", so every draw samples one.
 
 #include <cstdint>
 #include <memory>
@@ -32,7 +36,7 @@ class TextureCache {
     std::weak_ptr<Texture> source;
     int64_t lastUsedFrame = 0;
   };
-  void upload(const Texture& texture, Entry& entry);
+  void upload(Texture& texture, Entry& entry);
 
   std::unordered_map<const Texture*, Entry> textures_;
   unsigned white_ = 0;

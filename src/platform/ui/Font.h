@@ -1,7 +1,6 @@
 #pragma once
-// A TrueType face read from a file, baking atlases of its glyphs on demand, one per pixel
-// height (cached). Atlases hold printable ASCII, Latin-1 and common punctuation (dashes,
-// quotes, the ellipsis, the euro sign).
+// A TrueType face read from a file, with its metrics at each pixel height asked for (cached).
+// Its glyphs are drawn on demand into a glyph picture shared with other faces.
 
 #include <map>
 #include <memory>
@@ -12,10 +11,13 @@
 
 namespace dg {
 
+class GlyphAtlas;
+
 class Font {
  public:
   // Null, with the reason, when the file cannot be read or is not a font.
-  static std::shared_ptr<Font> load(const std::string& path, std::string& error);
+  static std::shared_ptr<Font> load(const std::string& path, GlyphAtlas& glyphs,
+                                    std::string& error);
   ~Font();
 
   const FontAtlas& atlas(int pixelHeight);
@@ -23,12 +25,12 @@ class Font {
 
  private:
   Font() = default;
-  FontAtlas bake(int pixelHeight) const;
 
   std::string path_;
   std::vector<unsigned char> data_;
   struct Info;
   std::unique_ptr<Info> info_;
+  GlyphAtlas* glyphs_ = nullptr;
   std::map<int, FontAtlas> atlases_;
 };
 

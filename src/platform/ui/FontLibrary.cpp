@@ -19,7 +19,7 @@ Font* FontLibrary::load(std::shared_ptr<Font>& slot, bool& tried, const char* pa
   if (!tried) {
     tried = true;
     std::string error;
-    slot = Font::load(path, error);
+    slot = Font::load(path, glyphs_, error);
     if (!slot) std::fprintf(stderr, "warning: %s; its text is not drawn\n", error.c_str());
   }
   return slot.get();

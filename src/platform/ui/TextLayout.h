@@ -13,7 +13,7 @@
 
 namespace dg {
 
-struct FontAtlas;
+class FontAtlas;
 
 struct GlyphQuad {
   Rect box;  // in the rectangle's units

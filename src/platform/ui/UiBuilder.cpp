@@ -29,6 +29,8 @@ SpritePtr UiBuilder::roundedSprite() {
     auto texture = std::make_shared<Texture>("Rounded", kSide, kSide);
     texture->wrap = TextureWrap::Clamp;
     texture->filter = TextureFilter::Bilinear;
+    // Made once for the process and uploaded by every window it opens: it keeps its pixels.
+    texture->keepPixels = true;
     for (int y = 0; y < kSide; ++y) {
       for (int x = 0; x < kSide; ++x) {
         // Distance outside the rounded corner's circle, for a one-pixel soft edge.

@@ -158,7 +158,7 @@ void paintText(Painter& p, const Text& text, const Rect& local, float scale) {
   if (!font || text.text.empty()) return;
   // Glyphs are drawn at the size they appear on screen.
   const FontAtlas& atlas = font->atlas(static_cast<int>(std::lround(text.fontSize * scale)));
-  p.texture = atlas.texture;
+  p.texture = atlas.texture();
   const TextBlock block =
       TextLayout::layOut(atlas, text.text, local, static_cast<float>(text.fontSize), text.alignment,
                          text.lineSpacing, text.bestFit);

@@ -27,6 +27,14 @@ struct Cornering {
 
 class AutopilotRoute {
  public:
+  // A place beside the line: how far along it lies from the bike, the point of the line there,
+  // the line's direction and its right-hand side, and how far right of the line it lies.
+  struct Place {
+    float along = 0.0f;
+    Vec3 point, direction, side;
+    float offset = 0.0f;
+  };
+
   // Rebuilds the line for this step; `loops` says whether the route starts again at its end.
   void update(const BikePosManager& tracker, const Node& bike, const Node* finish, bool loops,
               float lookAhead);
@@ -34,15 +42,25 @@ class AutopilotRoute {
   const std::vector<Vec3>& path() const { return path_; }
   // The point `distanceAhead` metres along the line (its end when shorter).
   Vec3 along(float distanceAhead) const;
+  // Where a point on the ground lies beside the line. Before its first leg the line runs on
+  // backwards for a few metres, so something beside or just behind the bike is found too.
+  Place locate(const Vec3& p) const;
+  // The place on the line `distanceAhead` metres along it, `offset` metres to its right.
+  Vec3 beside(float distanceAhead, float offset) const;
   // The next route point, and whether the bike is already beside or past it without having
   // passed through it (then it must be ridden at directly).
-  Vec3 nextPoint() const { return path_.size() > 1 ? path_[1] : path_.front(); }
+  Vec3 nextPoint() const { return next_; }
   bool besideNextPoint() const { return beside_; }
   // Metres per second at which the bends ahead can be reached and taken.
   float bendSpeed(const Cornering& cornering) const;
+  // Moves the line `offset` metres to the right between `from` and `to` metres along it,
+  // easing over to it over `easeIn` metres before and back over `easeOut` metres after, so
+  // the bends of the move count like any other.
+  void moveOver(float from, float to, float offset, float easeIn, float easeOut);
 
  private:
   std::vector<Vec3> path_;
+  Vec3 next_;
   bool beside_ = false;
 };
 

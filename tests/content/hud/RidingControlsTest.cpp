@@ -47,7 +47,8 @@ class RidingControls : public testing::RidingScreenFixture {
  protected:
   void SetUp() override {
     ASSERT_TRUE(load());
-    step();  // the relay sees the ride running
+    in().setTouchScreen(true);  // the buttons show on a touch screen
+    step();                     // the relay sees the ride running
   }
   Input& in() { return engine().input(); }
   Button& button(const std::string& name) { return *object(name).getComponent<Button>(); }
@@ -149,6 +150,34 @@ TEST_F(RidingControls, HoldingTheThrottleRidesTheBikeForward) {
 }
 
 class RidingControlsBeforeGo : public testing::RidingScreenFixture {};
+
+class TouchButtons : public testing::RidingScreenFixture {};
+
+// Ridden with keys or a controller the buttons would only cover the view; the first touch
+// shows them, and they stay.
+TEST_F(TouchButtons, ShowOnlyToAPlayerWhoRidesByTouch) {
+  ASSERT_TRUE(load());
+  Input& in = engine().input();
+  const SceneObject& buttons = object("RidingButtons");
+  in.setKey(Key::UpArrow, true);
+  in.setGamepadConnected(true);
+  step(10);
+  EXPECT_FALSE(buttons.activeInHierarchy()) << "keys and a controller show no buttons";
+  in.touchDown(0, {640, 360});
+  step();
+  in.touchUp(0, {640, 360});
+  step(10);
+  EXPECT_TRUE(buttons.activeInHierarchy()) << "shown after the first touch";
+  EXPECT_TRUE(object("ThrottleButton").activeInHierarchy());
+}
+
+TEST_F(TouchButtons, ATouchScreenShowsThemFromTheStart) {
+  ASSERT_TRUE(load(2, 1, false));
+  engine().input().setTouchScreen(true);
+  ASSERT_TRUE(ride().runToGo());
+  step();
+  EXPECT_TRUE(object("RidingButtons").activeInHierarchy());
+}
 
 TEST_F(RidingControlsBeforeGo, AThrottleHeldThroughTheCountdownGoesAtGo) {
   ASSERT_TRUE(load(2, 1, false));

@@ -34,6 +34,7 @@ class RidingScreenLayout : public testing::RidingScreenFixture,
  protected:
   void SetUp() override {
     ASSERT_TRUE(load());
+    engine().input().setTouchScreen(true);  // laid out for thumbs on a touch screen
     setScreen(GetParam().first, GetParam().second);
     step(2);
   }

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -12,12 +13,19 @@
 #include "levelrun/CheckPointActivator.h"
 #include "levelrun/GameComplete_Script.h"
 #include "levelrun/GameManager.h"
+#include "levelrun/LevelManager_Script.h"
 #include "levelrun/StartFinishScript.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Node.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/store/KeyValueStore.h"
 #include "pvp/AIMovementScript.h"
 #include "pvp/PositionManager.h"
+#include "riding/BikeControl.h"
 #include "state/Constants.h"
 #include "support/GameFixture.h"
 #include "support/TempDir.h"
@@ -69,19 +77,14 @@ TEST_F(LevelSceneData, TheGameDataBuildsBothInterfaceVariants) {
 }
 
 TEST_F(LevelSceneData, TheSceneHoldsTheRunsBehavioursOnTheContent) {
+  Constants::Current_Level = 2;  // on track 2
   ASSERT_TRUE(loadLevelScene());
   const GameManager& gm = *GameManager::Instance;
-  EXPECT_EQ(gm.StuntLevels.size(), 10u);
-  EXPECT_EQ(gm.StuntCheckPoints.size(), 10u);
-  EXPECT_EQ(gm.StuntFinishPoints[0]->getComponent<StartFinishScript>() != nullptr, true);
-  const Node& checkpoints = gm.StuntCheckPoints[0]->node();
-  ASSERT_GT(checkpoints.childCount(), 1);
-  EXPECT_EQ(checkpoints.child(0).object().getComponent<CheckPointActivator>()->nextwaypoint.get(),
-            &checkpoints.child(1).object());
-  for (const Environment_Class& track : gm.EnvironmentClass_OBJ) {
-    EXPECT_FALSE(track.Waypoints.empty());
-    EXPECT_GE(track.StartPos.size(), 10u);
-  }
+  const Environment_Class& track = gm.EnvironmentClass_OBJ[1];
+  ASSERT_TRUE(track.EnvironmentLevel_OBJ);
+  EXPECT_FALSE(track.Waypoints.empty());
+  EXPECT_GE(track.StartPos.size(), 10u);
+  EXPECT_TRUE(gm.minimap_Target[1]);
   EXPECT_GE(gm.AIBike_Parent->childCount(), 9) << "the hardest levels race nine";
   for (Node* bike : gm.AIBike_Parent->children()) {
     EXPECT_NE(bike->object().getComponent<AIMovementScript>(), nullptr);
@@ -119,6 +122,134 @@ TEST_F(LevelSceneData, AFinishShowsThePodium) {
     EXPECT_TRUE(podium.player[static_cast<size_t>(2 * (place - 1))]->activeSelf());
   }
   EXPECT_TRUE(podium.bike[0]->activeSelf());
+  // Each computer rider on a step wears a suit of its own, not the player's.
+  std::set<const Texture*> suits;
+  for (size_t step = 0; step < podium.Ai.size(); ++step) {
+    if (!podium.Ai[step]->activeSelf()) continue;
+    const MaterialPtr& suit = podium.AiSuits.at(step);
+    bool worn = false;
+    for (const MeshRenderer* part : podium.Ai[step]->getComponentsInChildren<MeshRenderer>())
+      worn |= part->material == suit;
+    EXPECT_TRUE(worn) << "step " << step;
+    suits.insert(suit->mainTexture.get());
+  }
+  EXPECT_EQ(suits.size(), static_cast<size_t>(riders)) << "one suit per computer rider";
+  for (const Ref<SceneObject>& figure : podium.player) {
+    for (const MeshRenderer* part : figure->getComponentsInChildren<MeshRenderer>(true))
+      EXPECT_EQ(suits.count(part->material->mainTexture.get()), 0u) << "not the player's";
+  }
+}
+
+// A scene holds the scenery of its rides only: a race scene has its track and neither the
+// other tracks nor the stunt arena, until a ride in it needs one; a stunt scene has the arena.
+TEST_F(LevelSceneData, OnlyTheSceneryOfItsRidesIsBuilt) {
+  engine().store().setInt(Constants::FirstDayKey, 1);  // past the first day's introduction
+  Constants::Current_Level = 2;                        // track 2
+  ASSERT_TRUE(loadLevelScene());
+  GameManager& gm = *GameManager::Instance;
+  ASSERT_EQ(gm.EnvironmentClass_OBJ.size(), 3u);
+  EXPECT_FALSE(gm.EnvironmentClass_OBJ[0].EnvironmentLevel_OBJ);
+  EXPECT_TRUE(gm.EnvironmentClass_OBJ[1].EnvironmentLevel_OBJ);
+  EXPECT_FALSE(gm.EnvironmentClass_OBJ[2].EnvironmentLevel_OBJ);
+  EXPECT_FALSE(gm.StuntModeEnvironment);
+  for (const SceneObject* root : scene().rootObjects())
+    EXPECT_NE(root->name().rfind("Track1_", 0), 0u) << "no other track in the scene";
+  runFor(1.0f);
+  ASSERT_TRUE(gm.EnvironmentClass_OBJ[1].EnvironmentLevel_OBJ->activeSelf());
+
+  // The next ride, on track 3, in the same scene.
+  gm.StopGame();
+  Constants::Current_Level = 3;
+  gm.LevelManager->DirectBtnSelect = true;
+  gm.LevelManager->SetCurrentLevel();
+  gm.SetupGame_Func();
+  const Environment_Class& third = gm.EnvironmentClass_OBJ[2];
+  ASSERT_TRUE(third.EnvironmentLevel_OBJ) << "built when the set-up asked for it";
+  EXPECT_TRUE(third.EnvironmentLevel_OBJ->activeSelf());
+  EXPECT_FALSE(gm.EnvironmentClass_OBJ[1].EnvironmentLevel_OBJ->activeSelf());
+  const Node* finish = third.EnvironmentLevel_OBJ->node().find("StartFinish");
+  ASSERT_NE(finish, nullptr);
+  EXPECT_NE(finish->object().getComponent<StartFinishScript>(), nullptr) << "with its behaviours";
+  // Tracks share their weather pictures; each has materials of its own, so tinting one
+  // track's road leaves the others alone.
+  const Environment_Class& second = gm.EnvironmentClass_OBJ[1];
+  EXPECT_EQ(second.SnowRoad_Tex, third.SnowRoad_Tex);
+  EXPECT_NE(second.EnvironmentRoad_Mat, third.EnvironmentRoad_Mat);
+  EXPECT_NE(second.EnvironmentGround_Mat, third.EnvironmentGround_Mat);
+  EXPECT_TRUE(gm.minimap_Target[2]);
+}
+
+// The first day's ride opens with track 1's introduction whatever its track, so the scene
+// holds track 1 as well.
+TEST_F(LevelSceneData, TheFirstDaysSceneHoldsTrackOneForItsIntroduction) {
+  Constants::Current_Level = 2;  // track 2
+  ASSERT_TRUE(loadLevelScene());
+  const GameManager& gm = *GameManager::Instance;
+  EXPECT_TRUE(gm.EnvironmentClass_OBJ[0].EnvironmentLevel_OBJ);
+  EXPECT_TRUE(gm.EnvironmentClass_OBJ[1].EnvironmentLevel_OBJ);
+  EXPECT_FALSE(gm.EnvironmentClass_OBJ[2].EnvironmentLevel_OBJ);
+}
+
+TEST_F(LevelSceneData, AStuntSceneHoldsTheArenaAndNoTrack) {
+  Constants::Current_Mode = 4;
+  Constants::Current_Level = 1;
+  ASSERT_TRUE(loadLevelScene());
+  const GameManager& gm = *GameManager::Instance;
+  for (const Environment_Class& track : gm.EnvironmentClass_OBJ)
+    EXPECT_FALSE(track.EnvironmentLevel_OBJ);
+  ASSERT_TRUE(gm.StuntModeEnvironment);
+  EXPECT_EQ(gm.StuntLevels.size(), 10u);
+  EXPECT_EQ(gm.StuntCheckPoints.size(), 10u);
+  EXPECT_NE(gm.StuntFinishPoints[0]->getComponent<StartFinishScript>(), nullptr);
+  const Node& checkpoints = gm.StuntCheckPoints[0]->node();
+  ASSERT_GT(checkpoints.childCount(), 1);
+  EXPECT_EQ(checkpoints.child(0).object().getComponent<CheckPointActivator>()->nextwaypoint.get(),
+            &checkpoints.child(1).object());
+}
+
+// The wheels throw the ground's own colour: snow on a snow level, dirt on a green one.
+TEST_F(LevelSceneData, TheWheelsThrowTheWeathersGround) {
+  const auto groundDust = [](const GameManager& gm) {
+    const BikeControl& bike = *gm.Player_Bikes_OBJ[0].BikeControllerScript_REF;
+    for (const BikeControl::HitGround& surface : bike.bikeSetting.hitGround) {
+      if (surface.tag == Constants::GroundTag) return surface.brakeColor;
+    }
+    return Color::black();
+  };
+  Constants::Current_Level = 3;  // snow
+  ASSERT_TRUE(loadLevelScene());
+  runFor(1.0f);
+  const Color snow = groundDust(*GameManager::Instance);
+  EXPECT_GT(snow.r + snow.g + snow.b, 2.7f) << "white spray";
+  Constants::Current_Level = 1;  // green
+  ASSERT_TRUE(loadLevelScene());
+  runFor(1.0f);
+  const Color dirt = groundDust(*GameManager::Instance);
+  EXPECT_LT(dirt.r + dirt.g + dirt.b, 1.8f) << "brown dirt";
+  EXPECT_GT(dirt.r, dirt.b);
+}
+
+// The sky is of the ride's weather, also when the next ride is set up in the same scene in
+// another weather.
+TEST_F(LevelSceneData, TheSkyFollowsTheRidesWeather) {
+  const auto skyName = [this] {
+    const MaterialPtr& sky = scene().system<RenderSettings>().skybox;
+    return sky ? sky->name : std::string("none");
+  };
+  Constants::Current_Level = 2;  // desert
+  ASSERT_TRUE(loadLevelScene());
+  runFor(1.0f);
+  EXPECT_EQ(skyName().rfind("SkyDesert", 0), 0u) << skyName();
+
+  GameManager& gm = *GameManager::Instance;
+  gm.StopGame();
+  Constants::Current_Level = 3;  // snow
+  gm.LevelManager->DirectBtnSelect = true;
+  gm.LevelManager->SetCurrentLevel();
+  gm.SetupGame_Func();
+  runFor(0.1f);
+  EXPECT_EQ(skyName().rfind("SkySnow", 0), 0u) << skyName();
+  for (const MaterialPtr& sky : gm.Skyboxes) EXPECT_EQ(sky->name.rfind("SkySnow", 0), 0u);
 }
 
 TEST_F(LevelSceneData, AMissingFieldRefusesTheSceneNamingFileAndField) {

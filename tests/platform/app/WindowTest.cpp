@@ -9,8 +9,10 @@
 #include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
 #include "platform/render/CameraView.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/FontLibrary.h"
 #include "platform/ui/RectTransform.h"
 #include "support/DemoScene.h"
 #include "support/EngineFixture.h"
@@ -96,6 +98,32 @@ TEST_F(WindowTest, DemoScreenshotShowsSkyGroundObjectAndButton) {
   EXPECT_GT(orange.distance(sky), 150);
   EXPECT_GT(orange.r, 200);
   EXPECT_LT(orange.b, 80);
+}
+
+// Once a texture is on the card its pixels leave the processor; painting it again puts the new
+// picture on the card, and the glyphs of the interface's text stay editable.
+TEST_F(WindowTest, UploadedTexturesKeepNoPixelsOnTheProcessor) {
+  open(false);
+  const TexturePtr sand =
+      scene().find("Ground")->getComponent<MeshRenderer>()->material->mainTexture;
+  ASSERT_TRUE(sand && sand->hasPixels());
+  runner.runFrames(3, 1.0f / 60.0f);
+  EXPECT_FALSE(sand->hasPixels()) << "the sand picture was uploaded and let go";
+  EXPECT_TRUE(sand->pixels().empty());
+
+  const int w = runner.window().pixelWidth(), h = runner.window().pixelHeight();
+  const Rgb before = at(runner.capture(), w / 2, h / 4);
+  sand->fill(Color::rgb8(20, 40, 230));
+  runner.runFrames(2, 1.0f / 60.0f);
+  const Rgb after = at(runner.capture(), w / 2, h / 4);
+  EXPECT_GT(after.b, after.r + 60) << "the repainted ground is drawn blue";
+  EXPECT_GT(after.distance(before), 100);
+  EXPECT_FALSE(sand->hasPixels()) << "and let go again";
+
+  const TexturePtr glyphs = FontLibrary::shared().glyphTexture();
+  ASSERT_TRUE(glyphs);
+  EXPECT_EQ(glyphs->format(), TextureFormat::Alpha8) << "one byte a glyph pixel";
+  EXPECT_TRUE(glyphs->hasPixels()) << "the glyph picture grows as text is drawn";
 }
 
 // Posts a window event as the window system would.
