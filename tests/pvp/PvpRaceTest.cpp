@@ -1,13 +1,17 @@
 // The PVP race of the game's data, headless: the finish decides the winner on the player's
 // place, pays the reward once, shows the two-racer result screen and moves the PVP level on;
-// the race end takes back only a boost that was pressed; the buttons after the race.
+// the race end takes back only a boost that was pressed; the buttons after the race. The scene
+// holds only its level's track, in the level's weather.
 
 #include <gtest/gtest.h>
 
+#include "content/level/WeatherDust.h"
 #include "platform/core/Engine.h"
 #include "platform/core/HeadlessDriver.h"
+#include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "platform/input/Input.h"
+#include "platform/render/RenderSettings.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -179,6 +183,35 @@ TEST_F(PvpRace, TheButtonsAfterTheRaceLeaveForTheLobbyOrTheMenu) {
       EXPECT_EQ(Constants::Current_Bike, profile().GetCurrentBike_Func());
     }
   }
+}
+
+// Level 4 races track 1 in the desert: no other track is built, the levels on track 1 share
+// its scenery, the sky is a desert sky and the wheels throw sand.
+TEST_F(PvpRace, TheSceneHoldsOnlyItsLevelsTrackInItsWeather) {
+  startRace(4);
+  const std::vector<PVPMode>& levels = race().LevelsObject;
+  ASSERT_EQ(levels.size(), 10u);
+  const Ref<SceneObject>& track = levels[3].PVPLevels;
+  ASSERT_TRUE(track);
+  EXPECT_TRUE(track->activeSelf());
+  EXPECT_EQ(track->name().rfind("Track1_", 0), 0u) << track->name();
+  EXPECT_EQ(levels[0].PVPLevels, track) << "level 1 is on track 1 too";
+  EXPECT_FALSE(levels[1].PVPLevels) << "level 2 is on track 2, not in this scene";
+  for (const SceneObject* root : engine().scenes().activeScene().rootObjects()) {
+    EXPECT_NE(root->name().rfind("Track2_", 0), 0u) << "no other track in the scene";
+    EXPECT_NE(root->name().rfind("Track3_", 0), 0u) << "no other track in the scene";
+  }
+  const MaterialPtr& sky = engine().scenes().activeScene().system<RenderSettings>().skybox;
+  ASSERT_TRUE(sky);
+  EXPECT_EQ(sky->name.rfind("SkyDesert", 0), 0u) << sky->name;
+  const Color sand = WeatherDust::dustOf(Weather::Desert, Color::white());
+  bool ground = false;
+  for (const BikeControl::HitGround& surface : bike().bikeSetting.hitGround) {
+    if (surface.tag != Constants::GroundTag) continue;
+    ground = true;
+    EXPECT_EQ(surface.brakeColor, sand);
+  }
+  EXPECT_TRUE(ground) << "the bike has a ground surface";
 }
 
 }  // namespace

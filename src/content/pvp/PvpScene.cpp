@@ -8,16 +8,15 @@
 #include "content/level/LevelCameras.h"
 #include "content/level/LevelContent.h"
 #include "content/level/LevelContentBuilder.h"
+#include "content/level/LevelRunRig.h"
 #include "content/level/WeatherDust.h"
 #include "content/pvp/PvpHud.h"
 #include "content/textures/Weather.h"
 #include "content/track/TrackBuilder.h"
-#include "frontend/SoundManager.h"
 #include "levelrun/ResetBike_Script.h"
 #include "levelrun/RestrictedArea.h"
 #include "levelrun/StartFinishScript.h"
 #include "platform/anim/Animator.h"
-#include "platform/audio/AudioSource.h"
 #include "platform/core/Node.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
@@ -183,14 +182,6 @@ void wireBikes(Scene& scene, const GameData& data, const LevelContent& content,
     cameras.relay->target = content.playerBikeParent->child(ridden);
 }
 
-void buildMusic(Scene& scene) {
-  SceneObject& music = scene.createObject("SoundManager");
-  AudioSource& source = music.addComponent<AudioSource>();
-  source.loop = true;
-  source.ignoreListenerPause = true;
-  music.addComponent<SoundManager>().MusicSource = source;
-}
-
 AIMultiplayerHandler& buildRace(Scene& scene, const GameData& data, const LevelContent& content) {
   SceneObject& controller = scene.createObject("AIMultiplayerHandler");
   AIMultiplayerHandler& race = controller.addComponent<AIMultiplayerHandler>();
@@ -218,7 +209,7 @@ AIMultiplayerHandler& buildRace(Scene& scene, const GameData& data, const LevelC
   race.CashReward = data.pvpLevels.CashReward;
   wireBikes(scene, data, content, cameras, race);
   throwWeatherDust(race.Player_Bikes_OBJ, weather);
-  buildMusic(scene);
+  buildRideMusic(scene);
   return race;
 }
 
