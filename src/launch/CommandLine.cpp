@@ -27,7 +27,7 @@ bool parseRide(const std::string& text, RideChoice& ride) {
 std::string commandLineHelp() {
   return "Usage: dunegrit [options]\n"
          "\n"
-         "Without options the game opens its window on race level 1.\n"
+         "Without options the game opens its window on the splash, then the main menu.\n"
          "\n"
          "  --help                 show this help\n"
          "  --headless             run without window or sound and print a JSON summary\n"
@@ -51,8 +51,13 @@ std::string commandLineHelp() {
          "  --screenshot FILE.png  render frames and write the last one as a PNG picture\n"
          "  --frames N             frames to render for --screenshot, after GO when riding\n"
          "                         (default 120)\n"
-         "  --bench-frames N       ride with the autopilot in the window and print the frame\n"
-         "                         rate of N frames after GO as JSON\n";
+         "  --bench-frames N       print the frame rate of N frames in the window as JSON: of\n"
+         "                         the main menu, or with --ride of the autopilot's ride\n"
+         "                         after GO\n"
+         "  --bench-startup        print the times of the start-up stages to the first drawn\n"
+         "                         frame of the main menu as JSON (a returning player's start)\n"
+         "  --ui-variant N         use interface variant N (1 or 2) instead of the one this\n"
+         "                         installation has\n";
 }
 
 ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
@@ -79,6 +84,15 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
       o.autopilot = true;
     } else if (a == "--touch-buttons") {
       o.touchButtons = true;
+    } else if (a == "--bench-startup") {
+      o.benchStartup = true;
+    } else if (a == "--ui-variant") {
+      if (!value()) return result;
+      if (!parseInt(v, 1, 2, number)) {
+        result.error = "--ui-variant wants 1 or 2, not '" + v + "'";
+        return result;
+      }
+      o.uiVariant = static_cast<int>(number);
     } else if (a == "--profile-dir") {
       if (!value()) return result;
       o.profileDir = v;

@@ -1,7 +1,7 @@
 #pragma once
 // The game's command line: what to run (window, headless summary, a headless ride, a
-// screenshot, a frame-rate measurement) and the settings for it. parseCommandLine never exits or
-// prints; it returns the options or the reason the arguments are wrong.
+// screenshot, a frame-rate or start-up measurement) and the settings for it. parseCommandLine never
+// exits or prints; it returns the options or the reason the arguments are wrong.
 
 #include <cstdint>
 #include <optional>
@@ -32,8 +32,12 @@ struct LaunchOptions {
   int frames = 120;
   // Seconds of level time a headless ride lasts: the free ride's length, a race's time limit.
   std::optional<float> seconds;
-  // Frames to time in the window after GO (0: no frame-rate measurement).
+  // Frames to time in the window, in the menu or after GO (0: no frame-rate measurement).
   int benchFrames = 0;
+  // Forces the interface variant (1 or 2) instead of the one fixed for this installation.
+  std::optional<int> uiVariant;
+  // Measures the start-up to the first drawn frame of the main menu.
+  bool benchStartup = false;
 };
 
 struct ParsedCommandLine {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <ostream>
+#include <string>
 
 #include "content/data/GameData.h"
 #include "launch/CommandLine.h"
@@ -47,15 +48,20 @@ bool press(Engine& engine, const char* label) {
   return true;
 }
 
-// Steps until the level scene has been loaded again after a button asked for it.
-bool awaitNewLevelScene(Engine& engine, const GameManager* old) {
+// Steps until the level scene has been loaded again after a button asked for it (through
+// the loading scene, so the old level scene is gone before the new one is built, and a new
+// manager may well sit where the old one was: the scene's load is what tells).
+bool awaitNewLevelScene(Engine& engine) {
+  const std::string level = Constants::sceneName(Constants::GamePlayScene);
+  bool loaded = false;
+  const uint64_t listener = engine.scenes().sceneLoaded.add(
+      [&](const std::string& name) { loaded = loaded || name == level; });
   HeadlessDriver driver(engine);
-  for (int frame = 0; frame < kSceneChangeFrames; ++frame) {
+  for (int frame = 0; frame < kSceneChangeFrames && !(loaded && GameManager::Instance); ++frame) {
     driver.step();
-    const GameManager* now = GameManager::Instance.get();
-    if (now && now != old) return true;
   }
-  return false;
+  engine.scenes().sceneLoaded.remove(listener);
+  return loaded && GameManager::Instance;
 }
 
 class Campaign {
@@ -67,25 +73,31 @@ class Campaign {
     if (!ride_->load(mode_, firstLevel)) return Outcome::Broken;
     for (;;) {
       const RideReport report = rideOnce();
-      if (report.ended == RideEnd::SetUpFailed || !report.result) return Outcome::Broken;
-      const GameManager* old = GameManager::Instance.get();
-      if (report.result->won) {
+      if (report.ended == RideEnd::SetUpFailed) return Outcome::Broken;
+      if (report.result && report.result->won) {
         tries_ = 0;
         if (!press(engine_, "NEXT")) return Outcome::Completed;
       } else if (tries_ >= kTriesPerLevel) {
         say("stopped", report.level);
         return Outcome::Stopped;
-      } else if (!press(engine_, "RETRY")) {
+      } else if (!tryAgain(report)) {
         say("no retry button", report.level);
         return Outcome::Broken;
       }
-      if (!awaitNewLevelScene(engine_, old)) return Outcome::Broken;
+      if (!awaitNewLevelScene(engine_)) return Outcome::Broken;
       ride_ = std::make_unique<HeadlessRide>(engine_);
       ride_->attach(mode_);
     }
   }
 
  private:
+  // A lost ride is tried again with its result panel's RETRY; one that never ended (the bike
+  // stuck somewhere) is restarted from the pause panel, as a player would.
+  bool tryAgain(const RideReport& report) {
+    if (report.result) return press(engine_, "RETRY");
+    return press(engine_, "Pause") && press(engine_, "RESTART");
+  }
+
   RideReport rideOnce() {
     const ProfileSnapshot before = ProfileSnapshot::of(*PlayerPrefsManager_Script::_Instance);
     AutopilotRide& pilot =

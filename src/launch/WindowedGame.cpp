@@ -12,6 +12,9 @@
 #include "launch/GameServices.h"
 #include "launch/HeadlessFreeRide.h"
 #include "launch/HeadlessRide.h"
+#include "launch/InterfaceVariant.h"
+#include "launch/StartupBench.h"
+#include "launch/StartupClock.h"
 #include "platform/app/WindowedRunner.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
@@ -32,6 +35,11 @@ constexpr int kBootFrames = 2;
 // Frames drawn before the timing starts: meshes and textures go up to the driver on first use.
 constexpr int kWarmUpFrames = 60;
 constexpr RideChoice kFirstRace{2, 1};
+// Frames the menu waits for the services to fix the interface variant and the consent panel
+// to find its stored answer.
+constexpr int kConsentFrames = 30;
+// A start-up measurement that takes longer than this has met a screen that waits.
+constexpr double kStartupLimitSeconds = 10.0;
 
 double secondsNow() {
   return static_cast<double>(SDL_GetPerformanceCounter()) /
@@ -56,8 +64,8 @@ std::string frameRateJson(const FrameRateReport& r) {
   return line.dump();
 }
 
-WindowedGame::WindowedGame(const LaunchOptions& options) : options_(options) {
-  if (!options_.ride) options_.ride = kFirstRace;
+WindowedGame::WindowedGame(const LaunchOptions& options, double mainSeconds)
+    : options_(options), mainSeconds_(mainSeconds) {
   engine_ = std::make_unique<Engine>(EngineConfig{options_.seed, false});
   if (options_.touchButtons) engine_->input().setTouchScreen(true);
   engine_->setStore(openProfileStore(options_.profileDir, engine_->log()));
@@ -80,6 +88,7 @@ bool WindowedGame::open(std::string& error) {
   // A measurement wants every frame the machine can draw, not the display's refresh.
   settings.window.vsync = options_.benchFrames == 0;
   if (!runner_->open(settings, error)) return false;
+  windowSeconds_ = secondsSinceProcessStart();
   if (!engine_->scenes().loadScene(std::string(kBootSceneName))) {
     error = "the boot scene did not load";
     return false;
@@ -89,17 +98,59 @@ bool WindowedGame::open(std::string& error) {
 }
 
 bool WindowedGame::startRide(std::string& error) {
-  if (options_.ride->mode == ModeNumber::FreeRide) {
+  const RideChoice choice = options_.ride.value_or(kFirstRace);
+  if (choice.mode == ModeNumber::FreeRide) {
     freeRide_ = std::make_unique<HeadlessFreeRide>(*engine_);
     if (freeRide_->load()) return true;
     error = "the free-ride scene did not load (see the log)";
     return false;
   }
   ride_ = std::make_unique<HeadlessRide>(*engine_);
-  if (!ride_->load(options_.ride->mode, options_.ride->level)) {
-    error = "the level scene of ride " + std::to_string(options_.ride->mode) + ":" +
-            std::to_string(options_.ride->level) + " did not load (see the log)";
+  if (!ride_->load(choice.mode, choice.level)) {
+    error = "the level scene of ride " + std::to_string(choice.mode) + ":" +
+            std::to_string(choice.level) + " did not load (see the log)";
     return false;
+  }
+  return true;
+}
+
+bool WindowedGame::consentAnswered() {
+  // The consent panel shows the boot scene's way on once it has its answer.
+  return engine_->scenes().activeScene().find("LoadingScene") && Constants::UINumber != 0;
+}
+
+bool WindowedGame::startMenu(std::string& error) {
+  for (int frame = 0; frame < kConsentFrames && !consentAnswered(); ++frame) {
+    runner_->runFrames(1, kFixedFrameSeconds);
+  }
+  if (!consentAnswered()) {
+    error = "the consent panel waits for an answer";
+    return false;
+  }
+  Constants::UINumber =
+      chooseInterfaceVariant(options_.uiVariant, Constants::UINumber, engine_->log());
+  Constants::SceneToLoad = Constants::MainMenuScene;
+  const std::string splash = Constants::sceneName(Constants::SplashScene);
+  if (!engine_->scenes().loadScene(splash)) {
+    error = "the splash '" + splash + "' did not load (see the log)";
+    return false;
+  }
+  return true;
+}
+
+std::string WindowedGame::menuSceneName() const {
+  return Constants::sceneName(Constants::MainMenuScene);
+}
+
+bool WindowedGame::runUntilScene(const std::string& name, double realSecondsLimit,
+                                 std::optional<double> lastFrameStart) {
+  const double start = secondsNow();
+  double last = lastFrameStart.value_or(start);
+  while (engine_->scenes().activeSceneName() != name) {
+    const double now = secondsNow();
+    if (now - start > realSecondsLimit || engine_->application().quitRequested()) return false;
+    runner_->runFrames(1, static_cast<float>(std::min(now - last, 0.1)));
+    last = now;
   }
   return true;
 }
@@ -155,11 +206,12 @@ int WindowedGame::run(std::ostream& out, std::ostream& err) {
     err << "dunegrit: " << error << "\n";
     return 1;
   }
-  // A player meets the start-up screens (consent, daily rewards) before riding.
+  // A player meets the start-up screens (consent, daily rewards) before anything else.
   if (playing()) {
     runner_->run([this] { return bootScreensDone(engine_->scenes().activeScene()); });
     if (engine_->application().quitRequested()) return 0;
   }
+  if (!options_.ride) return runMenu(out, err);
   if (!startRide(error)) {
     err << "dunegrit: " << error << "\n";
     return 1;
@@ -168,6 +220,68 @@ int WindowedGame::run(std::ostream& out, std::ostream& err) {
   if (options_.screenshot) return screenshot(err);
   if (options_.autopilot) addAutopilot();
   runner_->run();
+  return 0;
+}
+
+int WindowedGame::runMenu(std::ostream& out, std::ostream& err) {
+  if (options_.benchStartup) return benchStartup(out, err);
+  std::string error;
+  const bool startUpScreenOnly = options_.screenshot && options_.benchFrames == 0;
+  if (!startMenu(error) && !startUpScreenOnly) {
+    err << "dunegrit: " << error << "\n";
+    return 1;
+  }
+  const bool measuring = options_.screenshot || options_.benchFrames > 0;
+  if (!measuring) {
+    runner_->run();
+    return 0;
+  }
+  // A new player's screenshot shows the consent panel they meet first.
+  if (consentAnswered() && !runUntilScene(menuSceneName())) {
+    err << "dunegrit: the main menu did not open (see the log)\n";
+    return 1;
+  }
+  if (options_.benchFrames > 0) {
+    out << frameRateJson(measureFrameRate(options_.benchFrames)) << '\n';
+  } else {
+    runner_->runFrames(options_.frames, kFixedFrameSeconds);
+  }
+  if (!options_.screenshot) return 0;
+  if (!runner_->saveScreenshot(*options_.screenshot, error)) {
+    err << "dunegrit: " << error << "\n";
+    return 1;
+  }
+  return 0;
+}
+
+int WindowedGame::benchStartup(std::ostream& out, std::ostream& err) {
+  StartupReport report;
+  report.mainSeconds = mainSeconds_;
+  report.windowSeconds = windowSeconds_;
+  while (!consentAnswered() && secondsSinceProcessStart() < kStartupLimitSeconds) {
+    runner_->runFrames(1, kFixedFrameSeconds);
+  }
+  report.bootSeconds = secondsSinceProcessStart();
+  std::string error;
+  if (!startMenu(error)) {
+    err << "dunegrit: " << error << "\n";
+    return 1;
+  }
+  report.uiVariant = Constants::UINumber;
+  // As in play, the time the splash's first frame takes counts toward its wait.
+  const double splashStart = secondsNow();
+  runner_->runFrames(1, kFixedFrameSeconds);
+  runner_->presentNow();
+  report.splashFrameSeconds = secondsSinceProcessStart();
+  if (!runUntilScene(menuSceneName(), kStartupLimitSeconds, splashStart)) {
+    err << "dunegrit: the main menu did not open (see the log)\n";
+    return 1;
+  }
+  // The frame that switched the menu in drew it; it is shown once it is finished.
+  report.menuBuiltSeconds = secondsSinceProcessStart();
+  runner_->presentNow();
+  report.firstMenuFrameSeconds = secondsSinceProcessStart();
+  out << startupJson(report) << '\n';
   return 0;
 }
 

@@ -85,7 +85,7 @@ class GameManager : public RunController {
   Event<> StuntArenaNeeded_Event;
 
   // Prepares the ride of Constants::Current_Mode and the current level.
-  void SetupGame_Func();
+  void SetupGame_Func() override;
   // GO: releases the bikes, starts the computer riders and the standings.
   void GameStart_Func();
   // Flies the start camera over the track.
@@ -121,6 +121,7 @@ class GameManager : public RunController {
   bool rideInProgress() const override;
   // The final place the standings froze at the finish.
   std::optional<int> playerFinalPlace() const override;
+  void setMenuBackdrop(bool on) override { Menu = on; }
 
   void awake() override;
   void start() override;

@@ -38,4 +38,8 @@ std::optional<int> RunController::playerFinalPlace() const {
   return std::nullopt;
 }
 
+void RunController::SetupGame_Func() {}
+
+void RunController::setMenuBackdrop(bool) {}
+
 }  // namespace dg

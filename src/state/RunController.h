@@ -74,6 +74,13 @@ class RunController : public Behaviour {
   // The player's final place in the standings of the ride (1 = first); none where the ride has
   // no standings.
   virtual std::optional<int> playerFinalPlace() const;
+  // Sets up the ride of Constants::Current_Mode and the current level in this scene (the play
+  // buttons of menus in the same scene); a controller whose scene sets its ride up by itself
+  // ignores it.
+  virtual void SetupGame_Func();
+  // Whether the controller serves as the backdrop of menus (its start sequence then starts no
+  // ride); only the level run serves as one.
+  virtual void setMenuBackdrop(bool on);
 
  private:
   template <class T>

@@ -16,10 +16,11 @@ namespace dg {
 namespace {
 
 // `dunegrit --campaign 2` from a fresh profile: the autopilot rides the race levels in
-// order, a win leads on to the next, a loss is retried up to three times, and the
-// progression bar's rewards come as their levels are first reached: stunt mode at level 3,
-// gems at 5, helmet 2 at 8, bike 1 at 11 and suit 2 at 14. The autopilot rides well enough
-// to win every level within its three tries. The last line is the profile summary.
+// order, a win leads on to the next, a loss (or a ride stuck until the time limit) is
+// retried up to three times, and the progression bar's rewards come as their levels are
+// first reached: stunt mode at level 3, gems at 5, helmet 2 at 8, bike 1 at 11 and suit 2
+// at 14. The autopilot rides well enough to win every level within its three tries. The
+// last line is the profile summary.
 TEST(Campaign, TheRaceCampaignRidesTheLevelsInOrderWithTheirRewards) {
   DataDirectory::setBuiltInDefault(std::filesystem::path(__FILE__).parent_path() / "../../data");
   const testing::FreshRideState state;
@@ -41,6 +42,11 @@ TEST(Campaign, TheRaceCampaignRidesTheLevelsInOrderWithTheirRewards) {
   for (size_t i = 0; i < rides; ++i) {
     const nlohmann::json& ride = lines[i];
     ASSERT_EQ(ride["level"], expectedLevel) << ride.dump();
+    if (!ride.contains("result")) {
+      EXPECT_EQ(ride["ended"], "time-limit") << "only a ride that never ends has no result";
+      EXPECT_EQ(ride["try"], ++lossesInARow);
+      continue;
+    }
     const nlohmann::json& gained = ride["profile"];
     cash += gained["cashGained"].get<int>();
     gems += gained["gemsGained"].get<int>();

@@ -7,34 +7,16 @@
 #include <vector>
 
 #include "frontend/CanvasUI_Controller.h"
+#include "frontend/RecordingRun.h"
 #include "frontend/SceneManager_Script.h"
 #include "platform/core/Node.h"
 #include "platform/core/Scene.h"
 #include "platform/store/KeyValueStore.h"
 #include "state/Constants.h"
-#include "state/PlayerBikes_Class.h"
-#include "state/RunController.h"
 #include "support/GameFixture.h"
 
 namespace dg {
 namespace {
-
-// A run controller whose standings froze at a given place.
-class FinishedRide : public RunController {
- public:
-  std::optional<int> place;
-  std::vector<PlayerBikes_Class> bikes;
-  Ref<camSwitcher> rig;
-
-  std::vector<PlayerBikes_Class>& playerBikes() override { return bikes; }
-  const Ref<camSwitcher>& cameraRig() const override { return rig; }
-  std::optional<RideLevel> rideLevel() const override { return std::nullopt; }
-  void ResetBikeAttributes() override {}
-  std::optional<int> playerFinalPlace() const override { return place; }
-  void awake() override { published = this; }
-
-  static inline RunControllerSlot<FinishedRide> published;
-};
 
 class GameplayCanvas : public testing::GameFixture {
  protected:
@@ -50,7 +32,7 @@ class GameplayCanvas : public testing::GameFixture {
     }
     canvas->LevelCompDetail = scene().createObject("Detail", &screen.node());
     canvas->LevelCompDetail->setActive(false);
-    ride = scene().createObject("Run").addComponent<FinishedRide>();
+    ride = scene().createObject("Run").addComponent<testing::RecordingRun>();
   }
   std::vector<bool> panelsShown() const {
     std::vector<bool> shown;
@@ -61,7 +43,7 @@ class GameplayCanvas : public testing::GameFixture {
   bool detailShown() const { return canvas->LevelCompDetail->activeSelf(); }
 
   Ref<CanvasUI_Controller> canvas;
-  Ref<FinishedRide> ride;
+  Ref<testing::RecordingRun> ride;
 };
 
 TEST_F(GameplayCanvas, ExactlyTheNamedPanelShowsAndAnUnknownNameHidesThemAll) {

@@ -6,10 +6,10 @@ namespace dg {
 namespace {
 
 TEST(CommandLine, ReadsEveryOption) {
-  const auto parsed =
-      parseCommandLine({"--headless", "--ride", "3:12", "--autopilot", "--seed", "99",
-                        "--profile-dir", "/tmp/x", "--screenshot", "a.png", "--frames", "30",
-                        "--analytics-log", "/tmp/events.jsonl", "--seconds", "300"});
+  const auto parsed = parseCommandLine(
+      {"--headless", "--ride", "3:12", "--autopilot", "--seed", "99", "--profile-dir", "/tmp/x",
+       "--screenshot", "a.png", "--frames", "30", "--analytics-log", "/tmp/events.jsonl",
+       "--ui-variant", "2", "--bench-startup", "--seconds", "300"});
   ASSERT_EQ(parsed.error, "");
   const LaunchOptions& o = parsed.options;
   EXPECT_TRUE(o.headless);
@@ -23,6 +23,8 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_EQ(o.frames, 30);
   EXPECT_EQ(parseCommandLine({"--campaign", "4"}).options.campaign, 4);
   EXPECT_EQ(o.analyticsLog, "/tmp/events.jsonl");
+  EXPECT_EQ(o.uiVariant, 2);
+  EXPECT_TRUE(o.benchStartup);
   EXPECT_EQ(o.seconds, 300.0f);
   EXPECT_FALSE(o.touchButtons);
   EXPECT_TRUE(parseCommandLine({"--touch-buttons"}).options.touchButtons);
@@ -43,6 +45,8 @@ TEST(CommandLine, RejectsBadArguments) {
       {{"--seconds", "2.5"}, "--seconds wants"},
       {{"--profile-dir"}, "--profile-dir needs a value"},
       {{"--fly"}, "unknown option '--fly'"},
+      {{"--ui-variant", "3"}, "--ui-variant wants 1 or 2"},
+      {{"--ui-variant", "one"}, "--ui-variant wants 1 or 2"},
       {{"--campaign", "1"}, "--campaign wants a mode with levels"},
       {{"--campaign", "5"}, "--campaign wants a mode with levels"},
   };

@@ -6,6 +6,7 @@
 #include "content/level/LevelCameras.h"
 #include "content/level/LevelHud.h"
 #include "content/level/LevelRunParts.h"
+#include "content/uikit/SceneSound.h"
 #include "frontend/SoundManager.h"
 #include "frontend/UIManager.h"
 #include "frontend/UIReference_Class.h"
@@ -103,12 +104,7 @@ UIManager& buildRideNavigator(Scene& scene, const std::vector<MaterialPtr>& skyb
 }
 
 void buildRideMusic(Scene& scene) {
-  SceneObject& music = scene.createObject("SoundManager");
-  AudioSource& source = music.addComponent<AudioSource>();
-  source.loop = true;
-  // The music plays on over the pause screen.
-  source.ignoreListenerPause = true;
-  music.addComponent<SoundManager>().MusicSource = source;
+  buildSoundManager(scene, SoundManager::kGamePlay);
 }
 
 GameManager& buildLevelRun(Scene& scene, const LevelRunParts& parts) {

@@ -23,7 +23,7 @@ GameManager& buildLevelRun(Scene& scene, const LevelRunParts& parts);
 // mud splash, the skies a ride picks from and the coin sound.
 UIManager& buildRideNavigator(Scene& scene, const std::vector<MaterialPtr>& skyboxes,
                               const LevelHud& hud);
-// The music player of a riding scene.
+// The music player of a riding scene, with the game's riding tracks.
 void buildRideMusic(Scene& scene);
 
 }  // namespace dg

@@ -17,6 +17,7 @@
 #include "content/level/WeatherDust.h"
 #include "content/level/WeatherSky.h"
 #include "content/track/BuiltTrack.h"
+#include "content/uikit/QualityWatch.h"
 #include "levelrun/GameManager.h"
 #include "levelrun/GamePlayLoadingGo.h"
 #include "levelrun/GamePlayUI_Controller.h"
@@ -111,6 +112,7 @@ SceneBuild buildLevelScene(Scene& scene) {
       PlayerPrefsManager_Script::_Instance->GetFirstDayGame() != 1)
     scenery.ensureTrack(1);
   manager.StuntModeCutScene = IntroductionBuilder::stunt(scene, introductionRide(manager));
+  buildQualityWatch(scene);
   co_yield 0.85f;
   buildLevelPodium(scene, content, *data, manager);
 }

@@ -104,69 +104,29 @@ AudioClipPtr makeFireworks(Synth& synth) {
   return synth.clip("Fireworks", std::move(s));
 }
 
-// Adds a plucked note (its tail wraps round the loop).
-void note(Synth& synth, std::vector<float>& track, float beatSeconds, float beat, int midi,
-          float beats, Wave wave, float gain) {
-  std::vector<float> n = synth.tone(midiHz(midi), beats * beatSeconds, wave, gain);
-  synth.envelope(n, 0.01f, beats * beatSeconds * 0.5f);
-  Synth::mixInto(track, n, synth.frames(beat * beatSeconds), 1.0f, true);
+// A short, soft tick for buttons: a click of filtered noise with a little pitch under it.
+AudioClipPtr makeClick(Synth& synth) {
+  std::vector<float> s = synth.tone(1800.0f, 0.06f, Wave::Sine, 0.5f);
+  synth.envelope(s, 0.0005f, 0.008f);
+  std::vector<float> tick = synth.noise(0.01f, 0.5f);
+  synth.highPass(tick, 3000.0f);
+  synth.envelope(tick, 0.0002f, 0.002f);
+  Synth::mixInto(s, tick, 0, 1.0f);
+  Synth::normalise(s, 0.6f);
+  return synth.clip("Click", std::move(s));
 }
 
-AudioClipPtr makeMenuMusic(Synth& synth) {
-  constexpr float kBeat = 0.5f;  // 120 beats a minute, 16 beats
-  std::vector<float> track(synth.frames(16 * kBeat), 0.0f);
-  const int roots[4] = {60, 57, 53, 55};  // C, A minor, F, G
-  const int chords[4][3] = {{0, 4, 7}, {0, 3, 7}, {0, 4, 7}, {0, 4, 7}};
-  for (int bar = 0; bar < 4; ++bar) {
-    const float start = static_cast<float>(bar * 4);
-    for (int k : chords[bar])
-      note(synth, track, kBeat, start, roots[bar] + k, 4, Wave::Triangle, 0.12f);
-    note(synth, track, kBeat, start, roots[bar] - 24, 2, Wave::Sine, 0.35f);
-    note(synth, track, kBeat, start + 2, roots[bar] - 17, 2, Wave::Sine, 0.3f);
-    for (int step = 0; step < 8; ++step) {  // arpeggio in eighths
-      note(synth, track, kBeat, start + step * 0.5f, roots[bar] + 12 + chords[bar][step % 3], 0.5f,
-           Wave::Sine, 0.1f);
-    }
+// Air rushing past as a panel slides in: noise swelling and fading, band-limited.
+AudioClipPtr makeWhoosh(Synth& synth) {
+  std::vector<float> s = synth.noise(0.35f, 0.8f);
+  synth.lowPass(s, 2500.0f);
+  synth.highPass(s, 400.0f);
+  for (size_t i = 0; i < s.size(); ++i) {
+    const float t = static_cast<float>(i) / static_cast<float>(s.size());
+    s[i] *= t < 0.3f ? t / 0.3f : (1.0f - t) / 0.7f;
   }
-  synth.lowPass(track, 4000.0f, true);
-  Synth::normalise(track, 0.6f);
-  return synth.clip("MenuMusic", std::move(track));
-}
-
-void drums(Synth& synth, std::vector<float>& track, float beatSeconds, int beats) {
-  for (int b = 0; b < beats; ++b) {
-    std::vector<float> kick = synth.glide(120.0f, 45.0f, 0.25f, Wave::Sine, 0.8f);
-    synth.envelope(kick, 0.001f, 0.08f);
-    Synth::mixInto(track, kick, synth.frames(b * beatSeconds), 1.0f, true);
-    std::vector<float> hat = synth.noise(0.05f, 0.25f);
-    synth.highPass(hat, 6000.0f);
-    synth.envelope(hat, 0.001f, 0.015f);
-    Synth::mixInto(track, hat, synth.frames((b + 0.5f) * beatSeconds), 1.0f, true);
-    if (b % 2 == 1) {
-      std::vector<float> snare = synth.noise(0.2f, 0.5f);
-      synth.highPass(snare, 1200.0f);
-      synth.envelope(snare, 0.001f, 0.05f);
-      Synth::mixInto(track, snare, synth.frames(b * beatSeconds), 1.0f, true);
-    }
-  }
-}
-
-AudioClipPtr makeRaceMusic(Synth& synth) {
-  constexpr float kBeat = 0.4f;  // 150 beats a minute, 16 beats
-  std::vector<float> track(synth.frames(16 * kBeat), 0.0f);
-  drums(synth, track, kBeat, 16);
-  const int bass[8] = {40, 40, 43, 45, 40, 40, 47, 45};  // E minor riff in half beats
-  const int lead[8] = {64, 67, 69, 71, 69, 67, 64, 62};
-  for (int bar = 0; bar < 4; ++bar) {
-    for (int i = 0; i < 8; ++i) {
-      const float at = static_cast<float>(bar * 4) + i * 0.5f;
-      note(synth, track, kBeat, at, bass[i] + (bar == 3 ? 5 : 0), 0.5f, Wave::Saw, 0.22f);
-      if (bar % 2 == 1) note(synth, track, kBeat, at, lead[i], 0.5f, Wave::Square, 0.07f);
-    }
-  }
-  synth.lowPass(track, 5000.0f, true);
-  Synth::normalise(track, 0.7f);
-  return synth.clip("RaceMusic", std::move(track));
+  Synth::normalise(s, 0.5f);
+  return synth.clip("Whoosh", std::move(s));
 }
 
 }  // namespace
@@ -185,8 +145,8 @@ SoundBank SoundBank::make() {
   bank.go = beep(synth, "Go", 1320.0f, 0.7f);
   bank.coin = makeCoin(synth);
   bank.fireworks = makeFireworks(synth);
-  bank.menuMusic = makeMenuMusic(synth);
-  bank.raceMusic = makeRaceMusic(synth);
+  bank.click = makeClick(synth);
+  bank.whoosh = makeWhoosh(synth);
   return bank;
 }
 

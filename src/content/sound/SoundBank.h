@@ -1,8 +1,8 @@
 #pragma once
-// Every sound of the game, made in code once (on first use) and shared. The engine notes
-// loop seamlessly and are meant to be played looping with the pitch following the engine
-// (pitch 1 is idle revs); the nitro hiss, the skid and both music tracks loop too. The rest
-// are one-shots.
+// Every sound effect of the game, made in code once (on first use) and shared. The engine
+// notes loop seamlessly and are meant to be played looping with the pitch following the
+// engine (pitch 1 is idle revs); the nitro hiss and the skid loop too. The rest are
+// one-shots. The music is made apart, in the background (MusicLibrary).
 
 #include "platform/audio/AudioClip.h"
 
@@ -20,8 +20,8 @@ struct SoundBank {
   AudioClipPtr go;
   AudioClipPtr coin;
   AudioClipPtr fireworks;
-  AudioClipPtr menuMusic;
-  AudioClipPtr raceMusic;
+  AudioClipPtr click;   // a button pressed
+  AudioClipPtr whoosh;  // a panel sliding in
 
   static const SoundBank& shared();
   static SoundBank make();

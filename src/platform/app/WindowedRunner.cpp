@@ -113,7 +113,7 @@ std::vector<uint8_t> WindowedRunner::capture() {
   // The back buffer is undefined after a swap, so the frame is drawn again and read first.
   presentPending();
   const int w = window_->pixelWidth(), h = window_->pixelHeight();
-  renderer_->render(engine_.scenes(), engine_.time().fixedStepAlpha(), w, h);
+  drawFrame(w, h);
   std::vector<uint8_t> pixels = renderer_->readPixels(w, h);
   window_->swap();
   return pixels;
@@ -131,14 +131,19 @@ void WindowedRunner::frame(float seconds) {
   const double stepped = secondsNow();
   presentPending();
   const double shown = secondsNow();
-  renderer_->render(engine_.scenes(), engine_.time().fixedStepAlpha(), window_->pixelWidth(),
-                    window_->pixelHeight());
+  drawFrame(window_->pixelWidth(), window_->pixelHeight());
   renderer_->submitFrame();
   framePending_ = true;
   pendingScene_ = engine_.scenes().activeSceneName();
   // A new scene's first picture goes up at once instead of after the next frame's work.
   if (pendingScene_ != shownScene_) presentPending();
   lastFrame_ = {stepped - start, shown - stepped, secondsNow() - shown};
+}
+
+void WindowedRunner::drawFrame(int width, int height) {
+  const Application& app = engine_.application();
+  renderer_->setViewResolution(app.drawingWidth(), app.drawingHeight());
+  renderer_->render(engine_.scenes(), engine_.time().fixedStepAlpha(), width, height);
 }
 
 void WindowedRunner::presentPending() {

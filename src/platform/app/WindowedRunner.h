@@ -4,7 +4,8 @@
 // (once it is finished: the game steps while it is drawn), draws this one, then waits as the
 // game's target frame rate asks. It carries out the application's settings: quit, screen
 // sleep (never-sleep turns the screen saver off), resolution and full screen (F11 or
-// Alt+Return toggles it), and reports the real drawing size back. Losing focus pauses the
+// Alt+Return toggles it), the lower drawing resolution of the 3D view a slow device asks
+// for, and reports the real drawing size back. Losing focus pauses the
 // game (the engine tells its behaviours) and its sound until focus returns.
 //
 // Screenshots run a fixed number of frames at a fixed frame time, never pause, and read
@@ -57,6 +58,9 @@ class WindowedRunner {
   void run(const std::function<bool()>& done = {});
   // Runs exactly this many frames, each stepping the engine by frameSeconds.
   void runFrames(int frames, float frameSeconds);
+  // Shows the frame drawn last once it is finished (frames are shown at the start of the
+  // next one, so the game steps while the last is drawn).
+  void presentNow() { presentPending(); }
   // Draws the current state once more (without stepping the game) and returns the picture
   // as RGBA rows from the top down.
   std::vector<uint8_t> capture();
@@ -76,6 +80,8 @@ class WindowedRunner {
   void reportSize();
   void setPaused(bool paused);
   void frame(float seconds);
+  // Draws the scenes at the window's size, the 3D view at the application's drawing size.
+  void drawFrame(int width, int height);
   void presentPending();
 
   Engine& engine_;

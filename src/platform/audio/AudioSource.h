@@ -21,6 +21,10 @@ class AudioSource : public Component {
   bool loop = false;
   bool playOnAwake = false;
   bool mute = false;
+  // Whether the player's effects volume of the scene (AudioSystem) scales this source. The
+  // music, which has a volume setting of its own, and sources that set a stored volume
+  // themselves leave it.
+  bool followsEffectsVolume = true;
   // 0 plays flat, 1 fades with distance from the listener (and pans to its side).
   float spatialBlend = 0.0f;
   // Full volume within minDistance, then falling as minDistance / distance; silent beyond

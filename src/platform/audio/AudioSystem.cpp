@@ -18,4 +18,8 @@ bool AudioSystem::sounds(const AudioSource& source) const {
   return !paused_ || source.ignoreListenerPause;
 }
 
+void AudioSystem::setEffectsVolume(float volume) {
+  effectsVolume_ = std::clamp(volume, 0.0f, 1.0f);
+}
+
 }  // namespace dg

@@ -1,9 +1,9 @@
 #pragma once
 // What the sound device should be playing, taken once a frame from the scenes' audio
 // sources and handed to the mixer on the audio thread: one voice per playing clip and per
-// one-shot, with where the game has it, its pitch and its left and right gains (volume,
-// distance fade and pan already applied). Muted and silent sources, and those
-// held by a paused scene, are left out.
+// one-shot, with where the game has it, its pitch and its left and right gains (volume, the
+// scene's effects volume, distance fade and pan already applied). Muted and silent sources,
+// and those held by a paused scene, are left out.
 
 #include <cstdint>
 #include <vector>

@@ -1,5 +1,7 @@
 #include "platform/core/Application.h"
 
+#include <algorithm>
+
 namespace dg {
 
 void Application::setSleepTimeout(int timeout) {
@@ -18,6 +20,20 @@ void Application::reportScreenSize(int width, int height, bool fullScreen) {
   screenWidth_ = width;
   screenHeight_ = height;
   fullScreen_ = fullScreen;
+}
+
+void Application::setDrawingResolution(int width, int height) {
+  const bool full = width <= 0 || height <= 0;
+  drawingWidth_ = full ? 0 : width;
+  drawingHeight_ = full ? 0 : height;
+}
+
+int Application::drawingWidth() const {
+  return drawingWidth_ > 0 ? std::min(drawingWidth_, screenWidth_) : screenWidth_;
+}
+
+int Application::drawingHeight() const {
+  return drawingHeight_ > 0 ? std::min(drawingHeight_, screenHeight_) : screenHeight_;
 }
 
 void Application::vibrate() {

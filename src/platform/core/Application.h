@@ -34,6 +34,14 @@ class Application {
   // Asks for a new drawing size; the window layer carries it out and reports the result.
   void setResolution(int width, int height, bool fullScreen);
   void reportScreenSize(int width, int height, bool fullScreen);
+  // Draws the 3D view at a lower resolution than the screen's, for a device too slow for its
+  // own screen: the window keeps its size and full-screen state, and the view, drawn at this
+  // size, is scaled up to fill it (the interface is still drawn at the screen's size). A size
+  // of zero, or one at least the screen's, draws at the screen's own resolution.
+  void setDrawingResolution(int width, int height);
+  // The 3D view's drawing size: the one set, within the screen, or the screen's.
+  int drawingWidth() const;
+  int drawingHeight() const;
 
   bool paused() const { return paused_; }
 
@@ -71,6 +79,8 @@ class Application {
   int screenWidth_ = 1280;
   int screenHeight_ = 720;
   bool fullScreen_ = false;
+  int drawingWidth_ = 0;
+  int drawingHeight_ = 0;
   bool paused_ = false;
   bool quitRequested_ = false;
   int vibrations_ = 0;

@@ -3,12 +3,15 @@
 // added. A handler added for an object (add(this, &T::method)) is removed with the same pair
 // and is skipped once that object is destroyed, so a static event can never call into an
 // unloaded scene. Handlers added or removed while the event runs take effect afterwards.
+// A handler may destroy the event itself (a button whose click unloads the scene holding
+// it): the handlers already due are still called, and the event is not touched again.
 
 #include <cstdint>
 #include <cstring>
 #include <functional>
 #include <memory>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Tracked.h"
@@ -19,6 +22,18 @@ template <class... Args>
 class Event {
  public:
   using Handler = std::function<void(Args...)>;
+
+  Event() = default;
+  // A copy has the handlers, not the running invocations.
+  Event(const Event& other) : entries_(other.entries_), nextId_(other.nextId_) {}
+  Event& operator=(const Event& other) {
+    entries_ = other.entries_;
+    nextId_ = other.nextId_;
+    return *this;
+  }
+  ~Event() {
+    if (destroyed_) *destroyed_ = true;
+  }
 
   // Returns an id for remove(id).
   uint64_t add(Handler handler) {
@@ -52,10 +67,17 @@ class Event {
 
   void invoke(Args... args) {
     const std::vector<Entry> snapshot = entries_;
+    bool destroyed = false;
+    bool* const outer = std::exchange(destroyed_, &destroyed);
     for (const Entry& e : snapshot) {
       if (e.life && !e.life->alive) continue;
       e.handler(args...);
     }
+    if (destroyed) {
+      if (outer) *outer = true;  // an invocation further out must not touch it either
+      return;
+    }
+    destroyed_ = outer;
     std::erase_if(entries_, [](const Entry& e) { return e.life && !e.life->alive; });
   }
 
@@ -98,6 +120,7 @@ class Event {
 
   std::vector<Entry> entries_;
   uint64_t nextId_ = 1;
+  bool* destroyed_ = nullptr;  // the innermost running invocation's flag
 };
 
 }  // namespace dg

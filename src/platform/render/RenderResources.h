@@ -16,6 +16,7 @@ struct RenderStats {
   int culledChunks = 0;
   int particles = 0;
   int canvasBatches = 0;
+  int viewWidth = 0, viewHeight = 0;  // the size the 3D view was drawn at
 };
 
 struct RenderResources {

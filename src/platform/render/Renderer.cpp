@@ -3,6 +3,8 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <string>
+#include <utility>
 
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
@@ -14,6 +16,7 @@
 #include "platform/render/FrameLighting.h"
 #include "platform/render/ParticlePass.h"
 #include "platform/render/RenderWorld.h"
+#include "platform/render/SceneTarget.h"
 #include "platform/render/ShadowPass.h"
 #include "platform/render/SkyPass.h"
 #include "platform/render/SurfacePass.h"
@@ -86,6 +89,47 @@ struct Renderer::Passes {
   SkyPass sky;
   ParticlePass particles;
   CanvasPass canvases;
+  SceneTarget lowerResolution;  // the 3D view's picture when drawn below the screen's size
+  int viewWidth = 0, viewHeight = 0;
+
+  // The 3D view's size this frame: the lower resolution asked for, within the screen, or
+  // the screen's own.
+  std::pair<int, int> viewSize(int width, int height) const {
+    if (viewWidth <= 0 || viewHeight <= 0) return {width, height};
+    return {std::min(viewWidth, width), std::min(viewHeight, height)};
+  }
+  // Sends the 3D view's drawing into the lower-resolution picture when it is smaller than
+  // the screen; false when it goes straight onto the screen.
+  bool bindViewTarget(int viewW, int viewH, int width, int height) {
+    std::string error;
+    return (viewW < width || viewH < height) && lowerResolution.bind(viewW, viewH, error);
+  }
+
+  // Every camera's view in depth order, into a picture of viewW x viewH, each with the
+  // canvases placed in front of it.
+  void drawCameras(const FrameScenes& f, const FrameLighting& lighting, const ShadowInfo& shadow,
+                   int viewW, int viewH, bool firstClearsAll) {
+    const Camera* first = f.cameras.empty() ? nullptr : f.cameras.front();
+    const Vec2 viewScreen{static_cast<float>(viewW), static_cast<float>(viewH)};
+    for (Camera* camera : f.cameras) {
+      const CameraView view = CameraView::of(*camera, DrawnPoses::of(camera->node()), viewW, viewH);
+      ++resources.stats.cameras;
+      if (camera == first && firstClearsAll) {
+        glViewport(view.x, view.y, view.width, view.height);
+      } else {
+        clearArea(view, *camera);
+      }
+      surfaces.collect(f.worlds, *camera, view, shadow, resources);
+      surfaces.draw(view, lighting, shadow, lighting.fog && camera->fog, resources);
+      if (camera->clear == CameraClear::Sky && lighting.sky)
+        sky.draw(*lighting.sky, view, lighting, resources);
+      particles.draw(f.particles, *camera, view, resources);
+      for (const Canvas* canvas : f.canvases) {
+        if (canvas->followsCamera() && canvas->worldCamera == camera)
+          drawCanvas(*canvas, viewScreen);
+      }
+    }
+  }
 
   void drawCanvas(const Canvas& canvas, Vec2 screen) {
     const Rect area = canvas.screenArea(screen);
@@ -115,6 +159,7 @@ void Renderer::render(SceneManager& scenes, float alpha, int width, int height) 
   const FrameLighting lighting =
       FrameLighting::gather(scenes.activeScene(), scenes.persistentScene());
   const Vec2 screen{static_cast<float>(width), static_cast<float>(height)};
+  auto [viewWidth, viewHeight] = p.viewSize(width, height);
 
   // The shadow map is drawn at the end of the frame before, for this one: a software renderer
   // then draws it while the game steps, instead of this frame waiting for it before its first
@@ -125,7 +170,7 @@ void Renderer::render(SceneManager& scenes, float alpha, int width, int height) 
   const Camera* main = f.cameras.empty() ? nullptr : Camera::main(scenes.activeScene());
   if (!main && !f.cameras.empty()) main = f.cameras.front();
   CameraView mainView;
-  if (main) mainView = CameraView::of(*main, DrawnPoses::of(main->node()), width, height);
+  if (main) mainView = CameraView::of(*main, DrawnPoses::of(main->node()), viewWidth, viewHeight);
   const bool sunShadows = lighting.hasSun && lighting.sunShadows;
   if (!sunShadows || !main) {
     shadow = {};
@@ -136,30 +181,19 @@ void Renderer::render(SceneManager& scenes, float alpha, int width, int height) 
   const bool firstClearsAll =
       first && first->clear != CameraClear::DepthOnly && first->viewport == Rect(0, 0, 1, 1);
   const Color background = firstClearsAll ? first->backgroundColor : Color::black();
-  glViewport(0, 0, width, height);
+  // The shadow map is drawn by now: it uses framebuffers of its own.
+  const bool lowered = p.bindViewTarget(viewWidth, viewHeight, width, height);
+  if (!lowered) viewWidth = width, viewHeight = height;
+  res.stats.viewWidth = viewWidth;
+  res.stats.viewHeight = viewHeight;
+  glViewport(0, 0, viewWidth, viewHeight);
   glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
   glClearColor(background.r, background.g, background.b, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
-  for (Camera* camera : f.cameras) {
-    const CameraView view = CameraView::of(*camera, DrawnPoses::of(camera->node()), width, height);
-    ++res.stats.cameras;
-    if (camera == first && firstClearsAll) {
-      glViewport(view.x, view.y, view.width, view.height);
-    } else {
-      clearArea(view, *camera);
-    }
-    p.surfaces.collect(f.worlds, *camera, view, shadow, res);
-    p.surfaces.draw(view, lighting, shadow, lighting.fog && camera->fog, res);
-
-    if (camera->clear == CameraClear::Sky && lighting.sky)
-      p.sky.draw(*lighting.sky, view, lighting, res);
-    p.particles.draw(f.particles, *camera, view, res);
-    for (const Canvas* canvas : f.canvases) {
-      if (canvas->followsCamera() && canvas->worldCamera == camera) p.drawCanvas(*canvas, screen);
-    }
-  }
+  p.drawCameras(f, lighting, shadow, viewWidth, viewHeight, firstClearsAll);
+  if (lowered) p.lowerResolution.presentTo(width, height);
   for (const Canvas* canvas : f.canvases) {
     if (!canvas->followsCamera()) p.drawCanvas(*canvas, screen);
   }
@@ -183,6 +217,11 @@ std::vector<uint8_t> Renderer::readPixels(int width, int height) const {
                 row, topDown.begin() + static_cast<long>(row * static_cast<size_t>(y)));
   }
   return topDown;
+}
+
+void Renderer::setViewResolution(int width, int height) {
+  passes_->viewWidth = width;
+  passes_->viewHeight = height;
 }
 
 const RenderStats& Renderer::stats() const {

@@ -27,6 +27,12 @@ class Renderer {
   bool init(std::string& error);
   // alpha is Time::fixedStepAlpha(), handed to the drawn-pose providers.
   void render(SceneManager& scenes, float alpha, int width, int height);
+  // Draws the 3D view (cameras, with the canvases placed in front of them) at width x height
+  // and stretches it over the screen, for a device too slow for its own screen; the screen
+  // overlays are still drawn at the screen's size. 0 x 0, or a size at least the screen's,
+  // draws the view straight onto the screen. When the driver cannot make the smaller
+  // picture, the view is drawn at the screen's size; stats() tell which.
+  void setViewResolution(int width, int height);
   // The drawn picture as RGBA rows from the top down (what image files expect).
   std::vector<uint8_t> readPixels(int width, int height) const;
   const RenderStats& stats() const;

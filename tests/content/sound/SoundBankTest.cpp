@@ -33,22 +33,19 @@ float pitchOf(const AudioClip& c) {
 
 TEST(SoundBank, EveryClipIsAudibleAndWithinRange) {
   const SoundBank& b = SoundBank::shared();
-  for (const AudioClipPtr& c :
-       {b.engine, b.idle, b.high, b.nitro, b.skid, b.crash, b.gearChange, b.countdownBeep, b.go,
-        b.coin, b.fireworks, b.menuMusic, b.raceMusic}) {
+  for (const AudioClipPtr& c : {b.engine, b.idle, b.high, b.nitro, b.skid, b.crash, b.gearChange,
+                                b.countdownBeep, b.go, b.coin, b.fireworks, b.click, b.whoosh}) {
     ASSERT_TRUE(c);
     EXPECT_GT(c->length(), 0.05f) << c->name;
     EXPECT_GT(rms(*c), 0.01f) << c->name;
     for (float s : c->samples) ASSERT_LE(std::fabs(s), 1.0f) << c->name;
   }
-  EXPECT_GT(b.menuMusic->length(), 6.0f);
-  EXPECT_GT(b.raceMusic->length(), 6.0f);
+  EXPECT_LT(b.click->length(), 0.1f) << "a click is over before the next press";
 }
 
 TEST(SoundBank, LoopsHaveNoSeamAndBeepsHaveTheirPitch) {
   const SoundBank& b = SoundBank::shared();
-  for (const AudioClipPtr& c :
-       {b.engine, b.idle, b.high, b.nitro, b.skid, b.menuMusic, b.raceMusic}) {
+  for (const AudioClipPtr& c : {b.engine, b.idle, b.high, b.nitro, b.skid}) {
     EXPECT_LE(seamRatio(*c), 1.0f) << c->name;
   }
   EXPECT_NEAR(pitchOf(*b.countdownBeep), 880.0f, 10.0f);

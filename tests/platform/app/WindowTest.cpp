@@ -100,6 +100,55 @@ TEST_F(WindowTest, DemoScreenshotShowsSkyGroundObjectAndButton) {
   EXPECT_LT(orange.b, 80);
 }
 
+// How much neighbouring pixels differ across a band of rows: fine detail, which a view drawn
+// at a lower resolution and stretched loses.
+long detailIn(const std::vector<uint8_t>& picture, int width, int fromRow, int toRow) {
+  long sum = 0;
+  for (int y = fromRow; y < toRow; ++y) {
+    for (int x = 1; x < width; ++x) {
+      const size_t i =
+          (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4;
+      sum += std::abs(picture[i] - picture[i - 4]) + std::abs(picture[i + 1] - picture[i - 3]);
+    }
+  }
+  return sum;
+}
+
+TEST_F(WindowTest, ALowerDrawingResolutionStretchesTheViewOverTheWholeWindow) {
+  open(false);
+  runner.runFrames(10, 1.0f / 60.0f);
+  const std::vector<uint8_t> sharp = runner.capture();
+  EXPECT_EQ(runner.renderer().stats().viewWidth, 1280);
+
+  Application& app = engine().application();
+  app.setDrawingResolution(320, 180);
+  runner.runFrames(2, 1.0f / 60.0f);
+  const std::vector<uint8_t> soft = runner.capture();
+  EXPECT_EQ(runner.renderer().stats().viewWidth, 320);
+  EXPECT_EQ(runner.renderer().stats().viewHeight, 180);
+  EXPECT_EQ(runner.window().pixelWidth(), 1280) << "the window keeps its size";
+  ASSERT_EQ(soft.size(), sharp.size());
+
+  // The same picture, filling the window: sky, ground and box where they were...
+  const std::vector<uint8_t>* pictures[] = {&sharp, &soft};
+  Rgb seen[2][3];
+  for (int p = 0; p < 2; ++p) {
+    const std::vector<uint8_t>& picture = *pictures[p];
+    seen[p][0] = at(picture, 640, 700);
+    seen[p][1] = at(picture, 640, 180);
+    seen[p][2] = at(picture, 1200, 40);
+  }
+  for (int i = 0; i < 3; ++i) EXPECT_LT(seen[0][i].distance(seen[1][i]), 60) << "point " << i;
+  // ...with softer edges on the chequered ground, between the boxes and the buttons (which
+  // are drawn at the window's own resolution).
+  EXPECT_LT(detailIn(soft, 1280, 430, 560), detailIn(sharp, 1280, 430, 560) * 85 / 100);
+
+  app.setDrawingResolution(0, 0);
+  runner.runFrames(1, 1.0f / 60.0f);
+  runner.capture();
+  EXPECT_EQ(runner.renderer().stats().viewWidth, 1280);
+}
+
 // Once a texture is on the card its pixels leave the processor; painting it again puts the new
 // picture on the card, and the glyphs of the interface's text stay editable.
 TEST_F(WindowTest, UploadedTexturesKeepNoPixelsOnTheProcessor) {

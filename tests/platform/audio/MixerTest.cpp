@@ -118,6 +118,29 @@ TEST_F(MixSnapshotTest, SpatialSourcesFadeWithDistanceAndPanToTheirSide) {
   EXPECT_EQ(MixSnapshot::of(engine().scenes()).voices.size(), 1u);
 }
 
+TEST_F(MixSnapshotTest, TheEffectsVolumeScalesEffectsButNotTheSourcesThatLeaveIt) {
+  AudioSource& engineNoise = sourceAt({0, 0, 0});
+  AudioSource& music = sourceAt({0, 0, 0});
+  music.followsEffectsVolume = false;
+  engineNoise.volume = 0.5f;  // as the game shapes it from moment to moment
+  music.volume = 0.7f;
+  engineNoise.play();
+  music.play();
+  engineNoise.playOneShot(constant(0.5f, 48000), 0.5f);
+  scene().system<AudioSystem>().setEffectsVolume(0.4f);
+  step();
+
+  const MixSnapshot snap = MixSnapshot::of(engine().scenes());
+  ASSERT_EQ(snap.voices.size(), 3u);
+  EXPECT_FLOAT_EQ(snap.voices[0].gainLeft, 0.2f);  // 0.5 of the source, 0.4 of the setting
+  EXPECT_FLOAT_EQ(snap.voices[1].gainLeft, 0.1f);  // its one-shot at half of that
+  EXPECT_FLOAT_EQ(snap.voices[2].gainRight, 0.7f);
+  scene().system<AudioSystem>().setEffectsVolume(0.0f);
+  EXPECT_EQ(MixSnapshot::of(engine().scenes()).voices.size(), 1u) << "silenced effects drop out";
+  scene().system<AudioSystem>().setEffectsVolume(3.0f);
+  EXPECT_FLOAT_EQ(scene().system<AudioSystem>().effectsVolume(), 1.0f);
+}
+
 // A paused game holds its sounds where they are and lets through only those that ignore the
 // pause; they go on from the same place afterwards.
 TEST_F(MixSnapshotTest, APausedSceneHoldsItsSoundsButThoseThatIgnoreThePause) {

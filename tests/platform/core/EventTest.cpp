@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <new>
+
 #include "platform/core/Behaviour.h"
 #include "platform/core/Event.h"
 #include "platform/core/Scene.h"
@@ -67,6 +69,48 @@ TEST_F(EventTest, HandlersOfDestroyedObjectsAreSkipped) {
   step();
   e.invoke();  // would call into freed memory if kept
   EXPECT_TRUE(e.empty());
+}
+
+// Room for an event that one of its handlers ends. Another event is made in its place at
+// once, as the next object made there might be, holding the handler of a destroyed object:
+// only a sweep by the ended event, reaching into memory no longer its own, would remove it.
+struct ReusedEventRoom {
+  alignas(Event<>) unsigned char bytes[sizeof(Event<>)];
+  Event<>* event = new (bytes) Event<>();
+  Event<>* successor = nullptr;
+  void end(Listener& destroyed) {
+    if (successor) return;
+    event->~Event();
+    successor = new (bytes) Event<>();
+    successor->add(&destroyed, &Listener::Hear);
+  }
+  ~ReusedEventRoom() { (successor ? successor : event)->~Event(); }
+};
+
+// A button's click may unload the scene holding the button, and with it the event.
+TEST_F(EventTest, AHandlerMayEndTheEventEvenInsideAnotherInvocation) {
+  Listener& gone = scene().createObject("Gone").addComponent<Listener>();
+  gone.object().destroy();
+  step();
+  int calls = 0;
+  ReusedEventRoom first;
+  first.event->add([&] {
+    ++calls;
+    first.end(gone);
+  });
+  first.event->add([&] { ++calls; });  // due already: still called
+  first.event->invoke();
+  EXPECT_EQ(calls, 2);
+  EXPECT_EQ(first.successor->size(), 1u);
+
+  ReusedEventRoom nested;
+  Event<>& inner = *nested.event;
+  nested.event->add([&] {
+    if (calls++ == 2) inner.invoke();
+  });
+  nested.event->add([&] { nested.end(gone); });
+  nested.event->invoke();
+  EXPECT_EQ(nested.successor->size(), 1u);
 }
 
 }  // namespace
