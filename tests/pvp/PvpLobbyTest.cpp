@@ -105,8 +105,11 @@ TEST_F(PvpLobby, ThePlayButtonLoadsTheRace) {
   step(2.0f);
   button("PlayButton").click();
   EXPECT_EQ(Constants::SceneToLoad, Constants::PVPModeScene);
-  step(0.1f);
-  EXPECT_EQ(engine->scenes().activeSceneName(), Constants::sceneName(Constants::PVPModeScene));
+  // Through the loading screen, which builds the race scene a step a frame.
+  const std::string race = Constants::sceneName(Constants::PVPModeScene);
+  HeadlessDriver driver(*engine, 1.0f / 50.0f);
+  EXPECT_TRUE(driver.runUntil([&] { return engine->scenes().activeSceneName() == race; }, 10.0f))
+      << engine->scenes().activeSceneName();
   EXPECT_EQ(Constants::Current_Mode, ModeNumber::PVP);
 }
 
