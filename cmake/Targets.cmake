@@ -69,6 +69,9 @@ function(dg_add_test_folders root library)
     file(GLOB sources CONFIGURE_DEPENDS "${d}/*.cpp")
     add_executable(${exe} ${sources})
     target_link_libraries(${exe} PRIVATE ${library} dg_test_support GTest::gtest GTest::gmock GTest::gtest_main)
+    if(DG_GRAPHICS_LAUNCHER AND exe IN_LIST DG_GRAPHICS_TEST_PROGRAMS)
+      set_target_properties(${exe} PROPERTIES CROSSCOMPILING_EMULATOR "${DG_GRAPHICS_LAUNCHER}")
+    endif()
     gtest_discover_tests(${exe}
       DISCOVERY_MODE PRE_TEST
       WORKING_DIRECTORY "${CMAKE_BINARY_DIR}"

@@ -1,6 +1,9 @@
 #include "launch/CommandLine.h"
 
+#include <algorithm>
 #include <charconv>
+
+#include "state/Constants.h"
 
 namespace dg {
 
@@ -22,6 +25,11 @@ bool parseRide(const std::string& text, RideChoice& ride) {
   return true;
 }
 
+bool hasFreeRide(const LaunchOptions& o) {
+  const auto freeRide = [](const RideChoice& r) { return r.mode == ModeNumber::FreeRide; };
+  return freeRide(*o.ride) || std::any_of(o.laterRides.begin(), o.laterRides.end(), freeRide);
+}
+
 }  // namespace
 
 std::string commandLineHelp() {
@@ -33,7 +41,8 @@ std::string commandLineHelp() {
          "  --headless             run without window or sound and print a JSON summary\n"
          "  --ride MODE:LEVEL      ride a level (modes: 1 free ride, 2 race, 3 knockout,\n"
          "                         4 stunt, 5 PVP); in the window, or with --headless one\n"
-         "                         JSON line per ride\n"
+         "                         JSON line per ride: given again, the rides follow each\n"
+         "                         other in one run, on one profile (a free ride only alone)\n"
          "  --autopilot            let the autopilot ride the player's bike (in free ride\n"
          "                         from pickup to pickup)\n"
          "  --seconds S            with --headless: ride for S seconds of game time (free\n"
@@ -109,7 +118,11 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
         result.error = "--ride wants MODE:LEVEL with MODE 1 to 5 and LEVEL from 1, not '" + v + "'";
         return result;
       }
-      o.ride = ride;
+      if (o.ride) {
+        o.laterRides.push_back(ride);
+      } else {
+        o.ride = ride;
+      }
     } else if (a == "--campaign") {
       if (!value()) return result;
       if (!parseInt(v, 2, 4, number)) {
@@ -143,6 +156,13 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
       result.error = "unknown option '" + a + "'";
       return result;
     }
+  }
+  if (!o.laterRides.empty() && !o.headless) {
+    result.error = "--ride is given " + std::to_string(o.laterRides.size() + 1) +
+                   " times: the window rides one level; with --headless the rides follow each "
+                   "other in one run";
+  } else if (!o.laterRides.empty() && hasFreeRide(o)) {
+    result.error = "--ride 1:LEVEL (a free ride) is ridden alone, not among other rides";
   }
   return result;
 }

@@ -24,7 +24,8 @@ struct LaunchOptions {
   std::optional<std::string> profileDir;
   // Where the analytics events are written (default: the user's state folder).
   std::optional<std::string> analyticsLog;
-  std::optional<RideChoice> ride;
+  std::optional<RideChoice> ride;      // the first --ride
+  std::vector<RideChoice> laterRides;  // every further --ride, ridden in turn (headless only)
   // The mode whose levels a headless campaign rides.
   std::optional<int> campaign;
   uint32_t seed = 1;

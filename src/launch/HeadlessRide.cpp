@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <ostream>
 #include <span>
+#include <vector>
 
 #include "frontend/SkipBtn.h"
 #include "launch/CommandLine.h"
@@ -358,14 +360,14 @@ std::string rideReportJson(const RideReport& report) {
   return full.dump();
 }
 
-int runHeadlessRide(const LaunchOptions& options, std::ostream& out) {
-  if (options.ride->mode == ModeNumber::FreeRide) return runHeadlessFreeRide(options, out);
-  const std::unique_ptr<Engine> game = startHeadlessGame(options);
-  if (!game) return 1;
-  Engine& engine = *game;
+namespace {
+
+// Rides one level on the engine and prints its line; none when the level scene did not load.
+std::optional<RideEnd> rideAndReport(Engine& engine, const RideChoice& choice,
+                                     const LaunchOptions& options, std::ostream& out) {
   HeadlessRide ride(engine);
   const ProfileSnapshot before = ProfileSnapshot::of(*PlayerPrefsManager_Script::_Instance);
-  if (!ride.load(options.ride->mode, options.ride->level)) return 1;
+  if (!ride.load(choice.mode, choice.level)) return std::nullopt;
   AutopilotRide* pilot = nullptr;
   if (options.autopilot) {
     pilot = &AutopilotRide::ride(engine.scenes().activeScene(), RunController::ofSceneOrThrow());
@@ -378,7 +380,24 @@ int runHeadlessRide(const LaunchOptions& options, std::ostream& out) {
   }
   ride.runResults(report, before);
   out << rideReportJson(report) << '\n';
-  return report.ended == RideEnd::SetUpFailed ? 1 : 0;
+  return report.ended;
+}
+
+}  // namespace
+
+int runHeadlessRide(const LaunchOptions& options, std::ostream& out) {
+  if (options.ride->mode == ModeNumber::FreeRide) return runHeadlessFreeRide(options, out);
+  const std::unique_ptr<Engine> game = startHeadlessGame(options);
+  if (!game) return 1;
+  std::vector<RideChoice> rides{*options.ride};
+  rides.insert(rides.end(), options.laterRides.begin(), options.laterRides.end());
+  int status = 0;
+  for (const RideChoice& choice : rides) {
+    const std::optional<RideEnd> end = rideAndReport(*game, choice, options, out);
+    if (!end) return 1;
+    if (*end == RideEnd::SetUpFailed) status = 1;
+  }
+  return status;
 }
 
 }  // namespace dg

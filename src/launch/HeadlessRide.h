@@ -2,8 +2,9 @@
 // `dunegrit --headless --ride MODE:LEVEL`: loads the level scene for a race (2), knockout (3)
 // or stunt (4) level, or the PVP race scene for a PVP level (5; against the opponent of
 // Constants::OpponentIndex) (a free ride, mode 1, goes to HeadlessFreeRide), and runs it to
-// its end, or to --seconds of level time, with a fixed frame step, then prints one JSON
-// line: mode, level, the computer riders' laps and finishing order, the player's place and
+// its end, or to --seconds of level time, with a fixed frame step, then prints one JSON line
+// (each further --ride is ridden after it on the same engine and profile, one line each):
+// mode, level, the computer riders' laps and finishing order, the player's place and
 // time (once the scene has a player's bike), how the ride ended (RideEnd) and, for a ride
 // that ended with a result (finished or knocked out), the result once the results screen is
 // done with it: whether it was won, its stars, and what the profile gained (cash, gems,
@@ -145,6 +146,8 @@ class HeadlessRide {
 
 std::string rideReportJson(const RideReport& report);
 
+// Rides --ride and every later one in turn, one line each. Returns 1 when a level scene did not
+// load (the rides after it are not ridden) or a ride's set-up failed, else 0.
 int runHeadlessRide(const LaunchOptions& options, std::ostream& out);
 
 }  // namespace dg

@@ -18,6 +18,7 @@
 #include "platform/core/Node.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
@@ -128,6 +129,9 @@ PlayerBikes_Class& GameManager::currentBike() {
 }
 
 void GameManager::SetupGame_Func() {
+  // A ride set up in the same scene (ride again, the next level) starts at full speed, not
+  // frozen by a knock-out or slowed by the last finish.
+  time().setTimeScale(1.0f);
   GamePlayUI_Controller::GameWon = false;
   required(currentBike().Player_Bike->getComponent<SimpleMover>(), "SimpleMover").setEnabled(false);
   LevelButton_Class::LU =

@@ -84,7 +84,7 @@ class GameManager : public RunController {
   Event<int> TrackNeeded_Event;
   Event<> StuntArenaNeeded_Event;
 
-  // Prepares the ride of Constants::Current_Mode and the current level.
+  // Prepares the ride of Constants::Current_Mode and the current level, at time scale 1.
   void SetupGame_Func() override;
   // GO: releases the bikes, starts the computer riders and the standings.
   void GameStart_Func();

@@ -31,10 +31,6 @@ void StartFinishScript::onEnable() {
   completesent = false;
 }
 
-void StartFinishScript::onDestroy() {
-  GameComplete_Event.clear();
-}
-
 void StartFinishScript::onTriggerEnter(Collider& other) {
   if (!other.compareTag(Constants::PlayerTag) || Constants::IgnoreCollision) return;
   BikePosManager* tracker = other.object().getComponentInParent<BikePosManager>();

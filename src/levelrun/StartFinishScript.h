@@ -16,8 +16,11 @@ class Collider;
 
 class StartFinishScript : public Behaviour {
  public:
-  // Raised once when the player finishes; emptied when a finish gate is destroyed. It is the
-  // run controller contract's event, so that listeners below the level run can hear it.
+  // Raised once when the player finishes. It is the run controller contract's event, so that
+  // listeners below the level run can hear it. The gate adds no listener of its own, so it
+  // removes none when it goes: a scene object's listener goes with its object (the event
+  // skips and drops it), and a listener of the game's own, added before the ride, stays for
+  // the next ride.
   static inline Event<>& GameComplete_Event = RunController::GameComplete_Event;
 
   Vec3 startingrot;
@@ -28,7 +31,6 @@ class StartFinishScript : public Behaviour {
 
   void awake() override;
   void onEnable() override;
-  void onDestroy() override;
   void onTriggerEnter(Collider& other) override;
 
  private:

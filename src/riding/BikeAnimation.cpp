@@ -148,7 +148,7 @@ void BikeAnimation::probeForCrash(const Vec3& direction) {
 
 void BikeAnimation::KnockOutModeCrash() {
   if (player->parent()) {
-    log().info("Crash here");
+    log().debug("Crash here");
     crashSound->play();
     player->setParent(nullptr);
   }

@@ -193,12 +193,20 @@ void BikeControl::readSpeed() {
   NeedleAngle = math::clamp(speed * 3.0f, 0.0f, 270.0f);
 }
 
+// A crash frees the body to tumble. Back on its wheels it gets the freezes it rode with again
+// (the assembled bike's roll freeze): without them the next hard landing can leave the body
+// on its back while the bike is drawn upright on its wheels.
 void BikeControl::applyCentreOfMass() {
   Rigidbody& body = *myRigidbody;
   if (crash) {
+    if (!freedByCrash_) ridingConstraints_ = body.constraints();
+    freedByCrash_ = true;
     if (body.constraints() != RigidbodyConstraints::None) {
       body.setConstraints(RigidbodyConstraints::None);
     }
+  } else if (freedByCrash_) {
+    freedByCrash_ = false;
+    body.setConstraints(ridingConstraints_);
   }
   const Vec3 wanted = crash ? Vec3::zero() : bikeSetting.shiftCentre;
   if (!(body.centerOfMass() == wanted)) body.setCenterOfMass(wanted);
@@ -301,13 +309,18 @@ void BikeControl::applyTorqueAndSteering() {
   const float ratio = gearRatio(bikeSetting, currentGear);
   const float divisor = math::clamp(speed / bikeSetting.maxSteerAngle, 1.0f,
                                     std::fmax(1.0f, bikeSetting.maxSteerAngle));
+  // In reverse the forward control brakes (accel < 0 after the swap). The brake soon stops
+  // the wheel, and a stopped wheel turns no faster than the 0 rpm a braking wheel wants, so
+  // the reverse drive would push on against the brake and the bike would roll back ever
+  // faster instead of slowing down enough to engage first.
+  const bool brakingInReverse = currentGear == 0 && accel < 0.0f;
   for (WheelComponent& w : wheels) {
     WheelCollider& collider = *w.collider;
     if (w.drive) {
       const bool limitOk = (speed < bikeSetting.LimitForwardSpeed && currentGear >= 1) ||
                            (speed < bikeSetting.LimitBackwardSpeed && currentGear == 0);
       if (std::fabs(collider.rpm()) > std::fabs(wantedRPM) || brake || accel == 0.0f ||
-          NeutralGear) {
+          NeutralGear || brakingInReverse) {
         collider.setMotorTorque(0.0f);
       } else if (limitOk) {
         collider.setMotorTorque(curTorque * ratio * efficiency + collider.motorTorque() * 0.9f);
@@ -447,10 +460,10 @@ Routine BikeControl::TurnOffMudSplash() {
 }
 
 void BikeControl::hitHurdle() {
-  log().info("Hurdle tag");
+  log().debug("Hurdle tag");
   const float now = time().timeSinceLevelLoad();
   if (!(now > hurdlehittime)) return;
-  log().info("Inside Hurdle tag");
+  log().debug("Inside Hurdle tag");
   Constants::IgnoreCollision = true;
   BikeAnimation::Instance->KnockOutModeCrash();
   hurdlehittime = now + 5.0f;

@@ -239,7 +239,9 @@ class BikeControl : public Behaviour {
 
   Quat uprightTarget_;  // the body's rotation for the next step, set by the frame's work
   bool wheelsBuilt_ = false;
-  bool boostSaved_ = false;  // Boost() saved power, top speed and velocity to restore
+  bool boostSaved_ = false;    // Boost() saved power, top speed and velocity to restore
+  bool freedByCrash_ = false;  // a crash released the body's freezes
+  int ridingConstraints_ = 0;  // the freezes the body had before the crash
 };
 
 }  // namespace dg

@@ -118,7 +118,7 @@ const BrokenCase kCases[] = {
     {"NoPlayerBike", "bikes/bikes.json", [](json& d) { d["bikes"].erase(4); }, "bikes",
      "exactly 5"},
     {"TooFewAIBikes", "bikes/bikes.json", [](json& d) { d["aiBikes"] = json::array(); }, "aiBikes",
-     "at least 9"},
+     "9 to 47"},
     {"ForwardReverseGear", "bikes/bikes.json",
      [](json& d) { d["bikes"][2]["setting"]["gears"][0] = 4; }, "bikes[2].setting.gears[0]",
      "outside"},
@@ -134,6 +134,26 @@ const BrokenCase kCases[] = {
        d["layouts"][0]["ramps"][1]["position"] = json::array({148, 0});
      },
      "layouts[0].ramps[1].position[0]", "outside"},
+    {"TooManyTracks", "content.json",
+     [](json& d) {
+       for (int k = 0; k < 14; ++k) d["tracks"].push_back("tracks/green_valley.json");
+     },
+     "tracks", "1 to 16"},
+    {"TooManyAIBikes", "bikes/bikes.json",
+     [](json& d) {
+       while (d["aiBikes"].size() < 48) d["aiBikes"].push_back(d["aiBikes"][0]);
+     },
+     "aiBikes", "9 to 47"},
+    {"RoadTooLong", "tracks/canyon_run.json",
+     [](json& d) {
+       d["controlPoints"][12]["position"] = json::array({4000, 0, 4000});
+     },
+     "controlPoints", "at most 6000 m"},
+    {"RoadTooSteep", "tracks/green_valley.json",
+     [](json& d) {
+       d["controlPoints"][2]["position"] = json::array({4, 71, 135});
+     },
+     "controlPoints[2].position", "every bike can climb"},
     {"FifteenPickupLayouts", "freeride/open_map.json",
      [](json& d) { d["pickupLayouts"].erase(15); }, "pickupLayouts", "expected exactly 16"},
     {"LayoutRunsOffItsRoad", "freeride/open_map.json",

@@ -30,6 +30,24 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_TRUE(parseCommandLine({"--touch-buttons"}).options.touchButtons);
 }
 
+TEST(CommandLine, RepeatedRidesFollowEachOtherHeadlessAndAreRefusedForTheWindow) {
+  const auto headless =
+      parseCommandLine({"--ride", "2:1", "--headless", "--ride", "4:3", "--ride", "2:1"});
+  ASSERT_EQ(headless.error, "");
+  ASSERT_TRUE(headless.options.ride);
+  EXPECT_EQ(headless.options.ride->level, 1);
+  ASSERT_EQ(headless.options.laterRides.size(), 2u);
+  EXPECT_EQ(headless.options.laterRides[0].mode, 4);
+  EXPECT_EQ(headless.options.laterRides[0].level, 3);
+  EXPECT_EQ(headless.options.laterRides[1].mode, 2);
+
+  const auto windowed = parseCommandLine({"--ride", "2:1", "--ride", "2:2"});
+  EXPECT_NE(windowed.error.find("--ride is given 2 times"), std::string::npos) << windowed.error;
+
+  const auto withFreeRide = parseCommandLine({"--headless", "--ride", "2:1", "--ride", "1:1"});
+  EXPECT_NE(withFreeRide.error.find("free ride"), std::string::npos) << withFreeRide.error;
+}
+
 TEST(CommandLine, RejectsBadArguments) {
   struct Case {
     std::vector<std::string> args;

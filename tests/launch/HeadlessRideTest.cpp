@@ -3,11 +3,14 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "content/data/DataDirectory.h"
 #include "launch/CommandLine.h"
 #include "launch/HeadlessRide.h"
 #include "support/FreshRideState.h"
+#include "support/TempDir.h"
 
 namespace dg {
 namespace {
@@ -47,6 +50,57 @@ TEST_F(HeadlessRideRun, EveryComputerRiderCompletesItsLapsAndTheRideEndsWithThem
   EXPECT_EQ(line["finishingOrder"].size(), 4u);
   EXPECT_NEAR(line["raceSeconds"].get<double>(), slowest, 0.05);
   EXPECT_EQ(line["player"]["finished"], false);
+}
+
+// Rides given one after the other run in one process on one profile, each to its own end.
+TEST_F(HeadlessRideRun, RepeatedRidesAreRiddenInTurnEachToItsFinish) {
+  LaunchOptions options;
+  options.profileDir = state.profileDir().string();
+  options.autopilot = true;
+  options.ride = RideChoice{2, 1};
+  options.laterRides = {RideChoice{3, 1}, RideChoice{2, 1}};
+  std::ostringstream out;
+  EXPECT_EQ(runHeadlessRide(options, out), 0);
+  std::istringstream lines(out.str());
+  std::vector<nlohmann::json> rides;
+  for (std::string line; std::getline(lines, line);) rides.push_back(nlohmann::json::parse(line));
+  ASSERT_EQ(rides.size(), 3u);
+  const int modes[] = {2, 3, 2};
+  for (size_t k = 0; k < rides.size(); ++k) {
+    EXPECT_EQ(rides[k]["mode"], modes[k]) << k;
+    EXPECT_EQ(rides[k]["level"], 1) << k;
+    EXPECT_EQ(rides[k]["ended"], "player-finished") << k << ": " << rides[k].dump();
+  }
+}
+
+// A seeded ride depends on its profile and seed alone. A new profile's first ride opens with
+// the first day's introduction, so it is another ride than the ones after it; each of them
+// comes out the same from the same profile.
+TEST_F(HeadlessRideRun, ASeededRideComesOutTheSameFromTheSameProfile) {
+  const auto rideOn = [](const std::filesystem::path& profile) {
+    LaunchOptions options;
+    options.profileDir = profile.string();
+    options.autopilot = true;
+    options.seed = 7;
+    options.ride = RideChoice{2, 1};
+    std::ostringstream out;
+    runHeadlessRide(options, out);
+    return out.str();
+  };
+  const std::string first = rideOn(state.profileDir());
+  ASSERT_NE(first.find("\"ended\""), std::string::npos) << first;
+  const testing::TempDir afterFirst;
+  std::filesystem::copy(
+      state.profileDir(), afterFirst.path(),
+      std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+  std::string firstAgain;
+  {
+    testing::FreshRideState fresh;
+    firstAgain = rideOn(fresh.profileDir());
+  }
+  EXPECT_EQ(firstAgain, first) << "a new profile's first ride";
+  const std::string second = rideOn(state.profileDir());
+  EXPECT_EQ(rideOn(afterFirst.path()), second) << "the ride after the first";
 }
 
 // Every mode of the command line has its ride; one beyond them (as a caller of the library

@@ -24,6 +24,14 @@ namespace {
 
 using testing::testLevel;
 
+// A scene object listening to the finish.
+class Listener : public Behaviour {
+ public:
+  static inline int heardCount = 0;
+  Listener() { heardCount = 0; }
+  void heard() { ++heardCount; }
+};
+
 class FinishGate : public testing::LevelRunFixture {
  protected:
   void SetUp() override {
@@ -61,6 +69,20 @@ TEST_F(FinishGate, RaisesItsEventOncePerEnablingAndStillTurns) {
   EXPECT_NEAR(gateYaw(), 0.0f, 1e-3f);
   gate->onTriggerEnter(*bikeCollider);
   EXPECT_EQ(completions, 2) << "re-enabling the gate arms it again";
+}
+
+// The next ride's gate raises the event to listeners of the game's own added before it, and
+// never to a listener whose object went with the last ride's scene.
+TEST_F(FinishGate, AGateThatGoesTakesOnlyTheListenersOfObjectsThatWent) {
+  SceneObject& listenerObject = scene().createObject("ResultScreen");
+  Listener& gone = listenerObject.addComponent<Listener>();
+  StartFinishScript::GameComplete_Event.add(&gone, &Listener::heard);
+  listenerObject.destroy();
+  gate->object().destroy();
+  step();
+  StartFinishScript::GameComplete_Event.invoke();
+  EXPECT_EQ(completions, 1) << "the listener added before the gate still hears the finish";
+  EXPECT_EQ(Listener::heardCount, 0);
 }
 
 TEST_F(FinishGate, TurnsButDoesNotFinishBeforeTheLapsAreDone) {
@@ -184,10 +206,11 @@ TEST_F(Podium, OnlyThePodiumForTheLevelsLapKindPlays) {
 
 TEST_F(Podium, TheOneCreatedLastStays) {
   openLevel(2, 1, {testLevel(1, 1, 2, 3, 1.0f)});
-  GameComplete_Script& first = buildPodium(false);
+  // The first podium's component goes: only its object is looked at afterwards.
+  SceneObject& first = buildPodium(false).object();
   GameComplete_Script& second = buildPodium(true);
   EXPECT_EQ(GameComplete_Script::instance.get(), &second);
-  EXPECT_EQ(first.object().getComponent<GameComplete_Script>(), nullptr);
+  EXPECT_EQ(first.getComponent<GameComplete_Script>(), nullptr);
 }
 
 }  // namespace

@@ -66,6 +66,17 @@ TEST_F(GameManagerRide, FourHurdleHitsUseUpThreeLivesAndThenKnockOut) {
   EXPECT_EQ(shownCrashPictures(), 0);
 }
 
+// A ride set up again in the same scene starts at full speed, however the last one ended.
+TEST_F(GameManagerRide, EveryRideSetUpStartsAtTimeScaleOne) {
+  GameManager& gm = openLevel(3, 1, {testLevel(1, 1, 2, 3, 1.0f, "Green", 1)});
+  runFor(5.0f);
+  gm.HurdleHit(-1);
+  ASSERT_FLOAT_EQ(timeScale(), 0.0f) << "knocked out: frozen";
+  gm.StopGame();
+  gm.SetupGame_Func();
+  EXPECT_FLOAT_EQ(timeScale(), 1.0f);
+}
+
 TEST_F(GameManagerRide, AUsedUpLifeStaysUsedUpWhenThePanelIsShownAgainUntilTheNextRide) {
   GameManager& gm = openLevel(3, 1, {testLevel(1, 1, 2, 3, 1.0f, "Green", 1)});
   gm.HurdleHit(2);

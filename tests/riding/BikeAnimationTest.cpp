@@ -106,5 +106,27 @@ TEST_F(CrashProbeTest, RidingFeedsTheAnimatorAndKeepsTheBikeUpright) {
   EXPECT_NEAR(math::deltaAngle(record().Player_Bike->node().eulerAngles().z, 0.0f), 0.0f, 0.5f);
 }
 
+// Once a crash is over the bike rides as before it: thrown high and spinning hard off the
+// ground (a wild jump), it comes down with its body where it is drawn, never on its back
+// while it is drawn upright on its wheels.
+TEST_F(CrashProbeTest, AfterACrashAWildJumpLandsTheBodyWhereTheBikeIsDrawn) {
+  rider().KnockOutModeCrash();
+  runFor(6.0f);
+  ASSERT_FALSE(bike().crash);
+  const Vec3 spins[] = {{31, -12, 27}, {-25, 38, -33}, {14, 22, -39}, {-36, -30, 18},
+                        {39, 5, 35},   {-8, -37, -29}, {26, 33, 11},  {-19, 9, 37}};
+  int onItsBack = 0;
+  for (const Vec3& spin : spins) {
+    body().setPosition({0.0f, 3.0f, 0.0f});
+    body().setVelocity({0.0f, 12.0f, 0.0f});
+    body().setAngularVelocity(spin);
+    runFor(4.0f);
+    const Vec3 bodyUp = body().rotation() * Vec3::up();
+    const Vec3 drawnUp = bike().bikeSetting.MainBody->up();
+    if (dot(bodyUp, drawnUp) < 0.5f) ++onItsBack;
+  }
+  EXPECT_EQ(onItsBack, 0) << "landings with the body on its back while drawn upright";
+}
+
 }  // namespace
 }  // namespace dg::testing

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "RidingFixture.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
@@ -40,6 +42,23 @@ TEST_F(BikeGearboxTest, BackInFirstAtRestShiftsToReverseWhereBackDrivesAndForwar
   bike().accelFwd = 1.0f;
   runFor(0.3f);
   EXPECT_LT(-forwardVelocity(), reversing) << "the forward control brakes while reversing";
+}
+
+// Rolling back fast in reverse gear (pushed back down a slope, say), the forward control
+// brakes until the bike is slow, then engages first and drives forward.
+TEST_F(BikeGearboxTest, ForwardWhileRollingBackFastInReverseBrakesThenDrivesForward) {
+  ASSERT_EQ(bike().currentGear, 0);
+  body().setVelocity(record().Player_Bike->node().forward() * -12.0f);
+  bike().accelFwd = 1.0f;
+  float fastestBack = 0.0f;
+  for (int tenth = 0; tenth < 25; ++tenth) {
+    runFor(0.1f);
+    fastestBack = std::max(fastestBack, -forwardVelocity());
+  }
+  EXPECT_LE(fastestBack, 12.0f) << "never faster backward than it was rolling";
+  EXPECT_GE(bike().currentGear, 1) << "first engaged once slow";
+  runFor(2.5f);
+  EXPECT_GT(forwardVelocity(), 2.0f) << "and driving forward";
 }
 
 TEST_F(BikeGearboxTest, NoGearChangeForOneSecondAfterAnUpShift) {

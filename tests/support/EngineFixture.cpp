@@ -7,8 +7,12 @@ EngineFixture::EngineFixture()
       driver_(*engine_),
       lines_(std::make_shared<std::vector<std::string>>()) {
   auto lines = lines_;
+  engine_->log().setDebugEnabled(true);
   engine_->log().setSink([lines](LogLevel level, std::string_view line) {
-    lines->push_back((level == LogLevel::Error ? "error: " : "") + std::string(line));
+    const char* prefix = level == LogLevel::Error   ? "error: "
+                         : level == LogLevel::Debug ? "debug: "
+                                                    : "";
+    lines->push_back(prefix + std::string(line));
   });
 }
 

@@ -23,7 +23,8 @@ class EngineFixture : public ::testing::Test {
   void step(int frames = 1) { driver_.step(frames); }
   void runFor(float seconds) { driver_.runFor(seconds); }
 
-  // Every line logged since the fixture started, errors prefixed with "error: ".
+  // Every line logged since the fixture started, debug lines among them, errors prefixed with
+  // "error: " and debug lines with "debug: ".
   const std::vector<std::string>& logLines() const { return *lines_; }
   bool logged(const std::string& fragment) const;
 

@@ -29,6 +29,12 @@ void WindowShot::capture(WindowedRunner& runner, const std::string& keepAs) {
 }
 
 Rgb WindowShot::at(float x, float y) const {
+  if (!(x >= 0.0f && y >= 0.0f && x < static_cast<float>(width_) &&
+        y < static_cast<float>(height_))) {
+    ADD_FAILURE() << "(" << x << ", " << y << ") lies outside the " << width_ << " x " << height_
+                  << " picture";
+    return {0, 0, 0};
+  }
   const size_t i =
       (static_cast<size_t>(height_ - 1 - static_cast<int>(y)) * static_cast<size_t>(width_) +
        static_cast<size_t>(x)) *

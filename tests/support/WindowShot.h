@@ -28,7 +28,8 @@ class WindowShot {
   void capture(WindowedRunner& runner, const std::string& keepAs);
 
   const std::vector<uint8_t>& pixels() const { return pixels_; }
-  // Pixel (x, y) with y measured from the bottom, as the engine measures.
+  // Pixel (x, y) with y measured from the bottom, as the engine measures; a point outside the
+  // picture fails the test (and reads black).
   Rgb at(float x, float y) const;
   // The centre of an element of the scene's canvas `canvasName`, moved by a fraction of its
   // size.

@@ -123,11 +123,11 @@ BikeCatalog BikeCatalog::read(const DataNode& root) {
   for (const DataNode& t : root["tyres"].elements(kTyres, kTyres)) {
     catalog.tyres.push_back({t.getString("name"), t.getColor("tread"), t.getColor("sidewall")});
   }
-  for (const DataNode& s : root["surfaces"].elements(1)) {
+  for (const DataNode& s : root["surfaces"].elements(1, kMaxSurfaces)) {
     catalog.surfaces.push_back(
         {s.getString("tag"), s.getBool("grounded"), s.getColor("brakeColor")});
   }
-  for (const DataNode& a : root["aiBikes"].elements(kMinAIBikes)) {
+  for (const DataNode& a : root["aiBikes"].elements(kMinAIBikes, kMaxAIBikes)) {
     catalog.aiBikes.push_back({a.getString("name"), a.getColor("primary"), a.getColor("secondary"),
                                a.getInt("raceNumber", 0, 999)});
   }

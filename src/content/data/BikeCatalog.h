@@ -1,7 +1,7 @@
 #pragma once
 // The bikes of the game (data/bikes/bikes.json): the five player bikes, the tyre designs they
 // share, the surface table every bike's controller matches wheel contacts against (`hitGround`)
-// and the AI bikes that can line up in a race (at least 9).
+// and the AI bikes that can line up in a race (9 to 47).
 
 #include <filesystem>
 #include <string>
@@ -34,6 +34,10 @@ class BikeCatalog {
   static constexpr int kLiveries = 5;
   static constexpr int kTyres = 5;
   static constexpr int kMinAIBikes = 9;
+  // Every AI bike is built into the level scene; the largest start grid (12 rows of 4) has
+  // room for 47 beside the player.
+  static constexpr int kMaxAIBikes = 47;
+  static constexpr int kMaxSurfaces = 32;
 
   std::vector<BikeSpec> bikes;
   std::vector<Tyre> tyres;

@@ -39,7 +39,7 @@ LevelLoader::Limits limitsOf(const GameData& data) {
 GameData GameData::load(const std::filesystem::path& folder) {
   const DataNode index = DataNode::load(folder, "content.json");
   GameData data;
-  for (const DataNode& t : index["tracks"].elements(1)) {
+  for (const DataNode& t : index["tracks"].elements(1, GameData::kMaxTracks)) {
     data.tracks.push_back(TrackLoader::load(folder, fileField(t)));
     data.tracks.back().number = static_cast<int>(data.tracks.size());
   }

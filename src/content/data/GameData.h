@@ -20,6 +20,9 @@ namespace dg {
 
 class GameData {
  public:
+  // Every track is built into the level scene (some 5 MB each).
+  static constexpr size_t kMaxTracks = 16;
+
   std::vector<TrackData> tracks;
   StuntArenaData stuntArena;
   OpenMapData openMap;  // the free ride's map

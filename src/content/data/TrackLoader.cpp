@@ -33,6 +33,8 @@ class TrackReader {
     data_.file = root_.file();
     data_.name = root_.getString("name");
     readControlPoints();
+    checkLength();
+    checkGradient();
     data_.shoulderWidth = root_.getFloat("shoulderWidth", 0.5f, 10.0f);
     checkClearance();
     readGrid();
@@ -65,7 +67,7 @@ class TrackReader {
 
   void readControlPoints() {
     const DataNode list = root_["controlPoints"];
-    for (const DataNode& p : list.elements(4)) {
+    for (const DataNode& p : list.elements(4, TrackLoader::kMaxControlPoints)) {
       TrackSpline::Knot knot;
       knot.position = p.getVec3("position");
       knot.width = p.getFloat("width", 0.0f, 40.0f);
@@ -82,6 +84,43 @@ class TrackReader {
       data_.controlPoints.push_back(knot);
     }
     spline_.emplace(data_.controlPoints);
+  }
+
+  void checkLength() const {
+    if (length() > TrackLoader::kMaxRoadLength) {
+      root_["controlPoints"].fail("the road is " + metres(length()) +
+                                  " long; a track may be at most " +
+                                  metres(TrackLoader::kMaxRoadLength));
+    }
+  }
+
+  // The steepest stretch of the centre line, named by the higher of the two control points
+  // it runs between (the one raised too far, where a single point is out of place).
+  void checkGradient() const {
+    float steepest = 0.0f, steepestAt = 0.0f;
+    for (float s = 0.0f; s < length(); s += kClearanceStep) {
+      const Vec3 d = spline_->at(s + kClearanceStep).position - spline_->at(s).position;
+      const float gradient = std::fabs(d.y) / std::fmax(std::hypot(d.x, d.z), 1e-3f);
+      if (gradient > steepest) {
+        steepest = gradient;
+        steepestAt = s + 0.5f * kClearanceStep;
+      }
+    }
+    if (steepest <= TrackLoader::kMaxRoadGradient) return;
+    const size_t count = data_.controlPoints.size();
+    size_t from = 0;
+    while (from + 1 < count && spline_->knotDistance(from + 1) <= steepestAt) ++from;
+    const size_t to = (from + 1) % count;
+    const bool fromHigher =
+        data_.controlPoints[from].position.y >= data_.controlPoints[to].position.y;
+    char reason[200];
+    std::snprintf(reason, sizeof reason,
+                  "the road %s %.0f m per 100 m at %s, toward controlPoints[%zu]; keep every "
+                  "climb and descent within %.0f m per 100 m (15 degrees), which every bike can "
+                  "climb",
+                  fromHigher ? "falls" : "rises", steepest * 100.0f, metres(steepestAt).c_str(),
+                  fromHigher ? to : from, TrackLoader::kMaxRoadGradient * 100.0f);
+    root_["controlPoints"][fromHigher ? from : to]["position"].fail(reason);
   }
 
   // Two stretches of road that are far apart along the track must not come close on the ground.
@@ -135,7 +174,7 @@ class TrackReader {
 
   void readJumps() {
     float previousEnd = data_.grid.front;
-    for (const DataNode& j : root_["jumps"].elements()) {
+    for (const DataNode& j : root_["jumps"].elements(0, TrackLoader::kMaxPlacements)) {
       RoadSurface::Jump jump;
       jump.kind = readJumpKind(j["kind"]);
       jump.length = j.getFloat("length", 6.0f, 120.0f);
@@ -194,7 +233,7 @@ class TrackReader {
   // A patch narrower than the road lies across it within the road and its shoulders.
   std::vector<TrackData::Stretch> readStretches(const DataNode& list) const {
     std::vector<TrackData::Stretch> out;
-    for (const DataNode& m : list.elements()) {
+    for (const DataNode& m : list.elements(0, TrackLoader::kMaxPlacements)) {
       TrackData::Stretch stretch;
       stretch.length = m.getFloat("length", 4.0f, 80.0f);
       stretch.at = alongRoad(m, "at", data_.grid.front, length() - kEndMargin - stretch.length);
@@ -214,7 +253,7 @@ class TrackReader {
 
   std::vector<TrackData::SideArea> readSideAreas(const DataNode& list) const {
     std::vector<TrackData::SideArea> out;
-    for (const DataNode& a : list.elements()) {
+    for (const DataNode& a : list.elements(0, TrackLoader::kMaxPlacements)) {
       TrackData::SideArea area;
       area.at = alongRoad(a, "at", 0.0f, length());
       area.length = a.getFloat("length", 2.0f, 400.0f);
@@ -246,10 +285,12 @@ class TrackReader {
   }
 
   void readHurdleLayouts() {
-    for (const DataNode& l : root_["hurdleLayouts"].elements(1)) {
+    for (const DataNode& l : root_["hurdleLayouts"].elements(1, TrackLoader::kMaxHurdleLayouts)) {
       TrackData::HurdleLayout layout;
       layout.name = l.getString("name");
-      for (const DataNode& h : l["hurdles"].elements(1)) layout.hurdles.push_back(readHurdle(h));
+      for (const DataNode& h : l["hurdles"].elements(1, TrackLoader::kMaxPlacements)) {
+        layout.hurdles.push_back(readHurdle(h));
+      }
       data_.hurdleLayouts.push_back(layout);
     }
   }

@@ -111,6 +111,9 @@ void SceneManager::finishFrame() {
 void SceneManager::activate(Pending& p) {
   active_.reset();  // the old scene goes first, so singletons of the new one survive
   active_ = std::move(p.scene);
+  // A scene starts at full speed, whatever the last one left the time scale at (a pause, a
+  // knock-out's freeze, a finish's slow motion).
+  time_.setTimeScale(1.0f);
   time_.markSceneLoaded();
   p.construction.reset();  // wakes the new scene's objects
   p.load->progress_ = 1.0f;

@@ -1,6 +1,7 @@
 #pragma once
 // Scenes by name. Builders are registered under the full scene name; loading one replaces
-// every object of the active scene except those marked to survive loads. A load asked for
+// every object of the active scene except those marked to survive loads, and starts it at time
+// scale 1. A load asked for
 // during a frame happens at the end of that frame; a background load builds the new scene a
 // step per frame, reports progress (up to 0.9 while building, as loading screens expect)
 // and switches when done and allowed.

@@ -87,7 +87,8 @@ class Collider : public Component, private NodeWatch {
 
   PhysicsWorld* world_ = nullptr;
   Rigidbody* body_ = nullptr;
-  uint32_t id_ = 0;  // 0 until first registered
+  uint32_t id_ = 0;       // 0 until first registered
+  uint64_t idWorld_ = 0;  // serial of the world whose list id_ numbers
   bool needsRebuild_ = true;
   bool trigger_ = false;
   float friction_ = 0.6f;

@@ -38,6 +38,12 @@ uint64_t nextStaticsVersion() {
   return ++counter;
 }
 
+// Tells worlds apart for the colliders they number.
+uint64_t nextWorldSerial() {
+  static uint64_t counter = 0;
+  return ++counter;
+}
+
 template <class T>
 void eraseOne(std::vector<T*>& list, T* item) {
   auto it = std::find(list.begin(), list.end(), item);
@@ -150,6 +156,7 @@ Collision PhysicsWorld::Contacts::collisionFor(Collider& self, Collider& other, 
 PhysicsWorld::PhysicsWorld()
     : bullet_(std::make_unique<Bullet>()),
       contacts_(std::make_unique<Contacts>(*this)),
+      serial_(nextWorldSerial()),
       staticsVersion_(nextStaticsVersion()) {
   gCalculateCombinedFrictionCallback = averageFriction;
   gCalculateCombinedRestitutionCallback = largerBounciness;
@@ -219,8 +226,13 @@ void PhysicsWorld::bodyChanged(Rigidbody& body) {
 
 void PhysicsWorld::addCollider(Collider& collider) {
   if (collider.world_ == this) return;
-  if (collider.id_ == 0)
-    collider.id_ = static_cast<uint32_t>(byId_.size()), byId_.push_back(nullptr);
+  // An id numbers a place in one world's list: a collider arriving from another world (its
+  // object kept across a scene load) gets a place here.
+  if (collider.idWorld_ != serial_) {
+    collider.id_ = static_cast<uint32_t>(byId_.size());
+    collider.idWorld_ = serial_;
+    byId_.push_back(nullptr);
+  }
   byId_[collider.id_] = &collider;
   collider.world_ = this;
   collider.needsRebuild_ = true;

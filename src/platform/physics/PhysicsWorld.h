@@ -93,6 +93,7 @@ class PhysicsWorld : public SceneSystem {
   std::unique_ptr<Contacts> contacts_;
   std::vector<Rigidbody*> bodies_;
   std::vector<Collider*> colliders_;
+  uint64_t serial_;               // tells this world apart from every other
   std::vector<Collider*> byId_;   // index = collider id; null once unregistered
   std::vector<Collider*> moved_;  // colliders with their own object whose node moved
   std::vector<WheelCollider*> wheels_;

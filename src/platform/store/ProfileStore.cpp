@@ -6,6 +6,7 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/store/ProfileBackups.h"
 #include "platform/store/SqliteBackend.h"
 
 namespace dg {
@@ -76,16 +77,67 @@ std::unique_ptr<KeyValueStore> unsavedStore(Log& log, const std::string& why) {
   return std::make_unique<KeyValueStore>();
 }
 
-std::unique_ptr<KeyValueStore> storeOn(std::unique_ptr<SqliteBackend> backend) {
+// The store on a profile that opened cleanly, with a backup of it kept as it opened.
+std::unique_ptr<KeyValueStore> storeOn(std::unique_ptr<SqliteBackend> backend, Log& log) {
+  std::string error;
+  if (!keepProfileBackup(*backend, error)) {
+    log.error("No backup of the profile could be kept (" + error +
+              "); the profile itself is saved as usual.");
+  }
   return std::make_unique<KeyValueStore>(std::move(backend));
 }
 
-// Opens a profile only to read it: a sound profile that cannot be written is played from as it
-// is, and left as it is.
-SqliteBackend::OpenResult openToRead(const std::string& file) {
-  SqliteBackend::Options options;
-  options.readOnly = true;
-  return SqliteBackend::open(file, options);
+// A start killed after setting a damaged profile aside and before putting its backup in its
+// place left the backup ready beside it.
+void finishInterruptedRestore(const std::string& file, Log& log) {
+  const std::string restored = profileRestoreName(file);
+  if (entryExists(file) || !entryExists(restored)) return;
+  std::error_code ec;
+  fs::rename(restored, file, ec);
+  if (!ec) log.error("The profile " + file + " was being restored from its backup: restored.");
+}
+
+// A sound profile that cannot be written is played from as it is, and left as it is.
+std::unique_ptr<KeyValueStore> readOnlyStore(const std::string& file, Log& log,
+                                             SqliteBackend::OpenResult& opened) {
+  SqliteBackend::OpenResult readable = SqliteBackend::open(file, {.readOnly = true});
+  if (readable.status != SqliteBackend::OpenStatus::Opened) {
+    opened = std::move(readable);  // what reading it found decides
+    return nullptr;
+  }
+  log.error("The profile " + file +
+            " cannot be written: it is loaded as it is, but the profile will not be saved this "
+            "session.");
+  return std::make_unique<KeyValueStore>(readable.backend->loadAll());
+}
+
+// Sets a damaged profile aside and puts its newest sound backup in its place, or else starts a
+// fresh profile.
+std::unique_ptr<KeyValueStore> replaceDamaged(const std::string& file, const std::string& problem,
+                                              Log& log) {
+  const std::optional<PreparedRestore> restore = prepareProfileRestore(file);
+  std::string moveError;
+  const std::string aside = moveAside(file, moveError);
+  std::error_code ec;
+  if (aside.empty()) {
+    fs::remove(profileRestoreName(file), ec);
+    return unsavedStore(log, problem + " and could not be moved aside (" + moveError + ")");
+  }
+  if (restore) fs::rename(profileRestoreName(file), file, ec);
+  const bool restored = restore && !ec;
+  SqliteBackend::OpenResult fresh = SqliteBackend::open(file);
+  if (fresh.status != SqliteBackend::OpenStatus::Opened) {
+    return unsavedStore(log, problem + "; it was kept as " + aside +
+                                 " but no profile could be opened in its place (" + fresh.error +
+                                 ")");
+  }
+  if (restored) {
+    log.error(problem + "; it was kept as " + aside + " and its backup of " + restore->takenAt +
+              " (" + restore->backup + ") was put in its place: what changed since then is lost.");
+  } else {
+    log.error(problem + "; it was kept as " + aside + " and a fresh profile was started.");
+  }
+  return storeOn(std::move(fresh.backend), log);
 }
 
 }  // namespace
@@ -122,37 +174,20 @@ std::unique_ptr<KeyValueStore> openProfileStore(const std::optional<std::string>
 }
 
 std::unique_ptr<KeyValueStore> openProfileFile(const std::string& file, Log& log) {
+  finishInterruptedRestore(file, log);
   const bool existed = entryExists(file);
-  SqliteBackend::OpenResult opened = SqliteBackend::open(file);
+  SqliteBackend::OpenResult opened =
+      SqliteBackend::open(file, {.emptyIsDamage = profileHasBackups(file)});
   if (opened.status == SqliteBackend::OpenStatus::Opened) {
     if (!existed) log.info("No profile yet: a new one is kept in " + file);
-    return storeOn(std::move(opened.backend));
+    return storeOn(std::move(opened.backend), log);
   }
   if (opened.status == SqliteBackend::OpenStatus::ReadOnly) {
-    SqliteBackend::OpenResult readable = openToRead(file);
-    if (readable.status == SqliteBackend::OpenStatus::Opened) {
-      log.error("The profile " + file +
-                " cannot be written: it is loaded as it is, but the profile will not be saved this "
-                "session.");
-      return std::make_unique<KeyValueStore>(readable.backend->loadAll());
-    }
-    opened = std::move(readable);  // what reading it found decides below
+    if (auto store = readOnlyStore(file, log, opened)) return store;
   }
   const std::string problem = "The profile " + file + " could not be loaded (" + opened.error + ")";
   if (opened.status == SqliteBackend::OpenStatus::Unavailable) return unsavedStore(log, problem);
-
-  std::string moveError;
-  const std::string aside = moveAside(file, moveError);
-  if (aside.empty()) {
-    return unsavedStore(log, problem + " and could not be moved aside (" + moveError + ")");
-  }
-  SqliteBackend::OpenResult fresh = SqliteBackend::open(file);
-  if (fresh.status != SqliteBackend::OpenStatus::Opened) {
-    return unsavedStore(log, problem + "; it was kept as " + aside +
-                                 " but a fresh profile could not be created (" + fresh.error + ")");
-  }
-  log.error(problem + "; it was kept as " + aside + " and a fresh profile was started.");
-  return storeOn(std::move(fresh.backend));
+  return replaceDamaged(file, problem, log);
 }
 
 }  // namespace dg

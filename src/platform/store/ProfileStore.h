@@ -6,9 +6,14 @@
 // are created.
 //
 // The game always gets a working store, and the existing profile is never reset in silence:
-// - a damaged file is kept beside the new one under
-//   "profile.db.damaged-YYYYMMDD-HHMMSS" (with its -wal, -shm and -journal companions) and a
-//   fresh profile is started, with one error line naming the file and what is wrong;
+// - a profile that opens cleanly is backed up as it opened (ProfileBackups.h: a few
+//   generations beside it, a new one only when the values changed since the newest);
+// - a damaged file (one that is not a profile, or whose pages, values or hashes do not hold
+//   up, or an empty one where backups show a profile was) is kept beside the new one byte for byte
+//   as it was, under "profile.db.damaged-YYYYMMDD-HHMMSS" (with its -wal, -shm and -journal
+//   companions), and the newest backup that passes the same check is put in its place, or a fresh
+//   profile is started when none does; one error line names the file, what is wrong, and which
+//   backup came back (what changed since it was kept is lost) or that the profile is new;
 // - a sound file that cannot be written is loaded as it is and left untouched: the store then
 //   lives in memory, and one error line says the profile will not be saved;
 // - when no file can be used at all (no folder, folder not writable, file locked by another

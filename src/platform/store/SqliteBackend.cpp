@@ -2,49 +2,30 @@
 
 #include <sqlite3.h>
 
+#include <bit>
 #include <cerrno>
-#include <cfloat>
-#include <cmath>
 #include <cstring>
-#include <limits>
+#include <string_view>
+
+#include "platform/store/ProfileFileCheck.h"
+#include "platform/store/ProfileLayout.h"
+#include "platform/store/ProfileRows.h"
 
 namespace dg {
 
+namespace layout = profile_layout;
+
 namespace {
 
-// Marks a file as this game's profile (the header's application id reads "DGPF").
-constexpr int kApplicationId = 0x44475046;
-constexpr int kLayoutVersion = 1;
-
-constexpr const char* kIntKind = "int";
-constexpr const char* kFloatKind = "float";
-constexpr const char* kStringKind = "string";
-
-// One row per key. The kind column says how the value was stored and the checks keep the two
-// in agreement, so nothing is ever read back as another kind. A NaN float is stored as NULL
-// (SQLite has no NaN). STRICT keeps the ANY column from converting text that looks numeric.
-// This text is compared letter for letter with the table found in an existing file.
-constexpr const char* kTableSql =
-    "CREATE TABLE profile_values("
-    "key TEXT PRIMARY KEY NOT NULL, "
-    "kind TEXT NOT NULL, "
-    "value ANY, "
-    "CHECK ((kind = 'int' AND typeof(value) = 'integer' "
-    "AND value BETWEEN -2147483648 AND 2147483647) "
-    "OR (kind = 'float' AND typeof(value) IN ('real', 'null')) "
-    "OR (kind = 'string' AND typeof(value) = 'text'))"
-    ") STRICT, WITHOUT ROWID";
-
 constexpr const char* kUpsertSql =
-    "INSERT INTO profile_values(key, kind, value) VALUES (?1, ?2, ?3) "
-    "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value";
-constexpr const char* kDeleteSql = "DELETE FROM profile_values WHERE key = ?1";
-
-// The file could not be opened because this user may not: it may well be sound.
-bool permissionDenied(sqlite3* db) {
-  const int cause = sqlite3_system_errno(db);
-  return cause == EACCES || cause == EPERM;
-}
+    "INSERT INTO profile_entries(key, kind, value, checksum) VALUES (?1, ?2, ?3, ?4) "
+    "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value, "
+    "checksum = excluded.checksum";
+// A key the file holds is updated in place: one look-up, where the upsert takes two.
+constexpr const char* kUpdateSql =
+    "UPDATE profile_entries SET kind = ?2, value = ?3, checksum = ?4 WHERE key = ?1";
+constexpr const char* kDeleteSql = "DELETE FROM profile_entries WHERE key = ?1";
+constexpr const char* kSetSizeSql = "UPDATE profile_state SET entries = ?1 WHERE id = 0";
 
 // Trouble that says nothing about the file itself; every other failure while checking a file
 // means the file cannot serve as a profile.
@@ -63,60 +44,88 @@ bool saysNothingAboutTheFile(int code) {
   }
 }
 
-std::string text(sqlite3_stmt* statement, int column) {
-  const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-  return bytes ? std::string(bytes, sqlite3_column_bytes(statement, column)) : std::string();
-}
-
-void bindText(sqlite3_stmt* statement, int index, const std::string& value) {
+void bindText(sqlite3_stmt* statement, int index, std::string_view value) {
   sqlite3_bind_text(statement, index, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
 }
 
-void bindValue(sqlite3_stmt* statement, const StoreValue& value) {
-  if (const int32_t* i = std::get_if<int32_t>(&value)) {
-    sqlite3_bind_text(statement, 2, kIntKind, -1, SQLITE_STATIC);
-    sqlite3_bind_int(statement, 3, *i);
-  } else if (const float* f = std::get_if<float>(&value)) {
-    sqlite3_bind_text(statement, 2, kFloatKind, -1, SQLITE_STATIC);
-    if (std::isnan(*f)) {
-      sqlite3_bind_null(statement, 3);
-    } else {
-      sqlite3_bind_double(statement, 3, *f);
-    }
-  } else {
-    sqlite3_bind_text(statement, 2, kStringKind, -1, SQLITE_STATIC);
-    bindText(statement, 3, std::get<std::string>(value));
+// Runs statements that return no rows, one after the other, stopping at the first failure.
+int execAll(sqlite3* db, std::initializer_list<std::string> statements) {
+  for (const std::string& sql : statements) {
+    const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) return rc;
   }
+  return SQLITE_OK;
 }
 
-// Reads the value of one row (columns: key, kind, value); false when kind and value disagree
-// or the value does not fit its kind.
-bool decodeValue(sqlite3_stmt* row, StoreValue& out) {
-  const std::string kind = text(row, 1);
-  const int type = sqlite3_column_type(row, 2);
-  if (kind == kIntKind && type == SQLITE_INTEGER) {
-    const sqlite3_int64 v = sqlite3_column_int64(row, 2);
-    if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max()) {
-      return false;
+// What a batch does to the rows' hashes: each changed row's new hash (none when deleted), the
+// sum of all hashes and the number of rows afterwards. A key changed twice in one batch counts
+// once, with its last value.
+struct BatchHashes {
+  uint64_t total = 0;
+  size_t rowCount = 0;
+  std::vector<std::pair<std::string_view, std::optional<uint64_t>>> rows;
+  std::vector<bool> wasIn;
+
+  BatchHashes(const RowHashes& hashes, uint64_t before, const std::vector<StoreChange>& changes)
+      : total(before), rowCount(hashes.size()) {
+    for (const StoreChange& change : changes) {
+      const std::optional<uint64_t> old = current(hashes, change.key);
+      std::optional<uint64_t> now;
+      if (change.value) now = rowHash(change.key, *change.value);
+      total += now.value_or(0) - old.value_or(0);
+      rowCount += static_cast<size_t>(now.has_value()) - static_cast<size_t>(old.has_value());
+      rows.emplace_back(change.key, now);
+      wasIn.push_back(old.has_value());
     }
-    out = static_cast<int32_t>(v);
-    return true;
   }
-  if (kind == kFloatKind && type == SQLITE_NULL) {
-    out = std::numeric_limits<float>::quiet_NaN();
-    return true;
+
+  std::optional<uint64_t> hashOf(size_t index) const { return rows[index].second; }
+  // Whether the row of change index is in the file before the change.
+  bool wasInFile(size_t index) const { return wasIn[index]; }
+
+ private:
+  std::optional<uint64_t> current(const RowHashes& hashes, std::string_view key) const {
+    for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
+      if (it->first == key) return it->second;
+    }
+    auto found = hashes.find(key);
+    return found == hashes.end() ? std::nullopt : std::optional<uint64_t>(found->second);
   }
-  if (kind == kFloatKind && type == SQLITE_FLOAT) {
-    const double v = sqlite3_column_double(row, 2);
-    if (std::isfinite(v) && std::fabs(v) > FLT_MAX) return false;
-    out = static_cast<float>(v);
-    return true;
+};
+
+// Copies database main of source into the file target, replaced, and syncs it.
+bool backupInto(sqlite3* source, const std::string& target, std::string& error) {
+  sqlite3* out = nullptr;
+  int rc =
+      sqlite3_open_v2(target.c_str(), &out, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  if (rc == SQLITE_OK) {
+    sqlite3_backup* backup = sqlite3_backup_init(out, "main", source, "main");
+    if (backup) {
+      rc = sqlite3_backup_step(backup, -1);
+      sqlite3_backup_finish(backup);
+      if (rc == SQLITE_DONE) rc = SQLITE_OK;
+    } else {
+      rc = sqlite3_errcode(out);
+    }
   }
-  if (kind == kStringKind && type == SQLITE_TEXT) {
-    out = text(row, 2);
-    return true;
+  if (rc != SQLITE_OK) {
+    error = (out ? std::string(sqlite3_errmsg(out)) : std::string(sqlite3_errstr(rc))) + " (" +
+            target + ")";
   }
-  return false;
+  sqlite3_close_v2(out);
+  return rc == SQLITE_OK;
+}
+
+// A rollback journal left by a write cut short (only a profile's creation writes one; after it
+// the profile keeps a write-ahead log) has to be played back before the file can be read. The
+// first read of a writing connection does that, which puts back the last committed state.
+bool playBackJournal(const std::string& path) {
+  sqlite3* db = nullptr;
+  int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+  if (rc == SQLITE_OK)
+    rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_schema", nullptr, nullptr, nullptr);
+  sqlite3_close_v2(db);
+  return rc == SQLITE_OK;
 }
 
 }  // namespace
@@ -127,95 +136,81 @@ void SqliteBackend::StatementDeleter::operator()(sqlite3_stmt* statement) const 
 
 SqliteBackend::OpenResult SqliteBackend::open(const std::string& path, const Options& options) {
   OpenResult result;
+  CheckedProfile checked;
+  ProfileCheckFailure failure;
+  bool sound = checkProfileFile(path, options.busyTimeoutMs, checked, failure);
+  if (!sound && failure.code == SQLITE_READONLY_ROLLBACK && !options.readOnly &&
+      playBackJournal(path)) {
+    sound = checkProfileFile(path, options.busyTimeoutMs, checked, failure);
+  }
+  if (!sound) {
+    const bool unavailable = failure.permissionDenied || saysNothingAboutTheFile(failure.code);
+    result.status = unavailable ? OpenStatus::Unavailable : OpenStatus::Damaged;
+    result.error = failure.reason;
+    return result;
+  }
+  if (options.readOnly && checked.missing) {
+    result.error = "there is no profile " + path;
+    return result;
+  }
+  if (options.emptyIsDamage && checked.empty) {
+    result.status = OpenStatus::Damaged;
+    result.error = "the file holds no profile";
+    return result;
+  }
   std::unique_ptr<SqliteBackend> backend(new SqliteBackend(path));
-  bool isNew = false;
-  // Every check reads only: a file that fails any of them is closed unchanged. The values are
-  // read before the whole-file check so that a bad value is reported with its key.
-  const bool checked = backend->connect(options, result) && backend->checkLayout(isNew, result) &&
-                       (isNew || backend->readValues(result)) && backend->checkIntegrity(result);
-  const bool ok = checked && (options.readOnly || (backend->configureJournal(result) &&
-                                                   (!isNew || backend->createLayout(result)) &&
-                                                   backend->prepareWrites(result)));
+  backend->loaded_ = std::move(checked.values);
+  backend->rowHashes_ = std::move(checked.rowHashes);
+  backend->checksum_ = checked.checksum;
+  backend->backedUp_ = checked.backedUp;
+  backend->readOnly_ = options.readOnly;
+  const bool isNew = checked.missing || checked.empty;
+  // The file has passed: from here on, trouble is about writing it, not about its contents.
+  const bool firstLayout = !isNew && checked.layout == layout::kFirstVersion;
+  const bool ok =
+      options.readOnly || (backend->connect(options, result) && backend->configureJournal(result) &&
+                           (isNew ? backend->createLayout(result) && backend->prepareWrites(result)
+                            : firstLayout ? backend->upgradeLayout(result)
+                                          : backend->prepareWrites(result)));
   if (!ok) return result;
   result.status = OpenStatus::Opened;
   result.backend = std::move(backend);
   return result;
 }
 
+bool SqliteBackend::copy(const std::string& from, const std::string& to, std::string& error) {
+  OpenResult source = open(from, {.busyTimeoutMs = 0, .readOnly = true});
+  if (source.status != OpenStatus::Opened) {
+    error = source.error + " (" + from + ")";
+    return false;
+  }
+  sqlite3* db = nullptr;
+  const int rc = openProfileToRead(from, &db);
+  const bool ok = rc == SQLITE_OK && backupInto(db, to, error);
+  if (rc != SQLITE_OK) error = std::string(sqlite3_errstr(rc)) + " (" + from + ")";
+  sqlite3_close_v2(db);
+  return ok;
+}
+
 SqliteBackend::~SqliteBackend() {
-  begin_.reset();
-  commit_.reset();
-  rollback_.reset();
-  upsert_.reset();
-  erase_.reset();
+  for (Statement* s : {&begin_, &commit_, &rollback_, &upsert_, &update_, &erase_, &setSize_}) {
+    s->reset();
+  }
   sqlite3_close_v2(db_);
 }
 
 bool SqliteBackend::connect(const Options& options, OpenResult& result) {
-  readOnly_ = options.readOnly;
-  const int flags = readOnly_ ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
-  const int rc = sqlite3_open_v2(path_.c_str(), &db_, flags, nullptr);
-  if (rc == SQLITE_CANTOPEN && permissionDenied(db_)) {
-    fail(result, rc);
-    result.status = OpenStatus::Unavailable;
-    return false;
-  }
+  const int rc =
+      sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   if (rc != SQLITE_OK) return fail(result, rc);
   sqlite3_extended_result_codes(db_, 1);
   busyTimeoutMs_ = options.busyTimeoutMs;
   sqlite3_busy_timeout(db_, busyTimeoutMs_);
-  // Closing must not fold a rejected file's write-ahead log into it; turned back on once the
-  // file has passed.
-  sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-  if (!readOnly_ && sqlite3_db_readonly(db_, "main") == 1) {
+  if (sqlite3_db_readonly(db_, "main") == 1) {
     result.status = OpenStatus::ReadOnly;
     result.error = "the file cannot be written";
     return false;
   }
-  return true;
-}
-
-bool SqliteBackend::queryRow(const char* sql, Statement& row, OpenResult& result) {
-  sqlite3_stmt* raw = nullptr;
-  int rc = sqlite3_prepare_v2(db_, sql, -1, &raw, nullptr);
-  row.reset(raw);
-  if (rc != SQLITE_OK) return fail(result, rc);
-  rc = sqlite3_step(raw);
-  return rc == SQLITE_ROW || fail(result, rc);
-}
-
-bool SqliteBackend::checkIntegrity(OpenResult& result) {
-  Statement check;
-  if (!queryRow("PRAGMA quick_check(1)", check, result)) return false;
-  const std::string verdict = text(check.get(), 0);
-  if (verdict != "ok") return fail(result, SQLITE_CORRUPT, "integrity check failed: " + verdict);
-  return true;
-}
-
-bool SqliteBackend::checkLayout(bool& isNew, OpenResult& result) {
-  Statement query;
-  if (!queryRow("SELECT (SELECT application_id FROM pragma_application_id), "
-                "(SELECT user_version FROM pragma_user_version), "
-                "count(*), group_concat(sql, ';') FROM sqlite_schema",
-                query, result)) {
-    return false;
-  }
-  const int applicationId = sqlite3_column_int(query.get(), 0);
-  const int version = sqlite3_column_int(query.get(), 1);
-  const int objects = sqlite3_column_int(query.get(), 2);
-  const std::string schema = text(query.get(), 3);
-
-  isNew = applicationId == 0 && version == 0 && objects == 0;
-  if (isNew) return true;
-  if (applicationId != kApplicationId) {
-    return fail(result, SQLITE_NOTADB, "not a profile: the file holds another program's tables");
-  }
-  if (version != kLayoutVersion) {
-    return fail(
-        result, SQLITE_NOTADB,
-        "profile layout version " + std::to_string(version) + " is not one this game reads");
-  }
-  if (schema != kTableSql) return fail(result, SQLITE_NOTADB, "unexpected table layout");
   return true;
 }
 
@@ -229,52 +224,54 @@ bool SqliteBackend::checkLayout(bool& isNew, OpenResult& result) {
 // Where the file system cannot hold a write-ahead log, the rollback journal with FULL keeps
 // the same all-or-nothing promise.
 bool SqliteBackend::configureJournal(OpenResult& result) {
-  Statement mode;
-  if (!queryRow("PRAGMA journal_mode = WAL", mode, result)) return false;
-  const bool wal = text(mode.get(), 0) == "wal";
-  const int rc =
-      sqlite3_exec(db_, wal ? "PRAGMA synchronous = NORMAL" : "PRAGMA synchronous = FULL", nullptr,
-                   nullptr, nullptr);
+  sqlite3_stmt* raw = nullptr;
+  int rc = sqlite3_prepare_v2(db_, "PRAGMA journal_mode = WAL", -1, &raw, nullptr);
+  const Statement mode(raw);
+  if (rc == SQLITE_OK) rc = sqlite3_step(raw);
+  if (rc != SQLITE_ROW) return fail(result, rc);
+  const bool wal = columnText(raw, 0) == "wal";
+  rc = sqlite3_exec(db_, wal ? "PRAGMA synchronous = NORMAL" : "PRAGMA synchronous = FULL", nullptr,
+                    nullptr, nullptr);
   return rc == SQLITE_OK || fail(result, rc);
 }
 
 bool SqliteBackend::createLayout(OpenResult& result) {
-  const std::string stampSql = "PRAGMA application_id = " + std::to_string(kApplicationId) +
-                               "; PRAGMA user_version = " + std::to_string(kLayoutVersion);
-  int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-  if (rc == SQLITE_OK) rc = sqlite3_exec(db_, kTableSql, nullptr, nullptr, nullptr);
-  if (rc == SQLITE_OK) rc = sqlite3_exec(db_, stampSql.c_str(), nullptr, nullptr, nullptr);
-  if (rc == SQLITE_OK) rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+  const int rc =
+      execAll(db_, {"BEGIN IMMEDIATE", layout::kEntriesTableSql, layout::kStateTableSql,
+                    "INSERT INTO profile_state(id, entries) VALUES (0, 0)",
+                    "PRAGMA application_id = " + std::to_string(layout::kApplicationId),
+                    "PRAGMA user_version = " + std::to_string(layout::kVersion), "COMMIT"});
   if (rc == SQLITE_OK) return true;
-  fail(result, rc);
-  // The file was empty: there is nothing in it to set aside.
-  result.status = OpenStatus::Unavailable;
   if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-  return false;
+  return fail(result, rc);
 }
 
-bool SqliteBackend::readValues(OpenResult& result) {
-  sqlite3_stmt* raw = nullptr;
-  int rc =
-      sqlite3_prepare_v2(db_, "SELECT key, kind, value FROM profile_values", -1, &raw, nullptr);
-  const Statement rows(raw);
-  if (rc != SQLITE_OK) return fail(result, rc);
-  while ((rc = sqlite3_step(rows.get())) == SQLITE_ROW) {
-    StoreValue value;
-    std::string key = text(rows.get(), 0);
-    if (!decodeValue(rows.get(), value)) {
-      return fail(result, SQLITE_CORRUPT,
-                  "key \"" + key + "\" holds a value that is not a valid " + text(rows.get(), 1));
-    }
-    loaded_.emplace_back(std::move(key), std::move(value));
+// A profile of the first layout moves into the tables of the second, its rows with their
+// hashes, in one transaction with the new version.
+bool SqliteBackend::upgradeLayout(OpenResult& result) {
+  int rc = execAll(db_, {"BEGIN IMMEDIATE", layout::kEntriesTableSql, layout::kStateTableSql,
+                         "INSERT INTO profile_state(id, entries) VALUES (0, " +
+                             std::to_string(loaded_.size()) + ")"});
+  if (rc == SQLITE_OK) rc = prepareWrites(result) ? SQLITE_OK : SQLITE_ERROR;
+  for (size_t i = 0; rc == SQLITE_OK && i < loaded_.size(); ++i) {
+    const auto& [key, value] = loaded_[i];
+    rc = applyChange({key, value}, rowHashes_.find(key)->second, false) ? SQLITE_OK
+                                                                        : writeErrorCode_;
   }
-  return rc == SQLITE_DONE || fail(result, rc);
+  if (rc == SQLITE_OK) {
+    rc = execAll(db_, {"DROP TABLE profile_values",
+                       "PRAGMA user_version = " + std::to_string(layout::kVersion), "COMMIT"});
+  }
+  if (rc == SQLITE_OK) return true;
+  if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+  return fail(result, rc);
 }
 
 bool SqliteBackend::prepareWrites(OpenResult& result) {
   const std::pair<Statement*, const char*> statements[] = {
-      {&begin_, "BEGIN IMMEDIATE"}, {&commit_, "COMMIT"},  {&rollback_, "ROLLBACK"},
-      {&upsert_, kUpsertSql},       {&erase_, kDeleteSql},
+      {&begin_, "BEGIN IMMEDIATE"}, {&commit_, "COMMIT"},   {&rollback_, "ROLLBACK"},
+      {&upsert_, kUpsertSql},       {&update_, kUpdateSql}, {&erase_, kDeleteSql},
+      {&setSize_, kSetSizeSql},
   };
   for (const auto& [statement, sql] : statements) {
     sqlite3_stmt* raw = nullptr;
@@ -282,13 +279,14 @@ bool SqliteBackend::prepareWrites(OpenResult& result) {
     statement->reset(raw);
     if (rc != SQLITE_OK) return fail(result, rc);
   }
-  sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
   return true;
 }
 
-bool SqliteBackend::fail(OpenResult& result, int code, const std::string& reason) {
-  result.status = saysNothingAboutTheFile(code) ? OpenStatus::Unavailable : OpenStatus::Damaged;
-  result.error = !reason.empty() ? reason : db_ ? lastError() : sqlite3_errstr(code);
+// Opening for writing comes after the file has passed its check, so a failure here is one to
+// write it now and the file is left for the next start.
+bool SqliteBackend::fail(OpenResult& result, int code) {
+  result.status = OpenStatus::Unavailable;
+  result.error = db_ ? lastError() : sqlite3_errstr(code);
   return false;
 }
 
@@ -302,11 +300,31 @@ bool SqliteBackend::write(const std::vector<StoreChange>& changes, std::string& 
     error = "the profile " + path_ + " was opened only to be read";
     return false;
   }
+  const BatchHashes batch(rowHashes_, checksum_, changes);
   bool ok = step(begin_.get());
-  for (size_t i = 0; ok && i < changes.size(); ++i) ok = applyChange(changes[i]);
+  for (size_t i = 0; ok && i < changes.size(); ++i) {
+    ok = applyChange(changes[i], batch.hashOf(i), batch.wasInFile(i));
+  }
+  if (ok && batch.rowCount != rowHashes_.size()) {
+    sqlite3_bind_int64(setSize_.get(), 1, static_cast<sqlite3_int64>(batch.rowCount));
+    ok = step(setSize_.get());
+  }
   ok = ok && step(commit_.get());
   waitForLock(ok || (writeErrorCode_ & 0xff) != SQLITE_BUSY);
-  if (ok) return true;
+  if (ok) {
+    for (const auto& [key, hash] : batch.rows) {
+      auto found = rowHashes_.find(key);
+      if (!hash) {
+        if (found != rowHashes_.end()) rowHashes_.erase(found);
+      } else if (found != rowHashes_.end()) {
+        found->second = *hash;
+      } else {
+        rowHashes_.emplace(std::string(key), *hash);
+      }
+    }
+    checksum_ = batch.total;
+    return true;
+  }
   error = writeError_ + " (" + path_ + ")";
   if (!sqlite3_get_autocommit(db_)) {
     sqlite3_step(rollback_.get());
@@ -315,17 +333,46 @@ bool SqliteBackend::write(const std::vector<StoreChange>& changes, std::string& 
   return false;
 }
 
+bool SqliteBackend::backupTo(const std::string& target, std::string& error) {
+  if (!db_) {
+    error = "the profile " + path_ + " was opened only to be read";
+    return false;
+  }
+  return backupInto(db_, target, error);
+}
+
+bool SqliteBackend::noteBackedUp(std::string& error) {
+  const std::string sql =
+      "UPDATE profile_state SET backed_up = " + std::to_string(std::bit_cast<int64_t>(checksum_)) +
+      " WHERE id = 0";
+  if (sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
+    error = lastError() + " (" + path_ + ")";
+    return false;
+  }
+  backedUp_ = checksum_;
+  return true;
+}
+
 void SqliteBackend::waitForLock(bool wait) {
   if (wait == waitingForLock_) return;
   waitingForLock_ = wait;
   sqlite3_busy_timeout(db_, wait ? busyTimeoutMs_ : 0);
 }
 
-bool SqliteBackend::applyChange(const StoreChange& change) {
-  sqlite3_stmt* statement = change.value ? upsert_.get() : erase_.get();
+// A row the file is thought to hold is updated; should it be missing after all (another
+// connection removed it), it is inserted.
+bool SqliteBackend::applyChange(const StoreChange& change, std::optional<uint64_t> hash,
+                                bool inFile) {
+  if (!change.value) {
+    bindText(erase_.get(), 1, change.key);
+    return step(erase_.get());
+  }
+  sqlite3_stmt* statement = inFile ? update_.get() : upsert_.get();
   bindText(statement, 1, change.key);
-  if (change.value) bindValue(statement, *change.value);
-  return step(statement);
+  bindRowValue(statement, 2, *change.value);
+  sqlite3_bind_int64(statement, 4, std::bit_cast<int64_t>(hash.value_or(0)));
+  if (!step(statement)) return false;
+  return !inFile || sqlite3_changes(db_) == 1 || applyChange(change, hash, false);
 }
 
 bool SqliteBackend::step(sqlite3_stmt* statement) {

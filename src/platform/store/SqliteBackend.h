@@ -1,25 +1,39 @@
 #pragma once
 // A store backend on one SQLite file.
 //
-// open() checks the file before it writes anything to it: it must be a SQLite database whose
+// open() first checks the file, and the check only reads: it must be a SQLite database whose
 // pages pass the quick integrity check, laid out as this game's profile, with every value of a
-// known kind. A file that fails is reported as damaged, with the reason, and is left exactly as
-// it was (the caller decides what to do with it); a missing or empty file becomes a new
-// profile. Trouble that says nothing about the file (locked by another process, no permission
-// to open it, out of memory, disk full) is reported as unavailable instead, and a sound file
-// that cannot be written as read-only. Opened with readOnly set, the file is only read: its
-// values are checked and handed over, and write() refuses.
+// known kind matching the hash kept in its row, and as many rows as the profile counts. The
+// check writes nothing and creates nothing beside the file: a file with no write-ahead log or
+// journal beside it is read as it lies on disk (SQLite's immutable mode), and one with them
+// through a read-only connection, which folds nothing in (it may make the log's shared-memory
+// index, "-shm", where a log was left without one). A file that fails is reported as damaged,
+// with the reason, and is left byte for byte as it was (the caller decides what to do with
+// it); a missing or empty file becomes a new profile. Trouble that says nothing about the file
+// (locked by another process, no permission to open it, out of memory, disk full) is reported
+// as unavailable instead, and a sound file that cannot be written as read-only. Opened with
+// readOnly set, the file is only checked: its values are handed over, and write() refuses.
 //
-// write() applies one batch in one transaction: all of it, or nothing and a reason. The file
-// stays consistent whenever the process is killed: a reader finds the values before or after
-// a batch, never a mix. Integers, floats and strings come back as the kind they were stored
-// as; a NaN float comes back as a NaN.
+// Layouts: 2 keeps each row's hash and the number of rows; 1 (the first profiles, without
+// them) is checked without them and moved into the tables of 2, in one transaction, once it
+// has passed.
+//
+// write() applies one batch, with its rows' hashes, in one transaction: all of it, or nothing
+// and a reason. The file stays consistent whenever the process is killed: a reader finds the
+// values before or after a batch, never a mix. Integers, floats and strings come back as the
+// kind they were stored as; a NaN float comes back as a NaN.
+//
+// copy() and backupTo() write a copy of a profile into another file with SQLite's online
+// backup API (a copy that opens as a profile of its own, synced to disk before it returns).
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "platform/store/ProfileRows.h"
 #include "platform/store/StoreBackend.h"
 
 struct sqlite3;
@@ -35,6 +49,10 @@ class SqliteBackend final : public StoreBackend {
     // the retries of later frames fail at once instead of stalling every frame.
     int busyTimeoutMs = 200;
     bool readOnly = false;
+    // An existing file that holds no profile (empty, or a database without tables) is damaged
+    // rather than a new profile: set where a profile is known to have been there (its backups
+    // are), for SQLite never leaves a profile it wrote that way.
+    bool emptyIsDamage = false;
   };
 
   enum class OpenStatus { Opened, Damaged, Unavailable, ReadOnly };
@@ -48,6 +66,9 @@ class SqliteBackend final : public StoreBackend {
   static OpenResult open(const std::string& path, const Options& options);
   static OpenResult open(const std::string& path) { return open(path, Options{}); }
 
+  // Copies the profile in file from into file to (replaced); false with the reason otherwise.
+  static bool copy(const std::string& from, const std::string& to, std::string& error);
+
   ~SqliteBackend() override;
   SqliteBackend(const SqliteBackend&) = delete;
   SqliteBackend& operator=(const SqliteBackend&) = delete;
@@ -57,6 +78,16 @@ class SqliteBackend final : public StoreBackend {
   bool write(const std::vector<StoreChange>& changes, std::string& error) override;
 
   const std::string& path() const { return path_; }
+  // The sum of the rows' hashes as of the last write: the same for two profiles with the same
+  // values.
+  uint64_t checksum() const { return checksum_; }
+  bool holdsValues() const { return !rowHashes_.empty(); }
+  // Copies the profile as it now stands into the file target (replaced).
+  bool backupTo(const std::string& target, std::string& error);
+  // Whether the newest backup, as the profile last noted it, holds the values it holds now.
+  bool backedUp() const { return backedUp_ == checksum_; }
+  // Notes in the file that the newest backup holds the values as they are now.
+  bool noteBackedUp(std::string& error);
 
  private:
   struct StatementDeleter {
@@ -67,17 +98,13 @@ class SqliteBackend final : public StoreBackend {
   explicit SqliteBackend(std::string path) : path_(std::move(path)) {}
 
   bool connect(const Options& options, OpenResult& result);
-  // Prepares sql and steps it to its first row; row keeps the statement for reading it.
-  bool queryRow(const char* sql, Statement& row, OpenResult& result);
-  bool checkIntegrity(OpenResult& result);
-  bool checkLayout(bool& isNew, OpenResult& result);
   bool configureJournal(OpenResult& result);
   bool createLayout(OpenResult& result);
-  bool readValues(OpenResult& result);
+  bool upgradeLayout(OpenResult& result);
   bool prepareWrites(OpenResult& result);
-  bool fail(OpenResult& result, int code, const std::string& reason = {});
+  bool fail(OpenResult& result, int code);
 
-  bool applyChange(const StoreChange& change);
+  bool applyChange(const StoreChange& change, std::optional<uint64_t> hash, bool inFile);
   void waitForLock(bool wait);
   bool step(sqlite3_stmt* statement);
   std::string lastError() const;
@@ -85,12 +112,15 @@ class SqliteBackend final : public StoreBackend {
   std::string path_;
   sqlite3* db_ = nullptr;
   std::vector<std::pair<std::string, StoreValue>> loaded_;
-  std::string writeError_;  // why the last failed step failed
+  RowHashes rowHashes_;               // of every row in the file
+  uint64_t checksum_ = 0;             // their sum
+  std::optional<uint64_t> backedUp_;  // the sum the newest backup holds, as the file notes
+  std::string writeError_;            // why the last failed step failed
   int writeErrorCode_ = 0;
   int busyTimeoutMs_ = 0;
   bool readOnly_ = false;
   bool waitingForLock_ = true;
-  Statement begin_, commit_, rollback_, upsert_, erase_;
+  Statement begin_, commit_, rollback_, upsert_, update_, erase_, setSize_;
 };
 
 }  // namespace dg

@@ -12,8 +12,9 @@ void Button::release(bool overButton) {
   if (!held_) return;
   held_ = false;
   if (!accepts()) return;
+  const Ref<Button> self(this);
   onRelease.invoke();
-  if (overButton) onClick.invoke();
+  if (self && overButton) onClick.invoke();
 }
 
 void Button::click() {

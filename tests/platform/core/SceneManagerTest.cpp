@@ -3,6 +3,7 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
 #include "support/EngineFixture.h"
 
 namespace dg {
@@ -50,6 +51,19 @@ TEST_F(SceneManagerTest, LoadReplacesTheSceneButKeepsSurvivors) {
   EXPECT_TRUE(keeperRef);
   EXPECT_EQ(&keeperRef->scene(), &scenes().persistentScene());
   EXPECT_EQ(Marker::destroys, 1);
+}
+
+// Whatever the last scene left the time scale at, the next one starts at full speed: the
+// level clock runs from its first frame.
+TEST_F(SceneManagerTest, ASceneStartsAtTimeScaleOne) {
+  for (const float left : {0.0f, 0.2f, 0.5f, 2.0f}) {
+    scenes().loadScene("Alpha");
+    engine().time().setTimeScale(left);
+    scenes().loadScene("Alpha");
+    EXPECT_FLOAT_EQ(engine().time().timeScale(), 1.0f) << "left at " << left;
+    step(10);
+    EXPECT_NEAR(engine().time().timeSinceLevelLoad(), 10 * 0.02f, 1e-4f) << "left at " << left;
+  }
 }
 
 TEST_F(SceneManagerTest, LoadDuringAFrameHappensAtItsEnd) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/audio/AudioClip.h"
@@ -16,6 +17,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/fx/ParticleEffect.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/Collision.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/Camera.h"
@@ -30,6 +32,13 @@ class EnableCounter : public Behaviour {
   int enables = 0, disables = 0;
   void onEnable() override { ++enables; }
   void onDisable() override { ++disables; }
+};
+
+// Counts the collisions its object reports, by the other side's name.
+class HitCounter : public Behaviour {
+ public:
+  std::vector<std::string> hits;
+  void onCollisionEnter(const Collision& c) override { hits.push_back(c.object->name()); }
 };
 
 class SurvivorSystemsTest : public testing::EngineFixture {
@@ -85,6 +94,34 @@ TEST_F(SurvivorSystemsTest, AKeptObjectsSoundBodyParticlesAndCameraCarryOnAfterT
   keeper.destroy();  // its body and collider leave the survivors' world, not the old one
   step(2);
   EXPECT_EQ(survivors.find("Keeper"), nullptr);
+}
+
+// Colliders are numbered per world: ones kept from a scene with more colliders than the
+// survivors' world has yet still touch and are told of it there.
+TEST_F(SurvivorSystemsTest, KeptCollidersTouchEachOtherInTheSurvivorsWorld) {
+  for (int k = 0; k < 3; ++k) {
+    scene().createObject("Rock" + std::to_string(k)).addComponent<BoxCollider>();
+  }
+  SceneObject& pad = scene().createObject("Pad");
+  pad.node().setPosition({50, 10, 0});
+  pad.addComponent<BoxCollider>(Vec3(4, 1, 4));
+  SceneObject& ball = scene().createObject("Ball");
+  ball.node().setPosition({50, 12, 0});
+  ball.addComponent<Rigidbody>();
+  ball.addComponent<SphereCollider>(0.5f);
+  HitCounter& ballHits = ball.addComponent<HitCounter>();
+  HitCounter& padHits = pad.addComponent<HitCounter>();
+  engine().scenes().dontDestroyOnLoad(pad);
+  engine().scenes().dontDestroyOnLoad(ball);
+  engine().scenes().loadScene("Beta");
+
+  step(50);
+  EXPECT_EQ(ballHits.hits, std::vector<std::string>{"Pad"});
+  EXPECT_EQ(padHits.hits, std::vector<std::string>{"Ball"});
+  EXPECT_GT(ball.node().position().y, 10.0f) << "resting on the pad";
+  pad.destroy();
+  ball.destroy();
+  step();
 }
 
 // Wakes and, like the game's long-lived services, keeps its object for the next scenes.

@@ -1,6 +1,12 @@
-// A writer process killed at any moment must leave the profile whole: every key of a batch
-// from the same batch, and a file that passes SQLite's full integrity check.
+// A game killed at any moment must leave its profile whole: every key of a batch from the
+// same batch, nothing committed lost, a file that passes SQLite's full integrity check, and a
+// next start that finds nothing damaged. The writer starts as the game does (the profile
+// checked, backed up and opened) and then commits batch after batch, so kills land in each of
+// those steps.
+//
+// DG_KILL_ROUNDS sets the number of kills (scripts/soak.sh runs a thousand).
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
@@ -8,19 +14,35 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <random>
 #include <thread>
+#include <vector>
 
-#include "platform/store/KeyValueStore.h"
-#include "platform/store/SqliteBackend.h"
+#include "platform/store/ProfileBackups.h"
+#include "platform/store/ProfileStore.h"
 #include "support/TempDir.h"
 
 namespace dg {
 namespace {
 
 constexpr int kKeysPerBatch = 150;
-constexpr int kRounds = 40;
+constexpr int kDefaultRounds = 40;
 constexpr int kCreationRounds = 5;
+
+int rounds() {
+  const char* asked = std::getenv("DG_KILL_ROUNDS");
+  const int n = asked ? std::atoi(asked) : 0;
+  return n > 0 ? n : kDefaultRounds;
+}
+
+// A start of the game on the profile in dir, its log lines kept.
+std::unique_ptr<KeyValueStore> start(const std::string& dir, std::vector<std::string>& lines) {
+  Log log;
+  log.setSink([&](LogLevel, std::string_view line) { lines.emplace_back(line); });
+  return openProfileStore(dir, log);
+}
 
 std::string intKey(int k) {
   return "Bike" + std::to_string(k % 5) + "Texture" + std::to_string(k);
@@ -34,10 +56,10 @@ std::string textFor(int generation) {
 
 // Runs in the child: writes batches of generation g, g + 1, ... until it is killed. Writes a
 // byte to readyFd once the first batch is in the file.
-[[noreturn]] void writeGenerationsUntilKilled(const std::string& file, int readyFd) {
-  SqliteBackend::OpenResult opened = SqliteBackend::open(file);
-  if (!opened.backend) _exit(2);
-  KeyValueStore store(std::move(opened.backend));
+[[noreturn]] void writeGenerationsUntilKilled(const std::string& dir, int readyFd) {
+  std::vector<std::string> lines;
+  const std::unique_ptr<KeyValueStore> opened = start(dir, lines);
+  KeyValueStore& store = *opened;
   std::string error;
   for (int generation = store.getInt(intKey(0)) + 1;; ++generation) {
     for (int k = 0; k < kKeysPerBatch; ++k) {
@@ -66,13 +88,15 @@ std::string integrityCheck(const std::string& file) {
   return verdict;
 }
 
-// Reopens (or creates) the file and returns the one generation all its keys hold (0: no batch
-// yet).
-int generationFound(const std::string& file) {
-  SqliteBackend::OpenResult opened = SqliteBackend::open(file);
-  EXPECT_EQ(opened.status, SqliteBackend::OpenStatus::Opened) << opened.error;
-  if (!opened.backend) return -1;
-  const KeyValueStore store(std::move(opened.backend));
+// Starts on the profile as the next start of the game would and returns the one generation
+// all its keys hold (0: no batch yet). The start must find nothing wrong.
+int generationFound(const std::string& dir) {
+  std::vector<std::string> lines;
+  const std::unique_ptr<KeyValueStore> opened = start(dir, lines);
+  const KeyValueStore& store = *opened;
+  for (const std::string& line : lines) {
+    EXPECT_THAT(line, ::testing::StartsWith("No profile yet")) << "the start found trouble";
+  }
   if (store.size() == 0) return 0;
   EXPECT_EQ(store.size(), 2u * kKeysPerBatch);
   const int generation = store.getInt(intKey(0), -1);
@@ -87,7 +111,7 @@ int generationFound(const std::string& file) {
 
 // Forks a writer, waits for its first batch (or not, for the first rounds, to kill it while
 // it creates the file), lets it write for a while and kills it.
-void killWriterAfter(const std::string& file, bool waitForFirstBatch,
+void killWriterAfter(const std::string& dir, bool waitForFirstBatch,
                      std::chrono::microseconds delay) {
   int ready[2];
   ASSERT_EQ(pipe(ready), 0);
@@ -95,7 +119,7 @@ void killWriterAfter(const std::string& file, bool waitForFirstBatch,
   ASSERT_GE(child, 0);
   if (child == 0) {
     close(ready[0]);
-    writeGenerationsUntilKilled(file, ready[1]);
+    writeGenerationsUntilKilled(dir, ready[1]);
   }
   close(ready[1]);
   char byte = 0;
@@ -110,29 +134,52 @@ void killWriterAfter(const std::string& file, bool waitForFirstBatch,
   ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself, code " << WEXITSTATUS(status);
 }
 
+// Nothing of the profile was set aside as damaged, and every backup kept is whole.
+void expectNothingDamaged(const std::string& dir, const std::string& file) {
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+    EXPECT_FALSE(entry.path().string().starts_with(file + ".damaged-")) << entry.path();
+  }
+  for (int g = 1; g <= kProfileBackups; ++g) {
+    const std::string backup = profileBackupName(file, g);
+    if (std::filesystem::exists(backup)) {
+      EXPECT_EQ(integrityCheck(backup), "ok") << backup;
+    }
+  }
+}
+
 TEST(KilledWriter, LeavesEveryKeyOfTheLastWholeBatchAndASoundFile) {
   testing::TempDir dir;
-  const std::string file = dir.file("profile.db");
+  const std::string file = dir.file(kProfileFileName);
   std::mt19937 random(20240611);
   std::uniform_int_distribution<int> micros(0, 15000);
+  std::uniform_int_distribution<int> startMicros(0, 4000);
   int lastGeneration = 0;
-  for (int round = 0; round < kRounds; ++round) {
+  const int kills = rounds();
+  for (int round = 0; round < kills; ++round) {
     SCOPED_TRACE("round " + std::to_string(round));
-    // The first rounds kill the writer while it may still be creating the file.
-    const bool waitForFirstBatch = round >= kCreationRounds;
-    const auto delay = std::chrono::microseconds(waitForFirstBatch ? micros(random) : 500 * round);
-    killWriterAfter(file, waitForFirstBatch, delay);
+    // The first rounds kill the writer while it may still be creating the file; after them,
+    // every third round kills it somewhere in its start (check, backup, opening), the others
+    // while it writes.
+    const bool inStart = round < kCreationRounds || round % 3 == 0;
+    const bool waitForFirstBatch = !inStart;
+    const auto delay = std::chrono::microseconds(round < kCreationRounds ? 500 * round
+                                                 : inStart               ? startMicros(random)
+                                                                         : micros(random));
+    killWriterAfter(dir.path(), waitForFirstBatch, delay);
     if (HasFatalFailure()) return;
 
-    const int generation = generationFound(file);
+    const int generation = generationFound(dir.path());
     EXPECT_EQ(integrityCheck(file), "ok");
+    expectNothingDamaged(dir.path(), file);
     // Committed batches are never lost to a process kill.
     EXPECT_GE(generation, lastGeneration);
     if (waitForFirstBatch) {
       EXPECT_GT(generation, lastGeneration);
     }
     lastGeneration = generation;
+    if (HasFailure()) return;
   }
+  RecordProperty("kills", kills);
   RecordProperty("last_generation", lastGeneration);
 }
 

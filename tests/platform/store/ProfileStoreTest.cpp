@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <random>
@@ -99,7 +100,7 @@ const DamageCase kDamageCases[] = {
        writeRealProfile(dir);
        sql(file,
            "PRAGMA ignore_check_constraints = ON; "
-           "INSERT INTO profile_values VALUES ('Player_Cash', 'int', 1099511627776)");
+           "INSERT INTO profile_entries VALUES ('Player_Cash', 'int', 1099511627776, 0)");
      },
      "key \"Player_Cash\""},
     {"a folder in the way",
@@ -107,8 +108,19 @@ const DamageCase kDamageCases[] = {
        fs::create_directory(file);
        TempDir::write(file + "/inside", "kept");
      },
-     "unable to open"},
+     "a folder stands where"},
 };
+
+// The names in dir that start with prefix, each with what follows the prefix.
+std::vector<std::string> entriesStartingWith(const std::string& dir, const std::string& prefix) {
+  std::vector<std::string> found;
+  for (const auto& entry : fs::directory_iterator(dir)) {
+    const std::string path = entry.path().string();
+    if (path.starts_with(prefix)) found.push_back(path.substr(prefix.size()));
+  }
+  std::sort(found.begin(), found.end());
+  return found;
+}
 
 TEST(ProfileStore, ADamagedProfileIsKeptAsideAndAFreshOneWorks) {
   for (const DamageCase& c : kDamageCases) {
@@ -118,6 +130,8 @@ TEST(ProfileStore, ADamagedProfileIsKeptAsideAndAFreshOneWorks) {
     c.damage(dir.path(), file);
     const bool wasFolder = fs::is_directory(file);
     const std::string original = wasFolder ? TempDir::read(file + "/inside") : TempDir::read(file);
+    ASSERT_EQ(entriesStartingWith(dir.path(), file), std::vector<std::string>{""})
+        << "the damaged profile has no companions";
 
     CapturedLog captured;
     auto store = openProfileStore(dir.path(), captured.log);
@@ -130,6 +144,8 @@ TEST(ProfileStore, ADamagedProfileIsKeptAsideAndAFreshOneWorks) {
     ASSERT_EQ(aside.size(), 1u);
     EXPECT_THAT(captured.errors[0], HasSubstr(aside[0]));
     EXPECT_EQ(wasFolder ? TempDir::read(aside[0] + "/inside") : TempDir::read(aside[0]), original);
+    EXPECT_EQ(entriesStartingWith(dir.path(), aside[0]), std::vector<std::string>{""})
+        << "checking it made nothing beside it (no -wal, no -shm)";
 
     EXPECT_EQ(store->size(), 0u);
     store->setInt("Player_Cash", 7);

@@ -77,8 +77,8 @@ const std::vector<std::pair<std::string, StoreValue>>& sampleValues() {
       {"Empty", std::string()},
       {"LooksNumeric", std::string("42")},
       {"WithNul", std::string("a\0b", 3)},
-      {"Injection", std::string("'); DROP TABLE profile_values; --")},
-      {"Key with 'quotes'; DROP TABLE profile_values; --", int32_t{3}},
+      {"Injection", std::string("'); DROP TABLE profile_entries; --")},
+      {"Key with 'quotes'; DROP TABLE profile_entries; --", int32_t{3}},
       {std::string("nul\0key", 7), std::string("kept apart from \"nul\"")},
       {"GameStartTime", std::string("638412345678901234")},
   };
@@ -191,7 +191,7 @@ class OtherConnection {
   }
   int count(const std::string& key) {
     sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(db_, "SELECT count(*) FROM profile_values WHERE key = ?1", -1, &statement,
+    sqlite3_prepare_v2(db_, "SELECT count(*) FROM profile_entries WHERE key = ?1", -1, &statement,
                        nullptr);
     sqlite3_bind_text(statement, 1, key.c_str(), -1, SQLITE_TRANSIENT);
     sqlite3_step(statement);
@@ -244,7 +244,7 @@ TEST(SqliteBackend, ABatchThatFailsHalfwayLeavesNothingOfItInTheFile) {
   OtherConnection other(file);
   // Refuses one key, so the batch fails after its first rows were already written.
   other.exec(
-      "CREATE TRIGGER refuse BEFORE INSERT ON profile_values WHEN new.key = 'Refused' "
+      "CREATE TRIGGER refuse BEFORE INSERT ON profile_entries WHEN new.key = 'Refused' "
       "BEGIN SELECT RAISE(ABORT, 'refused by test'); END");
 
   store->setInt("First", 1);
@@ -260,6 +260,76 @@ TEST(SqliteBackend, ABatchThatFailsHalfwayLeavesNothingOfItInTheFile) {
   commitOrFail(*store);
   EXPECT_EQ(other.count("First"), 1);
   EXPECT_EQ(other.count("Refused"), 1);
+}
+
+// What one statement on the file gives (a second connection, as a person editing it would).
+std::string queryFile(const std::string& file, const std::string& sql) {
+  sqlite3* db = nullptr;
+  sqlite3_open(file.c_str(), &db);
+  sqlite3_stmt* statement = nullptr;
+  sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr);
+  std::string answer = "no row";
+  if (sqlite3_step(statement) == SQLITE_ROW) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+    answer = text ? text : "NULL";
+  }
+  sqlite3_finalize(statement);
+  sqlite3_close(db);
+  return answer;
+}
+
+// SQLite keeps no checksum of its pages: a value changed by hand, or by a stray write, reads
+// back as if the game had written it. The profile's own checksum catches it, and the check
+// leaves the file and its folder as they were.
+TEST(SqliteBackend, AValueChangedOutsideTheGameIsCaught) {
+  TempDir dir;
+  const std::string file = dir.file("profile.db");
+  {
+    auto store = openStore(file);
+    for (const auto& [key, value] : sampleValues()) set(*store, key, value);
+    commitOrFail(*store);
+  }
+  queryFile(file, "UPDATE profile_entries SET value = 1000000 WHERE key = 'Player_Cash'");
+  const std::string before = TempDir::read(file);
+  SqliteBackend::OpenResult opened = SqliteBackend::open(file);
+  EXPECT_EQ(opened.status, SqliteBackend::OpenStatus::Damaged);
+  EXPECT_THAT(opened.error, HasSubstr("checksum"));
+  EXPECT_EQ(TempDir::read(file), before);
+  EXPECT_FALSE(std::filesystem::exists(file + "-wal"));
+  EXPECT_FALSE(std::filesystem::exists(file + "-shm"));
+}
+
+// The first profiles kept no checksum: one opens as it is and gets its checksum, after which
+// a change made outside the game is caught there too.
+TEST(SqliteBackend, AProfileOfTheFirstLayoutOpensAndGetsItsChecksum) {
+  TempDir dir;
+  const std::string file = dir.file("profile.db");
+  const std::string firstLayout =
+      std::string(
+          "CREATE TABLE profile_values(key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value "
+          "ANY, "
+          "CHECK ((kind = 'int' AND typeof(value) = 'integer' AND value BETWEEN -2147483648 AND "
+          "2147483647) OR (kind = 'float' AND typeof(value) IN ('real', 'null')) OR (kind = "
+          "'string' AND typeof(value) = 'text'))) STRICT, WITHOUT ROWID; "
+          "INSERT INTO profile_values VALUES ('Player_Cash', 'int', 1500), "
+          "('Player_Name', 'string', 'Rin'), ('Music_Value', 'float', 0.5); "
+          "PRAGMA application_id = ") +
+      std::to_string(0x44475046) + "; PRAGMA user_version = 1;";
+  queryFile(file, "PRAGMA journal_mode = WAL");
+  sqlite3* db = nullptr;
+  sqlite3_open(file.c_str(), &db);
+  ASSERT_EQ(sqlite3_exec(db, firstLayout.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(db);
+  {
+    auto store = openStore(file);
+    expectHolds(*store, "Player_Cash", int32_t{1500});
+    expectHolds(*store, "Player_Name", std::string("Rin"));
+    expectHolds(*store, "Music_Value", 0.5f);
+  }
+  EXPECT_EQ(queryFile(file, "PRAGMA user_version"), "2");
+  EXPECT_EQ(openStore(file)->size(), 3u);
+  queryFile(file, "UPDATE profile_entries SET value = 'Ren' WHERE key = 'Player_Name'");
+  EXPECT_EQ(SqliteBackend::open(file).status, SqliteBackend::OpenStatus::Damaged);
 }
 
 }  // namespace

@@ -6,14 +6,17 @@
 #include "levelrun/GameManager.h"
 #include "levelrun/GamePlayUI_Controller.h"
 #include "levelrun/HurdelAnimTrigger.h"
+#include "levelrun/StartFinishScript.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Node.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Time.h"
 #include "platform/fx/ParticleEffect.h"
 #include "platform/input/Input.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collider.h"
 #include "pvp/PositionManager.h"
 #include "riding/BikeAnimation.h"
@@ -155,6 +158,52 @@ TEST_F(LevelRideTest, ABarrierStartsRockingAsThePlayerRidesUpToIt) {
   stepFrames(10);
   EXPECT_NE(bars.localEulerAngles(), before) << "the bars move";
 }
+
+// A ride that ended frozen (knocked out) or in slow motion (a stunt finish, whose podium never
+// sets the time scale back) is ridden again with key R at full speed.
+struct RideAgainCase {
+  const char* name;
+  int mode;
+  float endScale;  // the time scale the ride ended at
+};
+void PrintTo(const RideAgainCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class RideAgainTest : public LevelRideTest, public ::testing::WithParamInterface<RideAgainCase> {
+ protected:
+  void endRide() {
+    GameManager& run = *GameManager::Instance;
+    if (GetParam().mode == ModeNumber::KnockOut) {
+      run.HurdleHit(-1);
+      return;
+    }
+    const PlayerBikes_Class& record =
+        run.Player_Bikes_OBJ[static_cast<size_t>(Constants::Current_Bike)];
+    record.BikePosManagerScript_PlayerREF->CanComplete = true;
+    StartFinishScript& gate = *run.finishTarget()->object().getComponent<StartFinishScript>();
+    gate.onTriggerEnter(*record.Player_Bike->getComponent<BoxCollider>());
+  }
+};
+
+TEST_P(RideAgainTest, RidingAgainRunsAtFullSpeed) {
+  ASSERT_TRUE(startRide(GetParam().mode, 1, false));
+  endRide();
+  stepFrames(200);
+  ASSERT_FLOAT_EQ(engine().time().timeScale(), GetParam().endScale);
+  Input& keys = engine().input();
+  keys.setKey(Key::R, true);
+  stepFrames(1);
+  keys.setKey(Key::R, false);
+  stepFrames(100);
+  EXPECT_NEAR(engine().time().timeSinceLevelLoad(), 100 * 0.02f, 0.05f)
+      << "100 frames of level time in the ride again";
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, RideAgainTest,
+                         ::testing::Values(RideAgainCase{"KnockedOut", 3, 0.0f},
+                                           RideAgainCase{"StuntFinish", 4, 0.2f}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Key R loads the level again; key G rights the bike (once per 2 s).
 TEST_F(LevelRideTest, KeysRestartTheLevelAndRightTheBike) {
