@@ -29,6 +29,7 @@
 #include "state/Constants.h"
 #include "state/LevelInfo_class.h"
 #include "state/PlayerPrefsManager_Script.h"
+#include "state/SceneRoute.h"
 
 namespace dg {
 
@@ -168,12 +169,8 @@ void GamePlayUI_Controller::NewResume() {
 
 // The loading scene loads Constants::SceneToLoad; a build without one loads it directly.
 void GamePlayUI_Controller::loadThroughLoadingScene() {
-  const std::string loading = Constants::sceneName(Constants::LoadingScene);
-  if (scenes().hasScene(loading)) {
-    scenes().loadScene(loading);
-  } else {
-    scenes().loadScene(Constants::sceneName(Constants::SceneToLoad));
-  }
+  const std::string destination = Constants::SceneToLoad;
+  dg::loadThroughLoadingScene(scenes(), destination);
 }
 
 void GamePlayUI_Controller::NewHome() {
