@@ -1,9 +1,9 @@
 #pragma once
-// One ride of the game's level scene for the race benchmarks: a fresh engine with its seed
-// started on the boot scene and the game data of this checkout, a returning player's profile
-// (the first day is over, so the track's own introduction plays before the count), a race (or
-// knockout) level loaded and, when the player rides, the autopilot on the player's bike; then
-// run to GO. Benchmarks time only run().
+// One race of the game for the race benchmarks: a fresh engine with its seed started on the
+// boot scene and the game data of this checkout, a returning player's profile (the first day is
+// over, so the track's own introduction plays before the count), a level of a mode (race 2 by
+// default, knockout 3, PVP 5) loaded and, when the player rides, the autopilot on the player's
+// bike; then run to GO. Benchmarks time only run().
 
 #include <cstdint>
 #include <filesystem>
@@ -27,7 +27,7 @@ namespace dg::bench {
 class BenchRace {
  public:
   // Empty when the race stands at GO; otherwise what went wrong.
-  std::string start(int level, bool playerRides, int mode = 2, uint32_t seed = 1) {
+  std::string start(int level, bool playerRides, int mode = ModeNumber::Race, uint32_t seed = 1) {
     DataDirectory::setBuiltInDefault(std::filesystem::path(__FILE__).parent_path() / "../data");
     Constants::restoreStartValues();
     engine_ = std::make_unique<Engine>(EngineConfig{seed, true});
@@ -37,7 +37,7 @@ class BenchRace {
     PlayerPrefsManager_Script::_Instance->SetFirstDayGame();
     ride_ = std::make_unique<HeadlessRide>(*engine_);
     ride_->playerRides = playerRides;
-    if (!ride_->load(mode, level)) return "the level did not load";
+    if (!ride_->load(mode, level)) return "the race level did not load";
     if (playerRides)
       pilot_ =
           &AutopilotRide::ride(engine_->scenes().activeScene(), RunController::ofSceneOrThrow());

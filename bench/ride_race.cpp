@@ -1,7 +1,9 @@
-// The headless race with the player riding: race level 14 (track 2, three laps, nine computer
-// riders) from GO to the player's finish, the player's bike in the autopilot's hands, with the
-// engine, physics, navigation and every behaviour of the level scene running at the game's
-// fixed 50 frames per second. Building the scene and the countdown before GO are not timed.
+// The headless race with the player riding, from GO to the player's finish, the player's bike
+// in the autopilot's hands, with the engine, physics, navigation and every behaviour of the
+// scene running at the game's fixed 50 frames per second. Building the scene and the countdown
+// before GO are not timed. Two races:
+//   HeadlessRaceWithAutopilot     race level 14 (track 2, three laps, nine computer riders);
+//   HeadlessPvpRaceWithAutopilot  PVP level 10 (track 1, three laps, one opponent).
 // Reported:
 //   sim_per_wall  simulated race seconds per wall-clock second (the goal is 300 or more);
 //   race_s        simulated seconds from GO to the player's finish;
@@ -15,14 +17,15 @@
 namespace {
 
 constexpr int kRaceLevel = 14;
+constexpr int kPvpLevel = 10;
 
-void BM_HeadlessRaceWithAutopilot(benchmark::State& state) {
+void raceWithAutopilot(benchmark::State& state, int mode, int level) {
   double raceSeconds = 0.0;
   int place = 0;
   for (auto _ : state) {
     state.PauseTiming();
     dg::bench::BenchRace race;
-    if (const std::string error = race.start(kRaceLevel, true); !error.empty()) {
+    if (const std::string error = race.start(level, true, mode); !error.empty()) {
       state.SkipWithError(error.c_str());
       break;
     }
@@ -44,9 +47,21 @@ void BM_HeadlessRaceWithAutopilot(benchmark::State& state) {
   state.counters["place"] = place;
 }
 
+void BM_HeadlessRaceWithAutopilot(benchmark::State& state) {
+  raceWithAutopilot(state, dg::ModeNumber::Race, kRaceLevel);
+}
+
+void BM_HeadlessPvpRaceWithAutopilot(benchmark::State& state) {
+  raceWithAutopilot(state, dg::ModeNumber::PVP, kPvpLevel);
+}
+
 }  // namespace
 
 BENCHMARK(BM_HeadlessRaceWithAutopilot)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->UseRealTime();
+BENCHMARK(BM_HeadlessPvpRaceWithAutopilot)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3)
     ->UseRealTime();

@@ -7,6 +7,8 @@
 #include "content/level/LevelScene.h"
 #include "content/menu/LoadingScreens.h"
 #include "content/menu/MenuScene.h"
+#include "content/pvp/PvpLobbyScene.h"
+#include "content/pvp/PvpScene.h"
 #include "platform/core/SceneManager.h"
 
 namespace dg {
@@ -17,6 +19,8 @@ void registerGameScenes(SceneManager& scenes) {
   registerMenuScenes(scenes);
   registerLevelScenes(scenes);
   registerFreeModeScenes(scenes);
+  registerPvpScenes(scenes);
+  registerPvpLobbyScenes(scenes);
 }
 
 }  // namespace dg

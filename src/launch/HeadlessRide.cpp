@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <ostream>
+#include <span>
 #include <vector>
 
 #include "frontend/SkipBtn.h"
@@ -22,6 +23,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "pvp/AIMovementScript.h"
+#include "pvp/AIMultiplayerHandler.h"
 #include "pvp/PositionManager.h"
 #include "riding/BikePosManager.h"
 #include "riding/autopilot/AutopilotRide.h"
@@ -60,13 +62,16 @@ HeadlessRide::~HeadlessRide() {
 }
 
 bool HeadlessRide::load(int mode, int level) {
-  if (mode < ModeNumber::Race || mode > ModeNumber::Stunt) {
+  const bool pvp = mode == ModeNumber::PVP;
+  if ((mode < ModeNumber::Race || mode > ModeNumber::Stunt) && !pvp) {
     engine_.log().error("Mode " + std::to_string(mode) +
-                        " is not ridden in the level scene (race 2, knockout 3, stunt 4)");
+                        " has no headless ride (race 2, knockout 3, stunt 4, PVP 5)");
     return false;
   }
   Constants::Current_Mode = mode;
   Constants::Current_Level = level;
+  // A PVP level is chosen by its index; the opponent is the one Constants holds.
+  if (pvp) Constants::CurrentMultiplayerLevel = level - 1;
   if (PlayerPrefsManager_Script::_Instance) {
     Constants::Current_Bike = PlayerPrefsManager_Script::_Instance->GetCurrentBike_Func();
   }
@@ -74,7 +79,8 @@ bool HeadlessRide::load(int mode, int level) {
   if (Constants::UINumber == 0) {
     Constants::UINumber = engine_.store().getInt(Constants::UIRemoteKey, 1);
   }
-  const std::string name = Constants::sceneName(Constants::GamePlayScene);
+  const std::string name =
+      Constants::sceneName(pvp ? Constants::PVPModeScene : Constants::GamePlayScene);
   if (!engine_.scenes().loadScene(name) || engine_.scenes().activeSceneName() != name) return false;
   attach(mode);
   return true;
@@ -82,7 +88,12 @@ bool HeadlessRide::load(int mode, int level) {
 
 void HeadlessRide::attach(int mode) {
   mode_ = mode;
-  level_ = Constants::Current_Level;
+  level_ = currentLevel();
+}
+
+int HeadlessRide::currentLevel() const {
+  return mode_ == ModeNumber::PVP ? Constants::CurrentMultiplayerLevel + 1
+                                  : Constants::Current_Level;
 }
 
 void HeadlessRide::step() {
@@ -91,8 +102,10 @@ void HeadlessRide::step() {
   if (!setUpChecked_ && time.timeSinceLevelLoad() >= kSetUpCheckTime) {
     setUpChecked_ = true;
     setUpFailed_ = !rideSetUp();
-    level_ = Constants::Current_Level;
+    level_ = currentLevel();
   }
+  const AIMultiplayerHandler* race = AIMultiplayerHandler::Instance.get();
+  if (race && race->raceFinished()) playerFinished_ = true;
   if (!goTime_ && raceStarted()) goTime_ = time.timeSinceLevelLoad();
   if (skipIntroductions && !goTime_ && time.frameCount() % kSkipLookEvery == 0) pressSkipButtons();
 }
@@ -152,6 +165,22 @@ bool HeadlessRide::raceStarted() const {
   return standings && standings->GameGo_Bool;
 }
 
+// The computer riders of the ride: the level run's first AiCount, or the PVP opponent.
+std::span<const AIBIKES_CLASS> HeadlessRide::computerRiders() const {
+  if (const GameManager* manager = GameManager::Instance.get(); manager && manager->LevelManager) {
+    const size_t count = std::min<size_t>(
+        static_cast<size_t>(std::max(manager->LevelManager->CurrentLevel_OBJ.AiCount, 0)),
+        manager->Ai_Bikes_OBJ.size());
+    return std::span(manager->Ai_Bikes_OBJ).first(count);
+  }
+  if (const AIMultiplayerHandler* race = AIMultiplayerHandler::Instance.get()) {
+    const int index = Constants::OpponentIndex;
+    if (index >= 0 && index < static_cast<int>(race->Ai_Bikes_OBJ.size()))
+      return std::span(race->Ai_Bikes_OBJ).subspan(static_cast<size_t>(index), 1);
+  }
+  return {};
+}
+
 // Where the computer riders are home on a half-lap level: the leg of the route that crosses
 // the half finish gate. They ride on round the whole lap, so their laps do not tell.
 void HeadlessRide::findHalfFinish(const GameManager& manager) {
@@ -187,15 +216,19 @@ bool HeadlessRide::riderHome(const AIMovementScript& driver) const {
 }
 
 void HeadlessRide::noteFinishers(RideReport& report, float raceTime) {
-  const GameManager* manager = GameManager::Instance.get();
-  if (!manager || !manager->LevelManager) return;
-  if (!halfFinish_) findHalfFinish(*manager);
-  const int count = std::min<int>(manager->LevelManager->CurrentLevel_OBJ.AiCount,
-                                  static_cast<int>(manager->Ai_Bikes_OBJ.size()));
-  report.riders.resize(static_cast<size_t>(count));
-  for (int k = 0; k < count; ++k) {
-    const AIBIKES_CLASS& record = manager->Ai_Bikes_OBJ[static_cast<size_t>(k)];
-    RideReport::Rider& rider = report.riders[static_cast<size_t>(k)];
+  if (!halfFinish_) {
+    // A PVP race is ridden in whole laps: no half finish.
+    const GameManager* manager = GameManager::Instance.get();
+    if (manager && manager->LevelManager)
+      findHalfFinish(*manager);
+    else
+      halfFinish_ = HalfFinish{};
+  }
+  const std::span<const AIBIKES_CLASS> records = computerRiders();
+  report.riders.resize(records.size());
+  for (size_t k = 0; k < records.size(); ++k) {
+    const AIBIKES_CLASS& record = records[k];
+    RideReport::Rider& rider = report.riders[k];
     rider.name = record.AIBike_Name;
     const AIMovementScript* driver = record.AIMovementScript_REF.get();
     if (!driver) continue;
@@ -225,6 +258,10 @@ void HeadlessRide::fillReport(RideReport& report) const {
 
 void HeadlessRide::runResults(RideReport& report, const ProfileSnapshot& before) {
   if (report.ended != RideEnd::PlayerFinished && report.ended != RideEnd::KnockedOut) return;
+  if (AIMultiplayerHandler::Instance) {
+    runPvpResults(report, before);
+    return;
+  }
   const GamePlayUI_Controller* screen = GamePlayUI_Controller::instance.get();
   if (!screen) return;
   const double end = engine_.time().timeSinceLevelLoad() + kResultsLimit;
@@ -238,6 +275,22 @@ void HeadlessRide::runResults(RideReport& report, const ProfileSnapshot& before)
   result.gains = ProfileGains::between(
       before, ProfileSnapshot::of(*PlayerPrefsManager_Script::_Instance), mode_);
   report.result = result;
+}
+
+// The PVP race's results are done when the result screen offers its continue button.
+void HeadlessRide::runPvpResults(RideReport& report, const ProfileSnapshot& before) {
+  const AIMultiplayerHandler& race = *AIMultiplayerHandler::Instance;
+  const double end = engine_.time().timeSinceLevelLoad() + kResultsLimit;
+  auto done = [&race] { return race.ContinueButton && race.ContinueButton->activeSelf(); };
+  while (!done() && engine_.time().timeSinceLevelLoad() < end) {
+    HeadlessDriver(engine_, kFrameSeconds).step();
+  }
+  RideReport::Result result;
+  result.won = race.IsLevelComplete;
+  result.gains = ProfileGains::between(
+      before, ProfileSnapshot::of(*PlayerPrefsManager_Script::_Instance), mode_);
+  report.result = result;
+  report.nextPvpLevel = Constants::CurrentMultiplayerLevel + 1;
 }
 
 std::string_view rideEndText(RideEnd end) {
@@ -282,6 +335,15 @@ std::string rideReportJson(const RideReport& report) {
                                {"ended", std::string(rideEndText(report.ended))},
                                {"raceSeconds", report.raceSeconds}};
   nlohmann::json full = line;
+  if (report.mode == ModeNumber::PVP && !report.riders.empty()) {
+    const bool finished = report.playerFinished && report.playerPlace;
+    nlohmann::json pvp = {{"opponent", report.riders.front().name}};
+    pvp["winner"] = finished ? nlohmann::json(*report.playerPlace == 1 ? "player" : "opponent")
+                             : nlohmann::json();
+    pvp["nextLevel"] =
+        report.nextPvpLevel ? nlohmann::json(*report.nextPvpLevel) : nlohmann::json();
+    full["pvp"] = pvp;
+  }
   if (report.playerRide) {
     const RideReport::PlayerRide& r = *report.playerRide;
     full["autopilot"] = {

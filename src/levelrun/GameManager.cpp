@@ -30,6 +30,7 @@
 #include "riding/BikeControl.h"
 #include "riding/BikePosManager.h"
 #include "riding/MobileInput.h"
+#include "riding/PlayerBikeRecords.h"
 #include "riding/RidingControls.h"
 #include "riding/SimpleMover.h"
 #include "riding/camSwitcher.h"
@@ -87,16 +88,7 @@ void GameManager::update() {
 }
 
 void GameManager::fillBikeRecords() {
-  for (int i = 0; i < PlayerBike_Parent->childCount(); ++i) {
-    SceneObject& child = PlayerBike_Parent->child(i).object();
-    PlayerBikes_Class& record = sceneDataAt(Player_Bikes_OBJ, i, "Player_Bikes_OBJ");
-    record.PlayerBike_Name = child.name();
-    record.Player_Bike = child;
-    record.PlayerBike_Transform = child.node();
-    record.RigidbodyPlayer_REF = child.getComponent<Rigidbody>();
-    record.BikePosManagerScript_PlayerREF = child.getComponent<BikePosManager>();
-    record.BikeControllerScript_REF = child.getComponent<BikeControl>();
-  }
+  fillPlayerBikeRecords(*PlayerBike_Parent, Player_Bikes_OBJ);
   const int aiBikes = AIBike_Parent->childCount();
   if (static_cast<int>(Ai_Bikes_OBJ.size()) < aiBikes) Ai_Bikes_OBJ.resize(aiBikes);
   for (int i = 0; i < aiBikes; ++i) {

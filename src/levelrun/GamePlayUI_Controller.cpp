@@ -30,6 +30,7 @@
 #include "state/LevelInfo_class.h"
 #include "state/PlayerPrefsManager_Script.h"
 #include "state/RunController.h"
+#include "state/SceneRoute.h"
 
 namespace dg {
 
@@ -172,12 +173,8 @@ void GamePlayUI_Controller::NewResume() {
 
 // The loading scene loads Constants::SceneToLoad; a build without one loads it directly.
 void GamePlayUI_Controller::loadThroughLoadingScene() {
-  const std::string loading = Constants::sceneName(Constants::LoadingScene);
-  if (scenes().hasScene(loading)) {
-    scenes().loadScene(loading);
-  } else {
-    scenes().loadScene(Constants::sceneName(Constants::SceneToLoad));
-  }
+  const std::string destination = Constants::SceneToLoad;
+  dg::loadThroughLoadingScene(scenes(), destination);
 }
 
 void GamePlayUI_Controller::NewHome() {

@@ -58,6 +58,14 @@ const BrokenCase kCases[] = {
      "levels[4].Level_Value", "this is level 5"},
     {"TooFewLevels", "levels/knockout.json", [](json& d) { d["levels"].erase(14); }, "levels",
      "exactly 15"},
+    {"PvpFractionalLaps", "levels/pvp.json", [](json& d) { d["levels"][2]["Laps"] = 1.5; },
+     "levels[2].Laps", "whole numbers"},
+    {"PvpRacersOnOneSlot", "levels/pvp.json", [](json& d) { d["levels"][4]["OpponentSlot"] = 1; },
+     "levels[4].OpponentSlot", "the player's too"},
+    {"PvpMoreThanOneOpponent", "levels/pvp.json", [](json& d) { d["levels"][0]["AiCount"] = 2; },
+     "levels[0].AiCount", "outside 1..1"},
+    {"PvpTooFewLevels", "levels/pvp.json", [](json& d) { d["levels"].erase(9); }, "levels",
+     "exactly 10"},
     {"AiSpeedsInTheWrongOrder", "levels/race.json",
      [](json& d) {
        d["levels"][4]["AiSpeed"] = json::array({20, 15});

@@ -23,10 +23,10 @@ void PrintTo(const RideChoice& ride, std::ostream* out) {
 namespace {
 
 const char* modeName(int mode) {
-  return mode == 2 ? "Race" : mode == 3 ? "Knockout" : "Stunt";
+  return mode == 2 ? "Race" : mode == 3 ? "Knockout" : mode == 4 ? "Stunt" : "PVP";
 }
 
-// Every level of the race, knockout and stunt lists of the game's data.
+// Every level of the race, knockout, stunt and PVP lists of the game's data.
 std::vector<RideChoice> everyLevel() {
   DataDirectory::setBuiltInDefault(std::filesystem::path(__FILE__).parent_path() / "../../data");
   const GameData data = GameData::load();
@@ -35,6 +35,8 @@ std::vector<RideChoice> everyLevel() {
     const int count = static_cast<int>(data.levelsForMode(mode).size());
     for (int level = 1; level <= count; ++level) out.push_back({mode, level});
   }
+  const int pvp = static_cast<int>(data.pvpLevels.levels.size());
+  for (int level = 1; level <= pvp; ++level) out.push_back({5, level});
   return out;
 }
 
@@ -61,6 +63,15 @@ TEST_P(EveryLevelTest, TheAutopilotFinishesIt) {
   EXPECT_EQ(line["player"]["finished"], true);
   EXPECT_EQ(line["autopilot"]["crashes"], line["autopilot"]["respawns"])
       << "every fall ended back on the bike";
+  if (mode == 5) {
+    // Two racers: the place decides the winner, and the next race rides the next level.
+    ASSERT_EQ(line["aiRiders"].size(), 1u);
+    const int place = line["player"]["place"];
+    EXPECT_TRUE(place == 1 || place == 2) << place;
+    EXPECT_EQ(line["pvp"]["winner"], place == 1 ? "player" : "opponent");
+    EXPECT_EQ(line["result"]["won"], place == 1);
+    EXPECT_EQ(line["pvp"]["nextLevel"], level % 10 + 1);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, EveryLevelTest, ::testing::ValuesIn(everyLevel()),

@@ -103,10 +103,12 @@ TEST_F(HeadlessRideRun, ASeededRideComesOutTheSameFromTheSameProfile) {
   EXPECT_EQ(rideOn(afterFirst.path()), second) << "the ride after the first";
 }
 
-TEST_F(HeadlessRideRun, AModeWithoutALevelSceneIsRefused) {
+// Every mode of the command line has its ride; one beyond them (as a caller of the library
+// could ask for) is refused without a line.
+TEST_F(HeadlessRideRun, AModeWithoutARideSceneIsRefused) {
   LaunchOptions options;
   options.profileDir = state.profileDir().string();
-  options.ride = RideChoice{5, 1};
+  options.ride = RideChoice{6, 1};
   std::ostringstream out;
   EXPECT_EQ(runHeadlessRide(options, out), 1);
   EXPECT_TRUE(out.str().empty());

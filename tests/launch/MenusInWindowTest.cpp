@@ -1,6 +1,7 @@
 // The game as a player starts it, in a real window on the virtual X server: the splash, the
 // main menu, mode and level selection, the loading screen, race level 1 to GO, the ride
-// finished by the autopilot and the way home to the main menu, in both interface variants.
+// finished by the autopilot and the way home to the main menu, in both interface variants;
+// in variant 1 the PVP card then opens the PVP lobby.
 // The buttons are pressed through the window's own events (the mouse and a touch in
 // variant 1, touches and the keyboard in variant 2), found where the player sees them. A picture of
 // every screen is kept in the build folder ("menus_v<variant>_<screen>.png").
@@ -298,9 +299,6 @@ TEST_F(MenusInWindow, VariantOneWithTheMouseAndATouchFromTheSplashToARideAndHome
   click("Play_Button");
   ASSERT_EQ(canvas(), "ModeSelection_Canvas");
   picture("05_modes");
-  click("PVPMode_Card");
-  EXPECT_TRUE(shown("ComingSoon_Notice")) << "PVP opens with its issue";
-  picture("05_modes_coming_soon");
   tap("RaceMode_Card");
   ASSERT_EQ(canvas(), "LevelSelection_Canvas");
   EXPECT_EQ(Constants::Current_Mode, 2);
@@ -311,6 +309,15 @@ TEST_F(MenusInWindow, VariantOneWithTheMouseAndATouchFromTheSplashToARideAndHome
   rideToTheFinish();
   click("HOMEButton");
   backAtTheMainMenu();
+
+  // The PVP card opens the PVP lobby.
+  click("Play_Button");
+  ASSERT_EQ(canvas(), "ModeSelection_Canvas");
+  click("PVPMode_Card");
+  ASSERT_TRUE(game->runUntilScene(Constants::sceneName(Constants::PVPModeLoadingScene), 20.0))
+      << sceneName();
+  frames(5);
+  picture("11_pvp_lobby");
 }
 
 TEST_F(MenusInWindow, VariantTwoWithTheKeyboardFromTheSplashToARideAndHome) {

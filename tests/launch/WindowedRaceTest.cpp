@@ -15,7 +15,6 @@
 #include "launch/WindowedGame.h"
 #include "levelrun/GameManager.h"
 #include "levelrun/GamePlayUI_Controller.h"
-#include "platform/app/PngFile.h"
 #include "platform/app/WindowedRunner.h"
 #include "platform/core/Engine.h"
 #include "platform/core/HeadlessDriver.h"
@@ -23,26 +22,16 @@
 #include "platform/render/Camera.h"
 #include "platform/render/CameraView.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "pvp/PositionManager.h"
 #include "support/FreshRideState.h"
+#include "support/WindowShot.h"
 #include "support/WindowedRide.h"
 
 namespace dg {
 namespace {
 
-struct Rgb {
-  int r, g, b;
-  int distance(const Rgb& o) const {
-    return std::abs(r - o.r) + std::abs(g - o.g) + std::abs(b - o.b);
-  }
-};
-
-std::ostream& operator<<(std::ostream& out, const Rgb& c) {
-  return out << "rgb(" << c.r << ", " << c.g << ", " << c.b << ")";
-}
+using testing::Rgb;
 
 class WindowedRace : public ::testing::Test {
  protected:
@@ -58,33 +47,14 @@ class WindowedRace : public ::testing::Test {
   int width() { return game->runner().window().pixelWidth(); }
   int height() { return game->runner().window().pixelHeight(); }
 
-  void capture(const std::string& keepAs) {
-    picture = game->runner().capture();
-    std::string error;
-    EXPECT_TRUE(PngFile::write(keepAs, width(), height(), picture, error)) << error;
-  }
-  // Pixel (x, y) with y measured from the bottom, as the engine measures; a point outside the
-  // picture fails the test (and reads black).
-  Rgb at(float x, float y) {
-    if (!(x >= 0.0f && y >= 0.0f && x < static_cast<float>(width()) &&
-          y < static_cast<float>(height()))) {
-      ADD_FAILURE() << "(" << x << ", " << y << ") lies outside the " << width() << " x "
-                    << height() << " picture";
-      return {0, 0, 0};
-    }
-    const size_t i =
-        (static_cast<size_t>(height() - 1 - static_cast<int>(y)) * static_cast<size_t>(width()) +
-         static_cast<size_t>(x)) *
-        4;
-    return {picture[i], picture[i + 1], picture[i + 2]};
-  }
+  void capture(const std::string& keepAs) { frame.capture(game->runner(), keepAs); }
   // Where a world point is drawn by the riding camera.
   Rgb atWorld(const Vec3& point) {
     const Camera& camera = *Camera::main(scene());
     const Vec3 p = CameraView::of(camera, camera.node().localToWorld(), width(), height())
                        .worldToScreen(point);
     EXPECT_GT(p.z, 0.0f) << "in front of the camera";
-    return at(p.x, p.y);
+    return frame.at(p.x, p.y);
   }
   // A point of the road 20 to 30 m ahead of the bike, seen past the rider's back, with no
   // computer rider within 3 m of it.
@@ -104,19 +74,12 @@ class WindowedRace : public ::testing::Test {
   }
   // The centre of an interface element in pixels, moved by a fraction of its size.
   Rgb atElement(const std::string& name, Vec2 offset = {}) {
-    const SceneObject* element = scene().find(name);
-    EXPECT_NE(element, nullptr) << name;
-    const Canvas& canvas = *scene().find("GamePlay_Canvas")->getComponent<Canvas>();
-    const Vec2 screen{static_cast<float>(width()), static_cast<float>(height())};
-    const Rect r = element->getComponent<RectTransform>()->canvasRect(canvas.size(screen));
-    const float scale = canvas.scaleFactor(screen);
-    return at((r.center().x + offset.x * r.width) * scale,
-              (r.center().y + offset.y * r.height) * scale);
+    return frame.atElement(scene(), "GamePlay_Canvas", name, offset);
   }
 
   testing::FreshRideState state;  // declared first: it outlives the game
   std::unique_ptr<WindowedGame> game;
-  std::vector<uint8_t> picture;
+  testing::WindowShot frame;
 };
 
 TEST_F(WindowedRace, ARaceShowsTheTrackTheBikeAndTheRidingButtons) {
@@ -196,6 +159,7 @@ TEST_F(WindowedRace, TheIntroductionFilmsTheTrackShotByShot) {
     game->runner().runFrames(2, WindowedGame::kFixedFrameSeconds);
     capture("introduction_shot_" + std::to_string(shot + 1) + ".png");
     std::set<int> colours;
+    const std::vector<uint8_t>& picture = frame.pixels();
     for (size_t i = 0; i + 3 < picture.size(); i += 4 * 97) {
       colours.insert((picture[i] / 16) << 8 | (picture[i + 1] / 16) << 4 | picture[i + 2] / 16);
     }

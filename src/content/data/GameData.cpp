@@ -55,6 +55,10 @@ GameData GameData::load(const std::filesystem::path& folder) {
       LevelLoader::load(folder, fileField(levels["knockout"]), LevelLoader::Mode::KnockOut, limits);
   data.stuntLevels =
       LevelLoader::load(folder, fileField(levels["stunt"]), LevelLoader::Mode::Stunt, limits);
+  std::vector<int> trackSlots;
+  for (const LevelLoader::Limits::Track& track : limits.tracks)
+    trackSlots.push_back(track.startSlots);
+  data.pvpLevels = PvpLevelLoader::load(folder, fileField(levels["pvp"]), trackSlots);
   return data;
 }
 

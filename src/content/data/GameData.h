@@ -1,7 +1,7 @@
 #pragma once
 // Everything the game reads from its data folder, loaded and cross-checked in one go: the race
 // tracks (index = track number - 1), the stunt arena, the bikes, the riders and the level
-// lists of race, knockout and stunt mode. data/content.json names the files. Loading either
+// lists of race, knockout, stunt and PVP mode. data/content.json names the files. Loading either
 // succeeds completely or throws DataError naming the file and field; nothing is half loaded,
 // so a scene builder that loads first and builds afterwards builds nothing from bad data.
 
@@ -10,6 +10,7 @@
 
 #include "content/data/BikeCatalog.h"
 #include "content/data/OpenMapData.h"
+#include "content/data/PvpLevelLoader.h"
 #include "content/data/RiderCatalog.h"
 #include "content/data/StuntArenaData.h"
 #include "content/data/TrackData.h"
@@ -30,6 +31,7 @@ class GameData {
   std::vector<LevelInfo_class> raceLevels;
   std::vector<LevelInfo_class> knockOutLevels;
   std::vector<LevelInfo_class> stuntLevels;
+  PvpLevels pvpLevels;
 
   static GameData load(const std::filesystem::path& folder);
   // From the data folder the game was started with (DataDirectory).

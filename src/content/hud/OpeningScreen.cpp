@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "content/hud/CountdownPictures.h"
 #include "content/sound/CountdownVoice.h"
@@ -39,16 +40,19 @@ AnimatorControllerPtr popController() {
   return controller;
 }
 
-void buildCountdown(UiBuilder& ui, Node& screen, GamePlayLoadingGo& opening) {
+}  // namespace
+
+CountdownDisplay buildCountdown(UiBuilder& ui, Node& screen) {
+  CountdownDisplay made;
   SceneObject& holder = ui.element(screen, "123GO", Place::centred({600, 340}, {0, 140}));
   Animator& pop = holder.addComponent<Animator>();
   pop.controller = popController();
   // Enabled by the count while it runs.
   pop.setEnabled(false);
-  opening._123GO_Sprites = CountdownPictures::all();
+  made.pictures = CountdownPictures::all();
   const char* names[] = {"Three", "Two", "One", "Go"};
-  for (size_t i = 0; i < opening._123GO_Sprites.size(); ++i) {
-    const SpritePtr& sprite = opening._123GO_Sprites[i];
+  for (size_t i = 0; i < made.pictures.size(); ++i) {
+    const SpritePtr& sprite = made.pictures[i];
     const float aspect = static_cast<float>(sprite->texture->width()) /
                          static_cast<float>(sprite->texture->height());
     Image& picture = ui.image(holder.node(), names[i],
@@ -56,20 +60,23 @@ void buildCountdown(UiBuilder& ui, Node& screen, GamePlayLoadingGo& opening) {
     picture.raycastTarget = false;
     picture.object().setActive(false);
   }
-  opening._123GO_Image = holder;
+  made.holder = holder;
   AudioSource& voice = holder.addComponent<AudioSource>();
   voice.ignoreListenerPause = true;
-  opening.GameStart321Go_AudioSource = voice;
-  opening.GameStart321GO_Clips = CountdownVoice::all();
+  made.voice = voice;
+  made.clips = CountdownVoice::all();
+  return made;
 }
-
-}  // namespace
 
 SceneObject& buildOpeningScreen(UiBuilder& ui, Node& screen, GamePlayLoadingGo& opening) {
   Image& black = ui.panel(screen, "BlackIMG", Place::fill(), Color(0, 0, 0, 1));
   black.object().setActive(false);
   opening.BlackIMG_OBJ = black.object();
-  buildCountdown(ui, screen, opening);
+  CountdownDisplay countdown = buildCountdown(ui, screen);
+  opening._123GO_Image = countdown.holder;
+  opening._123GO_Sprites = std::move(countdown.pictures);
+  opening.GameStart321Go_AudioSource = countdown.voice;
+  opening.GameStart321GO_Clips = std::move(countdown.clips);
   Image& fade = ui.panel(screen, "TransitionLayer", Place::fill(), Color(0, 0, 0, 0.6f));
   fade.raycastTarget = false;
   fade.object().addComponent<ObjectDeactivator_Script>().DeactivationTime = kFadeSeconds;

@@ -5,12 +5,29 @@
 // change to the result panel. Fills the opening's fields; call inside the scene's
 // construction.
 
+#include <vector>
+
+#include "platform/audio/AudioClip.h"
+#include "platform/core/Ref.h"
+#include "platform/render/Sprite.h"
+
 namespace dg {
 
+class AudioSource;
 class GamePlayLoadingGo;
 class Node;
 class SceneObject;
 class UiBuilder;
+
+// The 3-2-1-GO countdown: the holder (child i shows step i), its pictures, the voice and its
+// clips, one per step.
+struct CountdownDisplay {
+  Ref<SceneObject> holder;
+  std::vector<SpritePtr> pictures;
+  Ref<AudioSource> voice;
+  std::vector<AudioClipPtr> clips;
+};
+CountdownDisplay buildCountdown(UiBuilder& ui, Node& screen);
 
 // Returns the transition layer, which the results show too.
 SceneObject& buildOpeningScreen(UiBuilder& ui, Node& screen, GamePlayLoadingGo& opening);

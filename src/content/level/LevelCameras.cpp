@@ -42,20 +42,24 @@ constexpr float kRearFieldOfView = 36.0f;
 // The map picture lies this far below the map camera.
 constexpr float kMiniMapDepth = 20.0f;
 
-// Idle until "GameStart", then a glide from high behind the grid down to the riders that
-// ends, at GO, by switching the camera off so the riding view shows.
-AnimatorControllerPtr flyOverController() {
+}  // namespace
+
+// Idle until "GameStart", then a glide from high behind the grid down to the riders; when
+// switchOff is set it ends by switching the camera off so the riding view shows.
+AnimatorControllerPtr LevelCameras::flyOverController(float seconds, bool switchOff) {
   auto clip = std::make_shared<AnimationClip>();
   clip->name = "Start Fly Over";
-  clip->length = LevelCameras::kFlyOverSeconds;
-  const float end = LevelCameras::kFlyOverSeconds;
+  clip->length = seconds;
   clip->tracks.push_back(
-      {"", AnimatedProperty::LocalPosition, {{0.0f, {0, 40, -90}}, {end, {0, 4, -10}}}});
+      {"", AnimatedProperty::LocalPosition, {{0.0f, {0, 40, -90}}, {seconds, {0, 4, -10}}}});
   clip->tracks.push_back(
-      {"", AnimatedProperty::LocalEulerAngles, {{0.0f, {30, 0, 0}}, {end, {12, 0, 0}}}});
-  clip->tracks.push_back({"",
-                          AnimatedProperty::Active,
-                          {{0.0f, {1, 0, 0}}, {end * 0.999f, {1, 0, 0}}, {end, {0, 0, 0}}}});
+      {"", AnimatedProperty::LocalEulerAngles, {{0.0f, {30, 0, 0}}, {seconds, {12, 0, 0}}}});
+  if (switchOff) {
+    clip->tracks.push_back(
+        {"",
+         AnimatedProperty::Active,
+         {{0.0f, {1, 0, 0}}, {seconds * 0.999f, {1, 0, 0}}, {seconds, {0, 0, 0}}}});
+  }
   auto controller = std::make_shared<AnimatorController>();
   controller->parameters = {{"GameStart", ParameterType::Trigger, 0.0f}};
   controller->states = {{"Idle", nullptr, 1.0f}, {"FlyOver", clip, 1.0f}};
@@ -64,6 +68,8 @@ AnimatorControllerPtr flyOverController() {
   controller->defaultState = "Idle";
   return controller;
 }
+
+namespace {
 
 Camera& addCamera(SceneObject& object, float depth, uint32_t layers = kAllButMiniMap) {
   Camera& camera = object.addComponent<Camera>();
@@ -171,7 +177,8 @@ LevelCameras buildLevelCameras(Scene& scene, Node& controller) {
   // Drawn over the riding view while it flies.
   SceneObject& start = scene.createObject("GameStartAnimCam", &controller);
   addCamera(start, 5.0f);
-  start.addComponent<Animator>().controller = flyOverController();
+  start.addComponent<Animator>().controller =
+      LevelCameras::flyOverController(LevelCameras::kFlyOverSeconds, true);
   start.setActive(false);
   made.startCamera = start;
 

@@ -12,6 +12,7 @@
 // the player (an audio listener just ahead of it, by the bike). The finish backdrop camera
 // (FinishBackdrop, drawn under all the others) keeps the world on the screen after the finish.
 
+#include "platform/anim/AnimatorController.h"
 #include "platform/core/Ref.h"
 
 namespace dg {
@@ -30,6 +31,10 @@ struct LevelCameras {
   static constexpr int kMiniMapLayer = 8;
   // How long the start camera flies: the opening counts three steps of a second to GO.
   static constexpr float kFlyOverSeconds = 3.0f;
+
+  // The start camera's flight: idle until "GameStart", then a glide of `seconds` from high
+  // behind the grid down to the riders, switching the camera off at its end if asked.
+  static AnimatorControllerPtr flyOverController(float seconds, bool switchOff);
 
   Ref<SceneObject> menuCamera;
   Ref<SceneObject> startCamera;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/hud/HudSprites.h"
+#include "content/hud/MessagePanel.h"
 #include "content/hud/OpeningScreen.h"
 #include "content/hud/RideScreens.h"
 #include "content/hud/RidingPanel.h"
@@ -36,7 +37,6 @@ namespace {
 
 constexpr int kLives = 3;
 constexpr int kCrashPictures = 3;
-const Color kPanelColour(0.02f, 0.03f, 0.05f, 0.78f);
 const Color kCaption(1.0f, 0.82f, 0.35f, 1.0f);
 
 // A life icon: "LifeOut" fades it, and a used-up icon shows the consumed state again.
@@ -89,19 +89,9 @@ Node& buildCrashPictures(UiBuilder& ui, Node& canvas) {
   return holder.node();
 }
 
-// A message panel in the middle of the screen, hidden until the ride needs it.
-Image& messagePanel(UiBuilder& ui, Node& canvas, const std::string& name,
-                    const std::string& title) {
-  Image& p = ui.panel(canvas, name, Place::centred({900, 480}), kPanelColour);
-  ui.label(p.node(), title, Place::at({0.5f, 1}, {0, -40}, {860, 100}), 72, Color::white(),
-           TextAnchor::MiddleCenter, true);
-  p.object().setActive(false);
-  return p;
-}
-
 // Shown by the back key: quit the game, or hide the panel and ride on.
 SceneObject& buildExitPanel(UiBuilder& ui, Node& canvas) {
-  Image& exit = messagePanel(ui, canvas, "ExitPanel", "QUIT THE RACE?");
+  Image& exit = buildMessagePanel(ui, canvas, "ExitPanel", "QUIT THE RACE?");
   Button& quit = ui.button(exit.node(), "QUIT", Place::at({0.5f, 0}, {-200, 86}, {340, 96}));
   Button& stay = ui.button(exit.node(), "KEEP RIDING", Place::at({0.5f, 0}, {200, 86}, {340, 96}));
   const Ref<SceneObject> panel = exit.object();
@@ -147,27 +137,27 @@ void wireResults(UiBuilder& ui, SceneObject& canvas, Node& screen, const RidingP
   hud.screen = results;
 }
 
-void wireStandings(SceneObject& canvas, const RidingPanel& riding, LevelHud& hud) {
+}  // namespace
+
+PositionManager& fitStandings(SceneObject& canvas, const RidingPanel& riding) {
   PositionManager& standings = canvas.addComponent<PositionManager>();
   standings.PositionDisplayer_Text = riding.place;
   standings.LapDispalyer_Text = riding.lap;
   standings.TimeDisplayer_Text = riding.clock;
   standings.WrongDirection_IMGOBJ = riding.wrongWay;
-  hud.standings = standings;
+  return standings;
 }
 
-void wireUpkeep(SceneObject& canvas, const RidingPanel& riding, const LevelCameras& cameras,
-                LevelHud& hud) {
+RidingScreen& fitRidingScreen(SceneObject& canvas, const RidingPanel& riding,
+                              const LevelCameras& cameras) {
   RidingScreen& upkeep = canvas.addComponent<RidingScreen>();
   upkeep.canvas = canvas.getComponent<Canvas>();
   upkeep.ridingPanel = riding.root;
   upkeep.miniMap = {cameras.miniMapCamera, riding.miniMapFrame->getComponent<RectTransform>()};
   upkeep.rearView = {cameras.rearCamera, riding.rearViewFrame->getComponent<RectTransform>()};
   riding.root->setActive(false);
-  hud.upkeep = upkeep;
+  return upkeep;
 }
-
-}  // namespace
 
 LevelHud buildLevelHud(Scene& scene, const LevelCameras& cameras, GamePlayLoadingGo& opening,
                        const std::vector<std::string>& riderNames) {
@@ -184,7 +174,7 @@ LevelHud buildLevelHud(Scene& scene, const LevelCameras& cameras, GamePlayLoadin
   hud.controls = riding.relay;
   hud.miniMapImage = riding.miniMapFrame;
   hud.rearViewFrame = riding.rearViewFrame;
-  wireStandings(canvas, riding, hud);
+  hud.standings = fitStandings(canvas, riding);
   wireResults(ui, canvas, screen, riding, riderNames, hud);
   hud.exitPanel = buildExitPanel(ui, screen);
 
@@ -192,7 +182,7 @@ LevelHud buildLevelHud(Scene& scene, const LevelCameras& cameras, GamePlayLoadin
   hud.crashPictures = buildCrashPictures(ui, screen);
   opening.GamePlayUI = riding.root;
   hud.screen->transitionLayer = buildOpeningScreen(ui, screen, opening);
-  wireUpkeep(canvas, riding, cameras, hud);
+  hud.upkeep = fitRidingScreen(canvas, riding, cameras);
   return hud;
 }
 

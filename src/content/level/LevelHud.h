@@ -50,6 +50,15 @@ struct LevelHud {
   Ref<RidingScreen> upkeep;
 };
 
+struct RidingPanel;
+
+// The standings on the canvas, writing the riding panel's place, lap and clock labels and
+// showing its wrong-way picture.
+PositionManager& fitStandings(SceneObject& canvas, const RidingPanel& riding);
+// Keeps the mini-map and mirror views in step with the riding panel, which hides until GO.
+RidingScreen& fitRidingScreen(SceneObject& canvas, const RidingPanel& riding,
+                              const LevelCameras& cameras);
+
 // riderNames: the computer riders' names, in rider order, for the result list.
 LevelHud buildLevelHud(Scene& scene, const LevelCameras& cameras, GamePlayLoadingGo& opening,
                        const std::vector<std::string>& riderNames);
