@@ -72,6 +72,7 @@ class FreeModeHandler : public RunController {
   Ref<SceneObject> menuCamera() const override { return MainMenuCam; }
   Ref<Node> finishTarget() const override { return NextPickupTarget; }
   bool rideInProgress() const override;
+  bool rideUnderWay() const override { return rideInProgress(); }
 
   void awake() override;
   void start() override;

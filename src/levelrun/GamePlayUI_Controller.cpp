@@ -29,6 +29,7 @@
 #include "state/Constants.h"
 #include "state/LevelInfo_class.h"
 #include "state/PlayerPrefsManager_Script.h"
+#include "state/RunController.h"
 #include "state/SceneRoute.h"
 
 namespace dg {
@@ -142,9 +143,12 @@ bool GamePlayUI_Controller::panelShown(std::string_view name) const {
 }
 
 // Only a ride under way: the countdown runs in real time and would reach GO under a pause,
-// and a stopped game (knocked out, an advert showing) is not the rider's to pause.
+// and a stopped game (knocked out, an advert showing) is not the rider's to pause. A race is
+// under way from its GO; a free ride, which has none, from the end of its intro.
 bool GamePlayUI_Controller::canPause() const {
-  const bool going = PositionManager::Instance && PositionManager::Instance->GameGo_Bool;
+  const RunController* run = RunController::ofScene();
+  const bool going = (PositionManager::Instance && PositionManager::Instance->GameGo_Bool) ||
+                     (run && run->rideUnderWay());
   return going && GameplayUI && GameplayUI->activeInHierarchy() && time().timeScale() > 0.0f;
 }
 

@@ -71,6 +71,10 @@ class RunController : public Behaviour {
   // Whether a ride is on now (from its set-up, through its start, to its finish); the ad
   // network shows no interstitial then. False by default.
   virtual bool rideInProgress() const { return false; }
+  // Whether a ride without a race start is under way now (past its intro, outside an ad
+  // break), so the player may pause it from the keys or the controller. The races answer
+  // this by their standings' GO instead, so false by default.
+  virtual bool rideUnderWay() const { return false; }
   // The player's final place in the standings of the ride (1 = first); none where the ride has
   // no standings.
   virtual std::optional<int> playerFinalPlace() const;

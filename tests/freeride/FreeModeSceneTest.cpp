@@ -20,6 +20,8 @@
 #include "platform/core/Node.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
+#include "platform/input/Input.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RaycastHit.h"
 #include "platform/render/Camera.h"
@@ -54,6 +56,17 @@ class FreeModeSceneTest : public ::testing::Test {
       if (l.find(text) != std::string::npos) return true;
     }
     return false;
+  }
+  // The player presses and lets go of P, a frame each.
+  void pressPauseKey() {
+    engine->input().setKey(Key::P, true);
+    HeadlessDriver(*engine).step();
+    engine->input().setKey(Key::P, false);
+    HeadlessDriver(*engine).step();
+  }
+  bool paused() const {
+    SceneObject* panel = engine->scenes().activeScene().find("Pause_Panel");
+    return panel && panel->activeInHierarchy() && engine->time().timeScale() == 0.0f;
   }
   FreemodeManager& manager() const { return *handler->FreeModeManager; }
   freemodeondisable& root() const { return *handler->Free_Mode->getComponent<freemodeondisable>(); }
@@ -133,6 +146,26 @@ TEST_F(FreeModeSceneTest, ABikeThatLeavesTheMapIsPutDownAtARespawnPoint) {
   for (const Ref<Node>& point : handler->RespawnPositions)
     atRespawn = atRespawn || distance(point->position(), bike.position()) < 1.0f;
   EXPECT_TRUE(atRespawn);
+}
+
+// The key pauses as the on-screen button does: the ride under way, not its intro nor an ad
+// break, which has stopped the game already.
+TEST_F(FreeModeSceneTest, ThePauseKeyPausesTheRideButNotItsIntroductionOrAnAdBreak) {
+  runFor(1.7f);
+  pressPauseKey();
+  EXPECT_FALSE(paused()) << "during the introduction";
+  root().SkipBtn->getComponent<Button>()->click();
+  pressPauseKey();
+  EXPECT_TRUE(paused()) << "riding";
+  pressPauseKey();
+  EXPECT_FALSE(paused()) << "the key again goes on riding";
+  EXPECT_EQ(engine->time().timeScale(), 1.0f);
+
+  manager().FreeMode_AdTime = engine->time().timeSinceLevelLoad();
+  runFor(0.1f);
+  ASSERT_TRUE(manager().showadsbool) << "the ad break begins";
+  pressPauseKey();
+  EXPECT_FALSE(paused()) << "during an ad break";
 }
 
 }  // namespace

@@ -37,11 +37,12 @@ Button& button(UiBuilder& ui, Node& parent, const char* text, const Place& place
   return b;
 }
 
-// A full-screen panel with a title near the top.
+// A full-screen panel with a title near the top, below the ad banner's strip (96 units high)
+// and above the figures, which start 200 units down.
 Node& panel(UiBuilder& ui, Node& screen, const char* name, const char* title,
             Color titleColour = Color::white()) {
   Image& p = ui.panel(screen, name, Place::fill(), kShade);
-  ui.label(p.node(), title, Place::at({0.5f, 1}, {0, -70}, {1400, 120}), 90, titleColour,
+  ui.label(p.node(), title, Place::at({0.5f, 1}, {0, -100}, {1400, 110}), 80, titleColour,
            TextAnchor::MiddleCenter, true);
   p.object().setActive(false);
   return p.node();

@@ -6,6 +6,7 @@
 #include "content/menu/MenuWidgets.h"
 #include "content/menu/SoundOnFirstShow.h"
 #include "content/sound/SoundBank.h"
+#include "freeride/FreeModeTimmer.h"
 #include "frontend/CanvasUI_Controller.h"
 #include "frontend/ModeSelectionUI_Controller.h"
 #include "frontend/UIManager.h"
@@ -72,6 +73,23 @@ void fillCard(MenuWidgets& w, Image& card, const ModeCard& mode, ModeButtons_Cla
   if (*mode.lockReason) record.ButtonLocked = w.lockOverlay(n, mode.lockReason);
 }
 
+// The free ride's waiting-time lock: a badge in the card's top corner, above the video lock,
+// counting down the minutes until the card can be pressed. The timer on the card keeps the
+// card unpressable while the stored wait runs, whether or not the video lock is open.
+// A wide card's title sits higher, so its badge is slimmer and closer to the top edge.
+void addFreeRideTimer(MenuWidgets& w, Image& card, Button& button, bool wide) {
+  const Place corner =
+      wide ? Place::at({0, 1}, {18, -32}, {170, 52}) : Place::at({0, 1}, {18, -44}, {170, 64});
+  Image& badge = w.ui.panel(card.node(), "FreeRideTimer_Lock", corner, w.theme.lock);
+  badge.raycastTarget = false;
+  Text& countdown = w.text(badge.node(), "20:00", Place::fill(8, 4, 8, 4), 40);
+  countdown.object().setName("FreeRideTimer_Text");
+  FreeModeTimmer& timer = card.object().addComponent<FreeModeTimmer>();
+  timer.FreeModeBtn = button;
+  timer.TimerLock = badge.object();
+  timer.TimeText = countdown;
+}
+
 }  // namespace
 
 ModeSelectionScreen buildModeSelectionScreen(MenuWidgets& w, const MenuLayout& layout,
@@ -115,6 +133,7 @@ ModeSelectionScreen buildModeSelectionScreen(MenuWidgets& w, const MenuLayout& l
     if (i == kFreeRide) {
       c.FreeModeBtn = button;
       button.interactable = false;
+      addFreeRideTimer(w, card, button, wide);
       Button& unlock =
           w.button(record.ButtonLocked->node(), "UnlockFreeRide_Button", "UNLOCK",
                    Place::at({0.5f, 0}, {0, MenuWidgets::kBandHeight + 16}, {240, 76}), true, 34);

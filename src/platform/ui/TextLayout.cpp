@@ -10,6 +10,7 @@ namespace {
 
 struct Line {
   size_t begin, end;
+  bool splitsWord = false;  // broken inside a word too long for the width
 };
 
 int column(TextAnchor a) {
@@ -48,7 +49,7 @@ std::vector<Line> breakLines(const FontAtlas& atlas, const std::vector<uint32_t>
     if (c != ' ' && x + advance > maxWidth && i > start) {
       const bool atSpace = lastSpace != SIZE_MAX && lastSpace > start;
       const size_t cut = atSpace ? lastSpace : i;
-      lines.push_back({start, cut});
+      lines.push_back({start, cut, !atSpace});
       start = atSpace ? lastSpace + 1 : i;
       lastSpace = SIZE_MAX;
       x = widthOf(atlas, text, {start, i}, k);
@@ -98,6 +99,8 @@ TextBlock TextLayout::atSize(const FontAtlas& atlas, const std::vector<uint32_t>
   const std::vector<Line> lines = breakLines(atlas, text, area.width, k);
   const float lineHeight = atlas.lineHeight() * k * lineSpacing;
   block.lines = static_cast<int>(lines.size());
+  block.wordsSplit =
+      std::any_of(lines.begin(), lines.end(), [](const Line& l) { return l.splitsWord; });
   block.extent.y = lineHeight * static_cast<float>(lines.size());
   const float top = row(alignment) == 0   ? area.yMax()
                     : row(alignment) == 1 ? area.y + (area.height + block.extent.y) * 0.5f
@@ -130,7 +133,8 @@ TextBlock TextLayout::layOut(const FontAtlas& atlas, std::string_view text, cons
   const std::vector<uint32_t> codes = decodeUtf8(text);
   TextBlock block = atSize(atlas, codes, area, fontSize, alignment, lineSpacing);
   for (float size = fontSize * 0.9f; bestFit && size >= fontSize * 0.5f; size *= 0.9f) {
-    if (block.extent.y <= area.height && block.extent.x <= area.width) break;
+    // A word broken across lines does not fit either: a smaller size keeps it whole.
+    if (block.extent.y <= area.height && block.extent.x <= area.width && !block.wordsSplit) break;
     block = atSize(atlas, codes, area, size, alignment, lineSpacing);
   }
   return block;

@@ -23,8 +23,9 @@ struct GlyphQuad {
 struct TextBlock {
   std::vector<GlyphQuad> quads;
   int lines = 0;
-  float size = 0;  // the font size used (after best fit)
-  Vec2 extent;     // width of the widest line and height of all lines
+  float size = 0;           // the font size used (after best fit)
+  Vec2 extent;              // width of the widest line and height of all lines
+  bool wordsSplit = false;  // a word too long for the width was broken across lines
 };
 
 class TextLayout {

@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
 #include "content/SceneRegistry.h"
 #include "content/menu/ShowroomDisplay.h"
+#include "freeride/FreeModeTimmer.h"
 #include "frontend/CanvasUI_Controller.h"
 #include "frontend/UIManager.h"
 #include "levelrun/GameManager.h"
@@ -18,6 +20,7 @@
 #include "platform/store/KeyValueStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
 #include "state/Constants.h"
 #include "state/PlayerPrefsManager_Script.h"
@@ -232,6 +235,50 @@ TEST_P(MenuScene, TheSplashLeadsToTheMenuAndTheLoadingSceneToTheSceneAsked) {
   driver().runUntil([&] { return scene_name() == Constants::sceneName(Constants::GamePlayScene); },
                     5.0f);
   EXPECT_EQ(scene_name(), Constants::sceneName(Constants::GamePlayScene));
+}
+
+// The free-ride card waits 20 minutes from its first showing, its countdown on the card, a
+// return to the menu counting on from the stored start; then it opens for good. The video
+// lock is a lock of its own, opened here first.
+TEST_P(MenuScene, TheFreeRideCardCountsDownItsWaitAndOpensAfterTwentyMinutes) {
+  using Clock = FreeModeTimmer::Clock;
+  Clock::time_point now{std::chrono::seconds(1'800'000'000)};
+  FreeModeTimmer::clock = [&now] { return now; };
+  struct RestoreClock {
+    ~RestoreClock() { FreeModeTimmer::clock = Clock::now; }
+  } restore;
+  const auto countdown = [&] { return find("FreeRideTimer_Text")->getComponent<Text>()->text; };
+  const auto pressFreeRide = [&] {
+    find("FreeMode_Card")->getComponent<Button>()->click();
+    step();
+  };
+  open();
+  PlayerPrefsManager_Script::_Instance->SetModeUnlocked_Func(ModeNumber::FreeRide);
+  press("Play_Button");
+  EXPECT_TRUE(shown("FreeRideTimer_Lock"));
+  EXPECT_EQ(countdown(), "20:00");
+  runFor(2.05f);
+  EXPECT_EQ(countdown(), "19:58");
+  pressFreeRide();
+  EXPECT_EQ(navigator().CanvasName, "ModeSelection_Canvas") << "the card waits";
+  EXPECT_EQ(scene_name(), Constants::sceneName(Constants::MainMenuScene));
+
+  now += std::chrono::seconds(600);
+  ASSERT_TRUE(engine().scenes().loadScene(Constants::sceneName(Constants::MainMenuScene)));
+  runFor(1.1f);
+  press("Play_Button");
+  EXPECT_EQ(countdown(), "10:00") << "counted from the stored start";
+  pressFreeRide();
+  EXPECT_EQ(scene_name(), Constants::sceneName(Constants::MainMenuScene));
+
+  now += std::chrono::seconds(601);
+  press("Back_Button");
+  press("Play_Button");
+  EXPECT_FALSE(shown("FreeRideTimer_Lock"));
+  EXPECT_EQ(engine().store().getInt(Constants::TimeEndKey), 1);
+  pressFreeRide();
+  EXPECT_EQ(Constants::SceneToLoad, Constants::FreeModeScene);
+  EXPECT_EQ(scene_name(), Constants::sceneName(Constants::LoadingScene));
 }
 
 INSTANTIATE_TEST_SUITE_P(Variants, MenuScene, ::testing::Values(1, 2));

@@ -97,6 +97,17 @@ TEST(TextLayout, WrapsAlignsAndFitsLabels) {
                          TextAnchor::MiddleCenter, 1, true);
   EXPECT_LT(fitted.size, 40);
   EXPECT_GE(fitted.size, 20);
+  // A word wider than its box breaks only where best fit is off; best fit shrinks it whole.
+  const Rect narrow{0, 0, 120, 100};
+  const TextBlock broken =
+      TextLayout::layOut(atlas, "HELMET", narrow, 40, TextAnchor::MiddleCenter, 1, false);
+  EXPECT_EQ(broken.lines, 2);
+  EXPECT_TRUE(broken.wordsSplit);
+  const TextBlock whole =
+      TextLayout::layOut(atlas, "HELMET", narrow, 40, TextAnchor::MiddleCenter, 1, true);
+  EXPECT_EQ(whole.lines, 1);
+  EXPECT_FALSE(whole.wordsSplit);
+  EXPECT_LE(whole.extent.x, 120);
   // Broken UTF-8 shows a question mark instead of reading past the end.
   EXPECT_EQ(TextLayout::decodeUtf8("Zo\xC3\xAB\xE2\x82"),
             (std::vector<uint32_t>{'Z', 'o', 0xEB, '?', '?'}));
