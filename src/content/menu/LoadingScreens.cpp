@@ -88,14 +88,15 @@ void splashBike(Scene& scene, const MenuLayout& layout) {
   camera.addComponent<Camera>().fieldOfView = Showroom::kFieldOfView;
   const GameData data = GameData::load();
   const int chosen = Engine::current().store().getInt(Constants::CurrentBikeKey, 0);
-  const BikeSpec& spec = data.bikes.bikes.at(
+  const BikeSpec& shownBike = data.bikes.bikes.at(
       static_cast<size_t>(std::clamp<int>(chosen, 0, data.bikes.bikes.size() - 1)));
   SceneObject& stand = scene.createObject("SplashStand");
   stand.node().setLocalPosition({0, Showroom::kStageHeight, 0});
   stand.addComponent<Turntable>();
   const RiderLooks looks = RiderLooks::create(data.riders);
   const BikeModelBuilder::Riders riders{data.riders, looks};
-  const BuiltBike bike = BikeModelBuilder::build(scene, &stand.node(), spec, data.bikes, &riders);
+  const BuiltBike bike =
+      BikeModelBuilder::build(scene, &stand.node(), shownBike, data.bikes, &riders);
   const bool female = Engine::current().store().getInt(Constants::CurrentRiderKey, 0) != 0;
   if (bike.male.root) bike.male.root->setActive(!female);
   if (bike.female.root) bike.female.root->setActive(female);
