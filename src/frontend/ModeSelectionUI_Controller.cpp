@@ -114,7 +114,11 @@ void ModeSelectionUI_Controller::SelectMode(const std::string& SelectedMode_Rev)
   }
   if (chosen == kFreeRideButton) {
     if (!sceneExists(Constants::FreeModeScene)) return;
+    // The level list shows for the frame before the free ride's scene takes over; the load
+    // may end this screen at once, so the list goes first.
+    if (UIManager_Script) UIManager_Script->CanvasTransition_Func("LevelSelection_Canvas");
     loadFreeMode();
+    return;
   }
   if (UIManager_Script) UIManager_Script->CanvasTransition_Func("LevelSelection_Canvas");
 }

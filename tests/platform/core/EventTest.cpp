@@ -78,19 +78,21 @@ struct ReusedEventRoom {
   alignas(Event<>) unsigned char bytes[sizeof(Event<>)];
   Event<>* event = new (bytes) Event<>();
   Event<>* successor = nullptr;
-  void end(Listener& destroyed) {
+  // The successor is a copy of `holding`, whose one handler's object is destroyed.
+  void end(const Event<>& holding) {
     if (successor) return;
     event->~Event();
-    successor = new (bytes) Event<>();
-    successor->add(&destroyed, &Listener::Hear);
+    successor = new (bytes) Event<>(holding);
   }
   ~ReusedEventRoom() { (successor ? successor : event)->~Event(); }
 };
 
 // A button's click may unload the scene holding the button, and with it the event.
 TEST_F(EventTest, AHandlerMayEndTheEventEvenInsideAnotherInvocation) {
-  Listener& gone = scene().createObject("Gone").addComponent<Listener>();
-  gone.object().destroy();
+  Event<> gone;  // holds the handler of an object destroyed since
+  Listener& listener = scene().createObject("Gone").addComponent<Listener>();
+  gone.add(&listener, &Listener::Hear);
+  listener.object().destroy();
   step();
   int calls = 0;
   ReusedEventRoom first;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 
 #include "platform/core/Node.h"
 #include "platform/core/Scene.h"
@@ -26,12 +27,23 @@ class ParabolaPathTest : public EngineFixture {
     path.topPoint = point("Top", top);
     path.endPoint = point("End", end);
     path.movedObject = point("Rider", {});
-    path.onFlightStarted.add([this] { ++started; });
-    path.onFlightEnded.add([this] { ++ended; });
+    // The counts outlive the fixture: the scene goes after it, and a path still flying says
+    // its flight ended as it goes.
+    path.onFlightStarted.add([counts = counts_] { ++counts->started; });
+    path.onFlightEnded.add([counts = counts_] { ++counts->ended; });
     return path;
   }
-  int started = 0;
-  int ended = 0;
+
+ private:
+  struct Counts {
+    int started = 0;
+    int ended = 0;
+  };
+  std::shared_ptr<Counts> counts_ = std::make_shared<Counts>();
+
+ protected:
+  int& started = counts_->started;
+  int& ended = counts_->ended;
 };
 
 TEST_F(ParabolaPathTest, PassesThroughItsThreePoints) {
