@@ -68,7 +68,12 @@ function(dg_add_test_folders root library)
     string(REPLACE "/" "_" exe "test_${rel}")
     file(GLOB sources CONFIGURE_DEPENDS "${d}/*.cpp")
     add_executable(${exe} ${sources})
-    target_link_libraries(${exe} PRIVATE ${library} dg_test_support GTest::gtest GTest::gmock GTest::gtest_main)
+    # The test framework comes first, with the C++ library right after it: the framework's
+    # references to std::string members then resolve in the shared C++ library, not in the
+    # first of our objects that holds a copy, which would drag the whole game into every
+    # program (130 MB each with debug information, where the platform's tests need 1 MB).
+    target_link_libraries(${exe} PRIVATE GTest::gtest_main GTest::gmock GTest::gtest stdc++
+                                         ${library} dg_test_support)
     if(DG_GRAPHICS_LAUNCHER AND exe IN_LIST DG_GRAPHICS_TEST_PROGRAMS)
       set_target_properties(${exe} PROPERTIES CROSSCOMPILING_EMULATOR "${DG_GRAPHICS_LAUNCHER}")
     endif()
