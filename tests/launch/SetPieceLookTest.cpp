@@ -70,17 +70,25 @@ class SetPieceLook : public ::testing::Test {
 };
 
 TEST_F(SetPieceLook, MidLoopAndMidFlip) {
-  FollowSpline* loop = ridden<FollowSpline>();
-  ASSERT_NE(loop, nullptr) << "the first course has a loop";
+  FollowSpline* loop = nullptr;
   ASSERT_TRUE(rideUntil(
-      [&] { return loop->isSplineStart && loop->spline->followers[0].fraction >= 0.45f; }, 60.0f))
-      << "the autopilot reaches the loop";
+      [&] {
+        loop = ridden<FollowSpline>();
+        return loop && loop->isSplineStart && loop->spline->followers[0].fraction >= 0.45f;
+      },
+      60.0f))
+      << "the autopilot reaches the first course's loop";
   EXPECT_GT(BikeControl::Instance->node().position().y, 5.0f) << "high in the loop";
   EXPECT_GT(keep("look_loop.png"), 50u);
 
-  FlipStunt* flip = ridden<FlipStunt>();
-  ASSERT_NE(flip, nullptr);
-  ASSERT_TRUE(rideUntil([&] { return flip->busy(); }, 60.0f)) << "the autopilot reaches the flip";
+  FlipStunt* flip = nullptr;
+  ASSERT_TRUE(rideUntil(
+      [&] {
+        flip = ridden<FlipStunt>();
+        return flip && flip->busy();
+      },
+      60.0f))
+      << "the autopilot reaches the flip ramp";
   rideUntil([] { return false; }, 1.4f);  // 0.7 s of the flip at half speed
   Animator* bikeAnimator = BikeControl::Instance->getComponent<Animator>();
   ASSERT_NE(bikeAnimator, nullptr);

@@ -31,6 +31,13 @@ Ref<SceneObject> lipTrigger(Scene& scene, const std::string& name, Node& parent,
                            "Untagged");
 }
 
+float flightRun(float length, float height) {
+  constexpr float kGravity = 9.81f;
+  const float angle = std::atan2(height, length);
+  const float up = kDesignSpeed * std::sin(angle), along = kDesignSpeed * std::cos(angle);
+  return along * (up + std::sqrt(up * up + 2.0f * kGravity * height)) / kGravity;
+}
+
 Vec3 flightTop(const Vec3& start, const Vec3& end, float launchSlope) {
   const float run = flat(end - start).magnitude();
   const float k = (start.y - end.y + launchSlope * run) / std::fmax(run * run, 1e-4f);

@@ -20,6 +20,9 @@ namespace setpieces {
 // (the game speed 60 that the "AIJump" zones slow the autopilot to).
 inline constexpr float kDesignSpeed = 22.0f;
 
+// Metres past the lip at which a body thrown at kDesignSpeed up a slope rising `height` over
+// `length` comes down on ground level with the slope's foot.
+float flightRun(float length, float height);
 // The trigger across the riding line whose far face is at `lip`, facing `rotation`.
 Ref<SceneObject> lipTrigger(Scene& scene, const std::string& name, Node& parent, const Vec3& lip,
                             const Quat& rotation, float width);

@@ -31,15 +31,6 @@ void gapAt(MeshBuilder& b, const StuntArenaData::Ramp& r) {
   wedgeAt(b, r.length, r.width, knuckle, edge + r.length * 0.5f, true);
 }
 
-// Where a body thrown at `speed` up a slope rising `height` over `length` lands on the flat
-// ground in front of the lip (metres past the lip).
-float kickerRun(float length, float height, float speed) {
-  constexpr float kGravity = 9.81f;
-  const float angle = std::atan2(height, length);
-  const float up = speed * std::sin(angle), along = speed * std::cos(angle);
-  return along * (up + std::sqrt(up * up + 2.0f * kGravity * height)) / kGravity;
-}
-
 }  // namespace
 
 StuntRamps::Flight StuntRamps::flight(const StuntArenaData::Ramp& r) {
@@ -64,7 +55,7 @@ StuntRamps::Flight StuntRamps::flight(const StuntArenaData::Ramp& r) {
   constexpr float kInsideTheEnd = 0.3f;
   const float lip = r.length * 0.5f - kInsideTheEnd;
   return {{0.0f, r.height * (1.0f - kInsideTheEnd / r.length), lip},
-          {0.0f, 0.0f, lip + kickerRun(r.length, r.height, setpieces::kDesignSpeed)},
+          {0.0f, 0.0f, lip + setpieces::flightRun(r.length, r.height)},
           r.height / r.length};
 }
 

@@ -1,5 +1,6 @@
 #include "content/track/TrackJumps.h"
 
+#include <algorithm>
 #include <string>
 
 #include "content/parts/SceneParts.h"
@@ -12,7 +13,7 @@ namespace dg {
 
 namespace {
 
-// The flight comes down this far past the foot of the jump's landing slope, on flat road.
+// A flight comes down at least this far past the foot of the jump's landing slope, on flat road.
 constexpr float kLandingPastJump = 4.0f;
 
 // A volume over the road from one distance to another, laid out at its middle.
@@ -33,7 +34,10 @@ BuiltTrack::JumpSite buildSite(TrackContext& t, const RoadSurface::Jump& jump, S
   SceneObject& root = parts::child(t.scene, "Jump_" + std::to_string(n), holder);
   site.root = root;
   const RoadSurface::Frame lip = t.road.frameAt(jump.at + jump.climbLength());
-  const RoadSurface::Frame landing = t.road.frameAt(jump.end() + kLandingPastJump);
+  // Where a bike at the ramps' pace would come down, and never on the jump itself.
+  const float flight = setpieces::flightRun(jump.climbLength(), jump.height);
+  const float landingAt = std::max(jump.end() + kLandingPastJump, lip.distance + flight);
+  const RoadSurface::Frame landing = t.road.frameAt(landingAt);
   site.setPiece = setpieces::jumpSite(t.scene, root.node(), lip.position, landing.position,
                                       lip.uprightRotation(), 2.0f * t.edge(lip.distance) + 2.0f,
                                       jump.height / jump.climbLength(), kind);
