@@ -9,6 +9,7 @@
 #include "content/data/DataDirectory.h"
 #include "content/freeride/OpenMapBuilder.h"
 #include "freeride/FreeModeHandler.h"
+#include "freeride/FreeRideBikeStyle.h"
 #include "freeride/FreemodeManager.h"
 #include "freeride/freemodeondisable.h"
 #include "launch/CommandLine.h"
@@ -27,6 +28,7 @@
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
 #include "riding/BikeControl.h"
+#include "riding/BikeController.h"
 #include "riding/camSwitcher.h"
 #include "state/Constants.h"
 #include "support/FreshRideState.h"
@@ -166,6 +168,53 @@ TEST_F(FreeModeSceneTest, ThePauseKeyPausesTheRideButNotItsIntroductionOrAnAdBre
   ASSERT_TRUE(manager().showadsbool) << "the ad break begins";
   pressPauseKey();
   EXPECT_FALSE(paused()) << "during an ad break";
+}
+
+// The second bike style, ridden headless from the keys: B swaps to the touch-input bike where
+// the profile's bike stands, the throttle key rides it up the road (over the spiral ramp in
+// its way) and B swaps back.
+TEST_F(FreeModeSceneTest, KeyBSwapsToTheTouchBikeWhichRidesTheRoadAndBack) {
+  runFor(1.7f);
+  root().SkipBtn->getComponent<Button>()->click();
+  ASSERT_TRUE(handler->BikeStyle);
+  FreeRideBikeStyle& style = *handler->BikeStyle;
+  PlayerBikes_Class& profileBike = handler->currentBike();
+  const Vec3 start = profileBike.PlayerBike_Transform->position();
+  auto press = [&](Key key) {
+    engine->input().setKey(key, true);
+    HeadlessDriver(*engine).step();
+    engine->input().setKey(key, false);
+    HeadlessDriver(*engine).step();
+  };
+  press(Key::B);
+  ASSERT_TRUE(style.touchBikeRidden());
+  Node& touch = style.touchBikeNode();
+  EXPECT_TRUE(touch.object().activeInHierarchy());
+  EXPECT_FALSE(profileBike.Player_Bike->activeSelf());
+  EXPECT_LT(distance(touch.position(), start), 1.0f);
+  EXPECT_EQ(handler->Camera_SwitcherScript->cameraTarget.get(), &touch);
+
+  BikeController& bike = *touch.object().getComponent<BikeController>();
+  engine->input().setKey(Key::W, true);
+  bool spiral = false, crashed = false;
+  for (int frame = 0; frame < 400; ++frame) {
+    HeadlessDriver(*engine).step();
+    spiral = spiral || bike.spiraljumpbool;
+    crashed = crashed || bike.crashed;
+  }
+  engine->input().setKey(Key::W, false);
+  EXPECT_GT(distance(touch.position(), start), 50.0f);
+  EXPECT_TRUE(spiral) << "the spiral ramp on the road took the bike";
+  EXPECT_FALSE(crashed);
+  const Vec3 cam = handler->Camera_SwitcherScript->BikeMainCam->node().position();
+  EXPECT_LT(distance(cam, touch.position()), 6.0f) << "the chase camera follows it";
+
+  const Vec3 swappedAt = touch.position();
+  press(Key::B);
+  EXPECT_FALSE(style.touchBikeRidden());
+  EXPECT_FALSE(touch.object().activeSelf());
+  EXPECT_TRUE(profileBike.Player_Bike->activeSelf());
+  EXPECT_LT(distance(profileBike.PlayerBike_Transform->position(), swappedAt), 2.0f);
 }
 
 }  // namespace

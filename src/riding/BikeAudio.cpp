@@ -1,0 +1,95 @@
+#include "riding/BikeAudio.h"
+
+#include <cmath>
+
+#include "platform/audio/AudioSource.h"
+#include "platform/input/Input.h"
+#include "platform/physics/WheelCollider.h"
+#include "riding/BikeController.h"
+
+namespace dg {
+
+void BikeAudio::start() {
+  engineSource = getComponent<AudioSource>();
+  AudioSource& high = object().addComponent<AudioSource>();
+  high.loop = true;
+  high.playOnAwake = false;
+  high.clip = highRPM;
+  high.pitch = 0.0f;
+  high.volume = 0.0f;
+  highRPMAudio = high;
+  AudioSource& squeal = object().addComponent<AudioSource>();
+  squeal.loop = false;
+  squeal.playOnAwake = false;
+  squeal.clip = skid;
+  squeal.pitch = 1.0f;
+  squeal.volume = 1.0f;
+  skidSound = squeal;
+  linkToBike = getComponent<BikeController>();
+  if (engineSource && engineStartSound) engineSource->playOneShot(engineStartSound);
+  startRoutine(idle());
+  if (linkToBike) lastGear = linkToBike->CurrentGear;
+}
+
+Routine BikeAudio::idle() {
+  co_await waitSeconds(kIdleDelay);
+  if (engineSource) {
+    engineSource->clip = IdleRPM;
+    engineSource->play();
+  }
+  highRPMAudio->play();
+}
+
+void BikeAudio::startEngine() {
+  stopAllRoutines();
+  if (engineSource) {
+    engineSource->stop();
+    engineSource->pitch = 1.0f;
+    if (engineStartSound) engineSource->playOneShot(engineStartSound);
+  }
+  startRoutine(idle());
+}
+
+void BikeAudio::update() {
+  if (!linkToBike || !engineSource) return;
+  const BikeController& bike = *linkToBike;
+  const float r = std::fabs(bike.EngineRPM / bike.MaxEngineRPM);
+  engineSource->pitch = r + 1.0f;
+  engineSource->volume = 1.0f - r;
+  highRPMAudio->pitch = r;
+  highRPMAudio->volume = r;
+  if (input().getKey(Key::R)) startEngine();
+  if (bike.CurrentGear != lastGear) {
+    if (gearingSound) engineSource->playOneShot(gearingSound);
+    lastGear = bike.CurrentGear;
+  }
+  rearSkid(bike.bikeSpeed);
+  frontSkid(bike.bikeSpeed);
+}
+
+void BikeAudio::rearSkid(float speed) {
+  if (!linkToBike->coll_rearWheel) return;
+  const float grip = linkToBike->coll_rearWheel->sidewaysFriction().stiffness;
+  if (grip < kSkidGrip && !isSkidingRear && speed > kSkidSpeed) {
+    skidSound->play();
+    isSkidingRear = true;
+  } else if ((grip >= kSkidGrip && isSkidingRear) || speed <= kSkidSpeed) {
+    skidSound->stop();
+    isSkidingRear = false;
+  }
+}
+
+void BikeAudio::frontSkid(float speed) {
+  if (!linkToBike->coll_frontWheel) return;
+  const float brake = linkToBike->coll_frontWheel->brakeTorque();
+  const float full = linkToBike->frontBrakePower;
+  if (brake >= full && !isSkidingFront && speed > kSkidSpeed) {
+    skidSound->play();
+    isSkidingFront = true;
+  } else if ((brake < full && isSkidingFront) || speed <= kSkidSpeed) {
+    skidSound->stop();
+    isSkidingFront = false;
+  }
+}
+
+}  // namespace dg

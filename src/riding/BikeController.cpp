@@ -1,0 +1,519 @@
+#include "riding/BikeController.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/Application.h"
+#include "platform/core/Node.h"
+#include "platform/core/Random.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Time.h"
+#include "platform/fx/ParticleEffect.h"
+#include "platform/math/MathUtil.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Collision.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/WheelCollider.h"
+#include "riding/SpiralJumpScript.h"
+#include "riding/controlHub.h"
+#include "state/Constants.h"
+#include "state/RunController.h"
+
+namespace dg {
+
+namespace {
+
+// The multipliers start() applies to the tuned brake and engine figures.
+constexpr float kBrakeScale = 30.0f;
+constexpr float kTorqueScale = 20.0f;
+// Throttle above this lifts the front wheel (the riding buttons give 0.9).
+constexpr float kWheelieThrottle = 0.9f;
+constexpr float kNitroTorque = 5.0f;
+constexpr float kAirborneTorque = 10.0f;
+constexpr float kRollInertiaStraight = 200.0f;
+// The springs move back to their rest strength by this much (N/m) a step.
+constexpr float kSpringRecovery = 500.0f;
+constexpr float kWheelieSpringMax = 20000.0f;
+// A bike in reverse stops being driven back once its engine turns this far backwards.
+constexpr float kReverseRPMDrive = -900.0f;
+constexpr float kReverseRPMCut = -1000.0f;
+// Reverse engaged below this speed (m/s) stops the bike dead first.
+constexpr float kReverseStopSpeed = 5.0f;
+constexpr float kDustSpeed = 10.0f;
+constexpr int kFlashMinSeconds = 1, kFlashMaxSeconds = 15;
+// What the wall contact and getting up put the bike at.
+const Vec3 kTrackStart{0.0f, 1.0f, -11.0f};
+constexpr float kGetUpLift = 0.1f;
+constexpr float kFullBrakeFront = 10000000.0f;
+constexpr float kFullBrakeRear = 100000000.0f;
+
+bool within(float angle, float low, float high) {
+  return angle >= low && angle <= high;
+}
+
+void setSidewaysStiffness(WheelCollider& wheel, float stiffness) {
+  WheelFrictionCurve curve = wheel.sidewaysFriction();
+  curve.stiffness = stiffness;
+  wheel.setSidewaysFriction(curve);
+}
+
+}  // namespace
+
+void BikeController::awake() {
+  instance = this;
+}
+
+void BikeController::onEnable() {
+  hurdlehealth = 2;
+}
+
+void BikeController::start() {
+  if (ctrlHub) outsideControls = ctrlHub->getComponent<controlHub>();
+  if (!outsideControls) outsideControls = getComponent<controlHub>();
+  if (!m_body) m_body = getComponent<Rigidbody>();
+  if (m_body) {
+    if (CoM) m_body->setCenterOfMass(CoM->localPosition());
+    m_body->setInertiaTensor(setInitialTensor);
+    m_body->setInterpolation(RigidbodyInterpolation::Interpolate);
+  }
+  frontBrakePower *= kBrakeScale;
+  EngineTorque *= kTorqueScale;
+  if (coll_frontWheel && coll_rearWheel) {
+    normalFrontSuspSpring = static_cast<int>(coll_frontWheel->suspensionSpring().spring);
+    normalRearSuspSpring = static_cast<int>(coll_rearWheel->suspensionSpring().spring);
+    baseDistance =
+        coll_frontWheel->node().localPosition().z - coll_rearWheel->node().localPosition().z;
+  }
+  if (steeringWheel) steeringxvalue = steeringWheel->localEulerAngles().x;
+}
+
+void BikeController::fixedUpdate() {
+  if (!outsideControls || !m_body || !coll_frontWheel || !coll_rearWheel || !CoM) return;
+  NeedleAngle = math::clamp(bikeSpeed * 3.0f, 0.0f, 270.0f);
+  nitro();
+  randomFlash();
+  if (isjumping) return;
+  engine();
+  ESP = hub().ESPMode;
+  wheelModels();
+  drag();
+  bikeSpeed = std::nearbyint(m_body->velocity().magnitude() * 3.6f * 10.0f) / 10.0f;
+  throttle();
+  frontBrake();
+  rearBrake();
+  reverseToggle();
+  steering();
+  massShifts();
+  getUp();
+  crashTest();
+  tyreDust();
+}
+
+void BikeController::showFlames(bool flames) {
+  for (const Ref<SceneObject>& flame : NitroParticle_Obj) {
+    if (flame) flame->setActive(flames);
+  }
+  for (const Ref<SceneObject>& smoke : SmokeParticles_OBJ) {
+    if (smoke) smoke->setActive(!flames);
+  }
+}
+
+// Nitro drives five times harder; a front wheel off the ground ten times (it lands again).
+void BikeController::nitro() {
+  isFrontWheelInAir = !coll_frontWheel->isGrounded();
+  if (hub().NitroBool) {
+    NitroMultiplicant = kNitroTorque;
+    showFlames(true);
+  } else if (!isFrontWheelInAir) {
+    NitroMultiplicant = 1.0f;
+    showFlames(false);
+  } else {
+    NitroMultiplicant = kAirborneTorque;
+    showFlames(true);
+  }
+}
+
+// Now and then the exhaust pops a flame for a step.
+void BikeController::randomFlash() {
+  const float now = time().timeSinceLevelLoad();
+  if (!(now > randoboost)) return;
+  showFlames(true);
+  randoboost = now + static_cast<float>(random().range(kFlashMinSeconds, kFlashMaxSeconds));
+}
+
+void BikeController::engine() {
+  const float wheelRPM = coll_rearWheel->rpm();
+  EngineRPM = wheelRPM * GearRatio[static_cast<size_t>(CurrentGear)];
+  if (EngineRPM > EngineRedline) EngineRPM = MaxEngineRPM;
+  ShiftGears();
+}
+
+void BikeController::ShiftGears() {
+  const float wheelRPM = coll_rearWheel->rpm();
+  const int gears = static_cast<int>(GearRatio.size());
+  if (EngineRPM >= MaxEngineRPM) {
+    for (int g = 0; g < gears; ++g) {
+      if (GearRatio[static_cast<size_t>(g)] * wheelRPM < MaxEngineRPM) {
+        CurrentGear = g;
+        return;
+      }
+    }
+  } else if (EngineRPM <= MinEngineRPM) {
+    for (int g = gears - 1; g >= 0; --g) {
+      if (GearRatio[static_cast<size_t>(g)] * wheelRPM > MinEngineRPM) {
+        CurrentGear = g;
+        return;
+      }
+    }
+  }
+}
+
+void BikeController::wheelModels() {
+  ApplyLocalPositionToVisuals(*coll_frontWheel);
+  ApplyLocalPositionToVisuals(*coll_rearWheel);
+}
+
+// The drawn wheel takes the collider's pose: on its suspension, steered, spinning.
+void BikeController::ApplyLocalPositionToVisuals(WheelCollider& collider) {
+  const Ref<Node>& model = &collider == coll_frontWheel.get() ? meshFrontWheel : meshRearWheel;
+  if (!model) return;
+  Vec3 position;
+  Quat rotation;
+  collider.getWorldPose(position, rotation);
+  model->setPositionAndRotation(position, rotation);
+}
+
+void BikeController::drag() {
+  if (crashed) return;
+  const float speed = m_body->velocity().magnitude();
+  const bool steers = hub().HorizontalPressed;
+  m_body->setDrag(speed / 210.0f * airRes);
+  m_body->setAngularDrag(steers ? speed / 20.0f + 7.0f : 10.0f);
+  Vec3 tensor = m_body->inertiaTensor();
+  tensor.z = steers ? tiltingValue : kRollInertiaStraight;
+  m_body->setInertiaTensor(tensor);
+}
+
+void BikeController::moveMarker(const Vec3& local) {
+  CoM->setLocalPosition(local);
+  m_body->setCenterOfMass(local);
+}
+
+void BikeController::setRearSpring(float spring) {
+  SuspensionSpring s = coll_rearWheel->suspensionSpring();
+  s.spring = spring;
+  coll_rearWheel->setSuspensionSpring(s);
+}
+
+void BikeController::setFrontSpring(float spring) {
+  SuspensionSpring s = coll_frontWheel->suspensionSpring();
+  s.spring = spring;
+  coll_frontWheel->setSuspensionSpring(s);
+}
+
+void BikeController::RearSuspensionRestoration() {
+  const float spring = coll_rearWheel->suspensionSpring().spring;
+  if (spring > static_cast<float>(normalRearSuspSpring)) setRearSpring(spring - kSpringRecovery);
+}
+
+void BikeController::FrontSuspensionRestoration(int sprWeakness) {
+  if (forgeBlocked) {
+    setFrontSpring(static_cast<float>(sprWeakness));
+    forgeBlocked = false;
+  }
+  const float spring = coll_frontWheel->suspensionSpring().spring;
+  if (spring < static_cast<float>(normalFrontSuspSpring)) {
+    setFrontSpring(std::min(spring + kSpringRecovery, static_cast<float>(normalFrontSuspSpring)));
+  }
+}
+
+float BikeController::roll() const {
+  return node().eulerAngles().z;
+}
+
+float BikeController::pitch() const {
+  return node().eulerAngles().x;
+}
+
+// A crashed bike only relaxes the rear spring.
+void BikeController::throttle() {
+  const float vertical = hub().Vertical;
+  if (vertical > 0.0f && !isReverseOn) {
+    throttleForward();
+    if (crashed) {
+      RearSuspensionRestoration();
+      return;
+    }
+  } else if (vertical < 0.0f && isReverseOn) {
+    throttleReverse();
+    if (crashed) {
+      RearSuspensionRestoration();
+      return;
+    }
+  } else if (vertical == 0.0f) {
+    // Letting go of the throttle stops driving the wheel (it would otherwise keep the torque
+    // of the last step and run on by itself).
+    coll_rearWheel->setMotorTorque(0.0f);
+  }
+  if (hub().Vertical > kWheelieThrottle) {
+    if (isReverseOn) {
+      RearSuspensionRestoration();
+    } else {
+      wheelie();
+    }
+  } else {
+    RearSuspensionRestoration();
+  }
+}
+
+void BikeController::throttleForward() {
+  coll_frontWheel->setBrakeTorque(0.0f);
+  coll_rearWheel->setMotorTorque(NitroMultiplicant * EngineTorque * hub().Vertical);
+  moveMarker({CoM->localPosition().x, normalCoM, tmpMassShift});
+}
+
+void BikeController::throttleReverse() {
+  if (EngineRPM > kReverseRPMDrive) {
+    coll_rearWheel->setMotorTorque(bikeSpeed * 20.0f - EngineTorque);
+  } else if (EngineRPM < kReverseRPMCut) {
+    coll_rearWheel->setMotorTorque(0.0f);
+  }
+  hub().Vertical = 1.0f;
+  moveMarker({CoM->localPosition().x, normalCoM, tmpMassShift});
+}
+
+// Full throttle: more torque, and (without the assist) the centre of mass back and down, more
+// so with speed, less when leaning, so the front lifts; the rear spring stiffens as the nose
+// rises.
+void BikeController::wheelie() {
+  coll_frontWheel->setBrakeTorque(0.0f);
+  coll_rearWheel->setMotorTorque(EngineTorque * 1.2f);
+  m_body->setAngularDrag(20.0f);
+  if (ESP) return;
+  const float r = roll();
+  float lean = 0.0f;
+  if (r < 70.0f) {
+    lean = std::min(r / 30.0f, 0.5f);
+  } else if (r > 290.0f) {
+    lean = std::min((360.0f - r) / 30.0f, 0.5f);
+  }
+  float d = bikeSpeed / 300.0f;
+  if (d + lean > 0.5f) d = 0.5f;
+  const float depth = tmpMassShift - (2.0f - baseDistance / 1.4f);
+  const float height = -(1.0f - baseDistance / 2.8f) - d;
+  moveMarker({CoM->localPosition().x, height, depth});
+  const float p = pitch();
+  if (p > 200.0f) {
+    const float normal = static_cast<float>(normalRearSuspSpring);
+    setRearSpring(std::min(normal + (360.0f - p) * 500.0f, normal + kWheelieSpringMax));
+  }
+}
+
+// The front brake: the centre of mass climbs and moves forward as the bike brakes (a stoppie
+// in the making); at rest on level ground it settles again.
+void BikeController::frontBrake() {
+  const float vertical = hub().Vertical;
+  if (crashed || !(vertical < 0.0f) || isFrontWheelInAir) {
+    // Letting go of the brake lets the wheel roll again (it would otherwise hold the torque of
+    // the last braking step).
+    if (!crashed && !(vertical < 0.0f)) coll_frontWheel->setBrakeTorque(0.0f);
+    FrontSuspensionRestoration(0);
+    return;
+  }
+  coll_frontWheel->setBrakeTorque(-vertical * frontBrakePower);
+  coll_rearWheel->setMotorTorque(0.0f);
+  if (!ESP) {
+    Vec3 m = CoM->localPosition();
+    m.y +=
+        frontBrakePower / 200000.0f + tmpMassShift / 50.0f - (hub().rearBrakeOn ? 0.0025f : 0.0f);
+    if (bikeSpeed > 1.0f) {
+      m.z += 0.05f;
+    } else {
+      const float r = roll(), p = pitch();
+      if ((r < 45.0f || r > 315.0f) && (p < 5.0f || p > 355.0f)) m.y = normalCoM;
+    }
+    m.y = std::min(m.y, -0.1f);
+    m.z = std::min(m.z, m_body->mass() / 1100.0f + 0.2f);
+    moveMarker(m);
+  }
+  forgeBlocked = true;
+}
+
+// The rear brake: the rear tyre loses side grip the longer it is held (less so with speed),
+// so the rear slides out; let go, the grip comes back.
+void BikeController::rearBrake() {
+  if (!crashed && hub().rearBrakeOn) {
+    coll_rearWheel->setBrakeTorque(frontBrakePower * 0.5f);
+    const float p = pitch();
+    if (p > 180.0f && p < 350.0f) {
+      const Vec3 m = CoM->localPosition();
+      moveMarker({m.x, m.y, tmpMassShift});
+    }
+    setSidewaysStiffness(*coll_frontWheel, tmpMassShift * 3.0f - stiffPowerGain * 0.5f + 1.0f);
+    stiffPowerGain =
+        std::min(stiffPowerGain + 0.025f - bikeSpeed / 10000.0f, 0.9f - bikeSpeed / 300.0f);
+    setSidewaysStiffness(*coll_rearWheel, 1.0f - stiffPowerGain);
+    return;
+  }
+  coll_rearWheel->setBrakeTorque(0.0f);
+  stiffPowerGain = std::max(stiffPowerGain - 0.05f, 0.0f);
+  setSidewaysStiffness(*coll_frontWheel, 1.0f - stiffPowerGain);
+  setSidewaysStiffness(*coll_rearWheel, 1.0f - stiffPowerGain);
+}
+
+void BikeController::reverseToggle() {
+  if (crashed || !hub().reverse) return;
+  hub().reverse = false;
+  if (isReverseOn) {
+    isReverseOn = false;
+    return;
+  }
+  isReverseOn = true;
+  if (m_body->velocity().magnitude() < kReverseStopSpeed) fullbreak();
+}
+
+void BikeController::steering() {
+  float limit = wheelbarRestrictCurve.evaluate(bikeSpeed);
+  if (isReverseOn && hub().HorizontalPressed) limit *= 0.5f;
+  tempMaxWheelAngle = limit;
+  const float steer = crashed ? 0.0f : hub().Horizontal * limit;
+  coll_frontWheel->setSteerAngle(steer);
+  if (steeringWheel) {
+    steeringWheel->setRotation(coll_frontWheel->node().rotation() *
+                               Quat::euler(steeringxvalue, steer, 0.0f));
+  }
+}
+
+void BikeController::massShifts() {
+  const controlHub& controls = hub();
+  Vec3 m = CoM->localPosition();
+  if (controls.VerticalMassShift != 0.0f) {
+    tmpMassShift = controls.VerticalMassShift / 12.5f;
+    m.z = tmpMassShift;
+  }
+  if (controls.HorizontalMassShift != 0.0f) m.x = controls.HorizontalMassShift / 40.0f;
+  const bool coasting = !crashed && controls.Vertical == 0.0f && !controls.rearBrakeOn;
+  const bool brakingInAir = controls.Vertical < 0.0f && isFrontWheelInAir;
+  if (coasting || brakingInAir) {
+    m.y = normalCoM;
+    m.z = tmpMassShift;
+  }
+  if (controls.VerticalMassShift == 0.0f) {
+    m.z = 0.0f;
+    tmpMassShift = 0.0f;
+  }
+  if (controls.HorizontalMassShift == 0.0f) m.x = 0.0f;
+  moveMarker(m);
+}
+
+// A crash lasts one step: the bike is stood up where it lies, facing the way it was.
+void BikeController::getUp() {
+  if (!crashed) return;
+  if (hub().fullRestartBike) {
+    m_body->setPosition(kTrackStart);
+    m_body->setRotation(Quat::identity());
+  }
+  crashed = false;
+  const Vec3 at = m_body->position() + Vec3(0.0f, kGetUpLift, 0.0f);
+  const float yaw = node().eulerAngles().y;
+  m_body->setPosition(at);
+  m_body->setRotation(Quat::euler(0.0f, yaw, 0.0f));
+  node().setPositionAndRotation(at, Quat::euler(0.0f, yaw, 0.0f));
+  m_body->setVelocity(Vec3::zero());
+  m_body->setAngularVelocity(Vec3::zero());
+  moveMarker({0.0f, normalCoM, 0.0f});
+}
+
+void BikeController::crashTest() {
+  const float r = roll(), p = pitch();
+  if (within(r, crashAngle01, crashAngle02) || within(p, crashAngle03, crashAngle04)) {
+    m_body->setDrag(0.1f);
+    m_body->setAngularDrag(0.01f);
+    crashed = true;
+    moveMarker({0.0f, CoMWhenCrahsed, 0.0f});
+  }
+  if (crashed) coll_rearWheel->setMotorTorque(0.0f);
+}
+
+// Dust from both tyres in the colour of the surface under the front wheel.
+void BikeController::tyreDust() {
+  const Color* colour = nullptr;
+  WheelHit hit;
+  if (bikeSpeed > kDustSpeed && !isFrontWheelInAir && coll_frontWheel->getGroundHit(hit) &&
+      hit.collider) {
+    for (size_t k = 0; k < 2; ++k) {
+      if (k < Tire_DessertParticles_Setup.size() && k < Current_Tire_Particle.size() &&
+          hit.collider->compareTag(Tire_DessertParticles_Setup[k].Particle_Tag)) {
+        colour = &Current_Tire_Particle[k].Particle_Color;
+        break;
+      }
+    }
+  }
+  for (const Ref<ParticleEffect>& dust : Tire_Particles) {
+    if (!dust) continue;
+    if (colour) {
+      dust->startColor = *colour;
+      if (!dust->isEmitting()) dust->play();
+    } else if (dust->isEmitting()) {
+      dust->stop();
+    }
+  }
+}
+
+void BikeController::fullbreak() {
+  m_body->setVelocity(Vec3::zero());
+  m_body->setAngularVelocity(Vec3::zero());
+  bikeSpeed = 0.0f;
+  EngineRPM = 0.0f;
+  coll_frontWheel->setMotorTorque(0.0f);
+  coll_frontWheel->setBrakeTorque(kFullBrakeFront);
+  coll_rearWheel->setMotorTorque(0.0f);
+  coll_rearWheel->setBrakeTorque(kFullBrakeRear);
+}
+
+void BikeController::onDisable() {
+  for (const Ref<ParticleEffect>& dust : Tire_Particles) {
+    if (dust) dust->stop();
+  }
+}
+
+void BikeController::onTriggerEnter(Collider& other) {
+  if (other.compareTag(Constants::HurdleTag)) hitHurdle();
+  if (other.object().name() == "JumpTrigger" && !spiraljumpbool) enterSpiral(other);
+}
+
+void BikeController::hitHurdle() {
+  const float now = time().timeSinceLevelLoad();
+  if (!(now > hurdlehittime)) return;
+  application().vibrate();
+  RunController* run = node().root().object().getComponentInParent<RunController>();
+  if (!run) run = RunController::ofScene();
+  if (run) run->HurdleHit(hurdlehealth);
+  hurdlehealth -= 1;
+  hurdlehittime = now + 5.0f;
+}
+
+// The spiral ramp takes the bike: held still, carried by the ramp's animation under the
+// ramp's trigger until the ramp lets it go.
+void BikeController::enterSpiral(Collider& trigger) {
+  spiraljumpbool = true;
+  m_body->setConstraints(RigidbodyConstraints::FreezeAll);
+  if (auto* ramp = trigger.object().getComponent<SpiralJumpScript>())
+    ramp->SetAnimtoGO(*m_body, node().parent());
+  node().setParent(&trigger.node());
+}
+
+// Riding into a wall with wall turning allowed, the bike turns a quarter away from it.
+void BikeController::onCollisionEnter(const Collision& collision) {
+  if (!collision.object || !collision.object->compareTag(Constants::WallTag)) return;
+  if (!outsideControls || !hub().restartBike) return;
+  const Vec3 toWall = collision.object->node().position() - node().position();
+  const float a = angle(node().forward(), toWall);
+  if (!(a > 45.0f && a < 120.0f)) return;
+  const float turn = a < 89.0f ? -90.0f : 90.0f;
+  const Quat turned = node().rotation() * Quat::euler(0.0f, turn, 0.0f);
+  m_body->setRotation(turned);
+  node().setRotation(turned);
+}
+
+}  // namespace dg
