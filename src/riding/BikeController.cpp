@@ -41,11 +41,14 @@ constexpr float kReverseRPMCut = -1000.0f;
 constexpr float kReverseStopSpeed = 5.0f;
 constexpr float kDustSpeed = 10.0f;
 constexpr int kFlashMinSeconds = 1, kFlashMaxSeconds = 15;
-// What the wall contact and getting up put the bike at.
+// Where getting up puts the bike when asked for the track start, and how far a bike getting
+// up is lifted, so it does not stand up inside the ground.
 const Vec3 kTrackStart{0.0f, 1.0f, -11.0f};
 constexpr float kGetUpLift = 0.1f;
 constexpr float kFullBrakeFront = 10000000.0f;
 constexpr float kFullBrakeRear = 100000000.0f;
+// The fork's lower leg rides this far below the front axle.
+constexpr float kForkBelowAxle = 0.15f;
 
 bool within(float angle, float low, float high) {
   return angle >= low && angle <= high;
@@ -171,6 +174,11 @@ void BikeController::ShiftGears() {
 void BikeController::wheelModels() {
   ApplyLocalPositionToVisuals(*coll_frontWheel);
   ApplyLocalPositionToVisuals(*coll_rearWheel);
+  if (suspensionFront_down && meshFrontWheel) {
+    Vec3 fork = suspensionFront_down->position();
+    fork.y = meshFrontWheel->position().y - kForkBelowAxle;
+    suspensionFront_down->setPosition(fork);
+  }
 }
 
 // The drawn wheel takes the collider's pose: on its suspension, steered, spinning.

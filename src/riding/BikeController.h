@@ -66,6 +66,7 @@ class BikeController : public Behaviour, public TouchBikeTuning {
   std::array<Ref<ParticleEffect>, 2> Tire_Particles;                    // data: tyre dust
   std::vector<Ref<SceneObject>> SmokeParticles_OBJ, NitroParticle_Obj;  // data
 
+  // data: the steering limit (degrees) by speed (km/h); a stunt course may take the tighter one.
   SpeedCurve originalcurve{{0.0f, 20.0f}, {100.0f, 1.0f}};
   SpeedCurve stuntmodecurve{{0.0f, 15.0f}, {40.0f, 5.0f}};
   SpeedCurve wheelbarRestrictCurve = originalcurve;
@@ -84,7 +85,6 @@ class BikeController : public Behaviour, public TouchBikeTuning {
   bool isReverseOn = false;
   bool spiraljumpbool = false;
   bool isjumping = false;
-  bool Stuck_Wall_Bool = false;
   float EngineRPM = 0.0f;
   int CurrentGear = 0;
   bool ESP = false;

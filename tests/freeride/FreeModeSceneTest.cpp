@@ -217,5 +217,25 @@ TEST_F(FreeModeSceneTest, KeyBSwapsToTheTouchBikeWhichRidesTheRoadAndBack) {
   EXPECT_LT(distance(profileBike.PlayerBike_Transform->position(), swappedAt), 2.0f);
 }
 
+TEST_F(FreeModeSceneTest, TheTouchBikeIsPutDownAtARespawnPointOffTheMapOrWhenAskedFor) {
+  runFor(1.7f);
+  root().SkipBtn->getComponent<Button>()->click();
+  ASSERT_TRUE(handler->BikeStyle && handler->BikeStyle->SwapBikeStyle());
+  Node& touch = handler->BikeStyle->touchBikeNode();
+  auto atRespawn = [&] {
+    for (const Ref<Node>& point : handler->RespawnPositions) {
+      if (distance(point->position(), touch.position()) < 1.0f) return true;
+    }
+    return false;
+  };
+  touch.setPosition({handler->MapHalfSize + 50.0f, 10.0f, 0.0f});
+  runFor(0.1f);
+  EXPECT_TRUE(atRespawn());
+  touch.setPosition({10.0f, 200.0f, 10.0f});
+  handler->ResetBike();
+  EXPECT_TRUE(atRespawn()) << "the respawn button";
+  EXPECT_FALSE(handler->currentBike().Player_Bike->activeSelf()) << "the other bike stays away";
+}
+
 }  // namespace
 }  // namespace dg
