@@ -1,30 +1,34 @@
 #include "riding/BikeAudio.h"
 
 #include <cmath>
+#include <utility>
 
 #include "platform/audio/AudioSource.h"
+#include "platform/core/SceneObject.h"
 #include "platform/input/Input.h"
 #include "platform/physics/WheelCollider.h"
 #include "riding/BikeController.h"
 
 namespace dg {
 
+namespace {
+
+AudioSource& addSource(SceneObject& object, AudioClipPtr clip, bool loop, float level) {
+  AudioSource& source = object.addComponent<AudioSource>();
+  source.loop = loop;
+  source.playOnAwake = false;
+  source.clip = std::move(clip);
+  source.pitch = level;
+  source.volume = level;
+  return source;
+}
+
+}  // namespace
+
 void BikeAudio::start() {
   engineSource = getComponent<AudioSource>();
-  AudioSource& high = object().addComponent<AudioSource>();
-  high.loop = true;
-  high.playOnAwake = false;
-  high.clip = highRPM;
-  high.pitch = 0.0f;
-  high.volume = 0.0f;
-  highRPMAudio = high;
-  AudioSource& squeal = object().addComponent<AudioSource>();
-  squeal.loop = false;
-  squeal.playOnAwake = false;
-  squeal.clip = skid;
-  squeal.pitch = 1.0f;
-  squeal.volume = 1.0f;
-  skidSound = squeal;
+  highRPMAudio = addSource(object(), highRPM, true, 0.0f);
+  skidSound = addSource(object(), skid, false, 1.0f);
   linkToBike = getComponent<BikeController>();
   if (engineSource && engineStartSound) engineSource->playOneShot(engineStartSound);
   startRoutine(idle());

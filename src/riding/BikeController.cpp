@@ -26,25 +26,23 @@ namespace {
 // The multipliers start() applies to the tuned brake and engine figures.
 constexpr float kBrakeScale = 30.0f;
 constexpr float kTorqueScale = 20.0f;
-// Throttle above this lifts the front wheel (the riding buttons give 0.9).
-constexpr float kWheelieThrottle = 0.9f;
+// Torque multipliers: the nitro, and a front wheel off the ground (it drives the bike back
+// down onto it).
 constexpr float kNitroTorque = 5.0f;
 constexpr float kAirborneTorque = 10.0f;
+// Roll inertia (kg m^2) riding straight: heavy, so the bike is slow to tip.
 constexpr float kRollInertiaStraight = 200.0f;
 // The springs move back to their rest strength by this much (N/m) a step.
 constexpr float kSpringRecovery = 500.0f;
-constexpr float kWheelieSpringMax = 20000.0f;
-// A bike in reverse stops being driven back once its engine turns this far backwards.
-constexpr float kReverseRPMDrive = -900.0f;
-constexpr float kReverseRPMCut = -1000.0f;
-// Reverse engaged below this speed (m/s) stops the bike dead first.
-constexpr float kReverseStopSpeed = 5.0f;
+// The tyres throw dust above this speed (km/h).
 constexpr float kDustSpeed = 10.0f;
+// Seconds between the exhaust's random flame pops: a whole number in [1, 15).
 constexpr int kFlashMinSeconds = 1, kFlashMaxSeconds = 15;
 // Where getting up puts the bike when asked for the track start, and how far a bike getting
 // up is lifted, so it does not stand up inside the ground.
 const Vec3 kTrackStart{0.0f, 1.0f, -11.0f};
 constexpr float kGetUpLift = 0.1f;
+// Brake torques (N m) that hold the stopped bike on any slope.
 constexpr float kFullBrakeFront = 10000000.0f;
 constexpr float kFullBrakeRear = 100000000.0f;
 // The fork's lower leg rides this far below the front axle.
@@ -52,12 +50,6 @@ constexpr float kForkBelowAxle = 0.15f;
 
 bool within(float angle, float low, float high) {
   return angle >= low && angle <= high;
-}
-
-void setSidewaysStiffness(WheelCollider& wheel, float stiffness) {
-  WheelFrictionCurve curve = wheel.sidewaysFriction();
-  curve.stiffness = stiffness;
-  wheel.setSidewaysFriction(curve);
 }
 
 }  // namespace
@@ -151,19 +143,22 @@ void BikeController::engine() {
   ShiftGears();
 }
 
+// Up at the top of the engine's range to the first gear that brings it below; down at the
+// bottom to the last gear that keeps it above (no change when none does).
 void BikeController::ShiftGears() {
   const float wheelRPM = coll_rearWheel->rpm();
   const int gears = static_cast<int>(GearRatio.size());
+  auto engineIn = [&](int g) { return GearRatio[static_cast<size_t>(g)] * wheelRPM; };
   if (EngineRPM >= MaxEngineRPM) {
     for (int g = 0; g < gears; ++g) {
-      if (GearRatio[static_cast<size_t>(g)] * wheelRPM < MaxEngineRPM) {
+      if (engineIn(g) < MaxEngineRPM) {
         CurrentGear = g;
         return;
       }
     }
   } else if (EngineRPM <= MinEngineRPM) {
     for (int g = gears - 1; g >= 0; --g) {
-      if (GearRatio[static_cast<size_t>(g)] * wheelRPM > MinEngineRPM) {
+      if (engineIn(g) > MinEngineRPM) {
         CurrentGear = g;
         return;
       }
@@ -241,177 +236,6 @@ float BikeController::roll() const {
 
 float BikeController::pitch() const {
   return node().eulerAngles().x;
-}
-
-// A crashed bike only relaxes the rear spring.
-void BikeController::throttle() {
-  const float vertical = hub().Vertical;
-  if (vertical > 0.0f && !isReverseOn) {
-    throttleForward();
-    if (crashed) {
-      RearSuspensionRestoration();
-      return;
-    }
-  } else if (vertical < 0.0f && isReverseOn) {
-    throttleReverse();
-    if (crashed) {
-      RearSuspensionRestoration();
-      return;
-    }
-  } else if (vertical == 0.0f) {
-    // Letting go of the throttle stops driving the wheel (it would otherwise keep the torque
-    // of the last step and run on by itself).
-    coll_rearWheel->setMotorTorque(0.0f);
-  }
-  if (hub().Vertical > kWheelieThrottle) {
-    if (isReverseOn) {
-      RearSuspensionRestoration();
-    } else {
-      wheelie();
-    }
-  } else {
-    RearSuspensionRestoration();
-  }
-}
-
-void BikeController::throttleForward() {
-  coll_frontWheel->setBrakeTorque(0.0f);
-  coll_rearWheel->setMotorTorque(NitroMultiplicant * EngineTorque * hub().Vertical);
-  moveMarker({CoM->localPosition().x, normalCoM, tmpMassShift});
-}
-
-void BikeController::throttleReverse() {
-  if (EngineRPM > kReverseRPMDrive) {
-    coll_rearWheel->setMotorTorque(bikeSpeed * 20.0f - EngineTorque);
-  } else if (EngineRPM < kReverseRPMCut) {
-    coll_rearWheel->setMotorTorque(0.0f);
-  }
-  hub().Vertical = 1.0f;
-  moveMarker({CoM->localPosition().x, normalCoM, tmpMassShift});
-}
-
-// Full throttle: more torque, and (without the assist) the centre of mass back and down, more
-// so with speed, less when leaning, so the front lifts; the rear spring stiffens as the nose
-// rises.
-void BikeController::wheelie() {
-  coll_frontWheel->setBrakeTorque(0.0f);
-  coll_rearWheel->setMotorTorque(EngineTorque * 1.2f);
-  m_body->setAngularDrag(20.0f);
-  if (ESP) return;
-  const float r = roll();
-  float lean = 0.0f;
-  if (r < 70.0f) {
-    lean = std::min(r / 30.0f, 0.5f);
-  } else if (r > 290.0f) {
-    lean = std::min((360.0f - r) / 30.0f, 0.5f);
-  }
-  float d = bikeSpeed / 300.0f;
-  if (d + lean > 0.5f) d = 0.5f;
-  const float depth = tmpMassShift - (2.0f - baseDistance / 1.4f);
-  const float height = -(1.0f - baseDistance / 2.8f) - d;
-  moveMarker({CoM->localPosition().x, height, depth});
-  const float p = pitch();
-  if (p > 200.0f) {
-    const float normal = static_cast<float>(normalRearSuspSpring);
-    setRearSpring(std::min(normal + (360.0f - p) * 500.0f, normal + kWheelieSpringMax));
-  }
-}
-
-// The front brake: the centre of mass climbs and moves forward as the bike brakes (a stoppie
-// in the making); at rest on level ground it settles again.
-void BikeController::frontBrake() {
-  const float vertical = hub().Vertical;
-  if (crashed || !(vertical < 0.0f) || isFrontWheelInAir) {
-    // Letting go of the brake lets the wheel roll again (it would otherwise hold the torque of
-    // the last braking step).
-    if (!crashed && !(vertical < 0.0f)) coll_frontWheel->setBrakeTorque(0.0f);
-    FrontSuspensionRestoration(0);
-    return;
-  }
-  coll_frontWheel->setBrakeTorque(-vertical * frontBrakePower);
-  coll_rearWheel->setMotorTorque(0.0f);
-  if (!ESP) {
-    Vec3 m = CoM->localPosition();
-    m.y +=
-        frontBrakePower / 200000.0f + tmpMassShift / 50.0f - (hub().rearBrakeOn ? 0.0025f : 0.0f);
-    if (bikeSpeed > 1.0f) {
-      m.z += 0.05f;
-    } else {
-      const float r = roll(), p = pitch();
-      if ((r < 45.0f || r > 315.0f) && (p < 5.0f || p > 355.0f)) m.y = normalCoM;
-    }
-    m.y = std::min(m.y, -0.1f);
-    m.z = std::min(m.z, m_body->mass() / 1100.0f + 0.2f);
-    moveMarker(m);
-  }
-  forgeBlocked = true;
-}
-
-// The rear brake: the rear tyre loses side grip the longer it is held (less so with speed),
-// so the rear slides out; let go, the grip comes back.
-void BikeController::rearBrake() {
-  if (!crashed && hub().rearBrakeOn) {
-    coll_rearWheel->setBrakeTorque(frontBrakePower * 0.5f);
-    const float p = pitch();
-    if (p > 180.0f && p < 350.0f) {
-      const Vec3 m = CoM->localPosition();
-      moveMarker({m.x, m.y, tmpMassShift});
-    }
-    setSidewaysStiffness(*coll_frontWheel, tmpMassShift * 3.0f - stiffPowerGain * 0.5f + 1.0f);
-    stiffPowerGain =
-        std::min(stiffPowerGain + 0.025f - bikeSpeed / 10000.0f, 0.9f - bikeSpeed / 300.0f);
-    setSidewaysStiffness(*coll_rearWheel, 1.0f - stiffPowerGain);
-    return;
-  }
-  coll_rearWheel->setBrakeTorque(0.0f);
-  stiffPowerGain = std::max(stiffPowerGain - 0.05f, 0.0f);
-  setSidewaysStiffness(*coll_frontWheel, 1.0f - stiffPowerGain);
-  setSidewaysStiffness(*coll_rearWheel, 1.0f - stiffPowerGain);
-}
-
-void BikeController::reverseToggle() {
-  if (crashed || !hub().reverse) return;
-  hub().reverse = false;
-  if (isReverseOn) {
-    isReverseOn = false;
-    return;
-  }
-  isReverseOn = true;
-  if (m_body->velocity().magnitude() < kReverseStopSpeed) fullbreak();
-}
-
-void BikeController::steering() {
-  float limit = wheelbarRestrictCurve.evaluate(bikeSpeed);
-  if (isReverseOn && hub().HorizontalPressed) limit *= 0.5f;
-  tempMaxWheelAngle = limit;
-  const float steer = crashed ? 0.0f : hub().Horizontal * limit;
-  coll_frontWheel->setSteerAngle(steer);
-  if (steeringWheel) {
-    steeringWheel->setRotation(coll_frontWheel->node().rotation() *
-                               Quat::euler(steeringxvalue, steer, 0.0f));
-  }
-}
-
-void BikeController::massShifts() {
-  const controlHub& controls = hub();
-  Vec3 m = CoM->localPosition();
-  if (controls.VerticalMassShift != 0.0f) {
-    tmpMassShift = controls.VerticalMassShift / 12.5f;
-    m.z = tmpMassShift;
-  }
-  if (controls.HorizontalMassShift != 0.0f) m.x = controls.HorizontalMassShift / 40.0f;
-  const bool coasting = !crashed && controls.Vertical == 0.0f && !controls.rearBrakeOn;
-  const bool brakingInAir = controls.Vertical < 0.0f && isFrontWheelInAir;
-  if (coasting || brakingInAir) {
-    m.y = normalCoM;
-    m.z = tmpMassShift;
-  }
-  if (controls.VerticalMassShift == 0.0f) {
-    m.z = 0.0f;
-    tmpMassShift = 0.0f;
-  }
-  if (controls.HorizontalMassShift == 0.0f) m.x = 0.0f;
-  moveMarker(m);
 }
 
 // A crash lasts one step: the bike is stood up where it lies, facing the way it was.
