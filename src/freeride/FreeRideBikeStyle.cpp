@@ -7,6 +7,8 @@
 #include "platform/input/Input.h"
 #include "platform/physics/Rigidbody.h"
 #include "riding/BikeController.h"
+#include "riding/BikeKeyboardInput.h"
+#include "riding/MobileInput.h"
 #include "riding/camSwitcher.h"
 #include "riding/controlHub.h"
 #include "state/PlayerBikes_Class.h"
@@ -25,6 +27,13 @@ void putDown(SceneObject& bike, const Vec3& at, const Quat& facing) {
     body->setVelocity(Vec3::zero());
     body->setAngularVelocity(Vec3::zero());
   }
+}
+
+// On a touch screen the riding buttons drive the bike, elsewhere the keyboard and controller:
+// the two would overwrite each other's steering.
+void chooseControls(SceneObject& bike, bool touchScreen) {
+  if (auto* buttons = bike.getComponent<MobileInput>()) buttons->setEnabled(touchScreen);
+  if (auto* keys = bike.getComponent<BikeKeyboardInput>()) keys->setEnabled(!touchScreen);
 }
 
 Quat headingOf(const Node& node) {
@@ -60,6 +69,7 @@ void FreeRideBikeStyle::rideTouchBike() {
   bike.Player_Bike->setActive(false);
   SceneObject& touch = touchBike->object();
   touch.setActive(true);
+  chooseControls(touch, input().touchScreen());
   putDown(touch, at, facing);
   touchRidden_ = true;
   follow(touch.node());

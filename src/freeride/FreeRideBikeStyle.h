@@ -4,7 +4,8 @@
 // while the ride is under way: the other bike takes the place and heading of the one ridden
 // so far, which is put away, and the chase camera, the mini-map and the rear camera follow
 // the bike now ridden. The touch bike rides until swapped back; off the map or asked for a
-// respawn it is put down at the free ride's respawn points as the other bike is.
+// respawn it is put down at the free ride's respawn points as the other bike is. On a touch
+// screen the on-screen riding buttons drive it, elsewhere the keyboard and controller.
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"

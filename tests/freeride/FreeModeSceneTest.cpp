@@ -8,6 +8,7 @@
 #include "content/BootScene.h"
 #include "content/data/DataDirectory.h"
 #include "content/freeride/OpenMapBuilder.h"
+#include "content/hud/RidingInputRelay.h"
 #include "freeride/FreeModeHandler.h"
 #include "freeride/FreeRideBikeStyle.h"
 #include "freeride/FreemodeManager.h"
@@ -29,7 +30,9 @@
 #include "platform/ui/Button.h"
 #include "riding/BikeControl.h"
 #include "riding/BikeController.h"
+#include "riding/MobileInput.h"
 #include "riding/camSwitcher.h"
+#include "riding/controlHub.h"
 #include "state/Constants.h"
 #include "support/FreshRideState.h"
 
@@ -235,6 +238,38 @@ TEST_F(FreeModeSceneTest, TheTouchBikeIsPutDownAtARespawnPointOffTheMapOrWhenAsk
   handler->ResetBike();
   EXPECT_TRUE(atRespawn()) << "the respawn button";
   EXPECT_FALSE(handler->currentBike().Player_Bike->activeSelf()) << "the other bike stays away";
+}
+
+TEST_F(FreeModeSceneTest, OnATouchScreenTheRidingButtonsDriveTheTouchBike) {
+  engine->input().setTouchScreen(true);
+  runFor(1.7f);
+  root().SkipBtn->getComponent<Button>()->click();
+  ASSERT_TRUE(handler->BikeStyle && handler->BikeStyle->SwapBikeStyle());
+  Node& touch = handler->BikeStyle->touchBikeNode();
+  const Vec3 start = touch.position();
+  RidingInputRelay& relay = *engine->scenes().activeScene().findObjectOfType<RidingInputRelay>();
+  relay.press(RidingAction::Throttle, RidingInputRelay::Source::Button);
+  runFor(3.0f);
+  EXPECT_FLOAT_EQ(touch.object().getComponent<controlHub>()->Vertical, MobileInput::kThrottle);
+  EXPECT_GT(distance(touch.position(), start), 5.0f);
+  relay.release(RidingAction::Throttle, RidingInputRelay::Source::Button);
+  HeadlessDriver(*engine).step();
+  EXPECT_EQ(touch.object().getComponent<controlHub>()->Vertical, 0.0f);
+}
+
+// A free ride has no race start: the riding keys and buttons work from the end of its
+// introduction.
+TEST_F(FreeModeSceneTest, TheProfileBikeRidesFromTheKeysOnceTheIntroductionIsOver) {
+  runFor(1.7f);
+  Node& bike = *handler->currentBike().PlayerBike_Transform;
+  engine->input().setKey(Key::W, true);
+  const Vec3 during = bike.position();
+  runFor(1.0f);
+  EXPECT_LT(distance(during, bike.position()), 2.0f) << "held during the introduction";
+  root().SkipBtn->getComponent<Button>()->click();
+  const Vec3 start = bike.position();
+  runFor(3.0f);
+  EXPECT_GT(distance(start, bike.position()), 10.0f);
 }
 
 }  // namespace
