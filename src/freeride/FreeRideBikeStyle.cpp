@@ -12,6 +12,7 @@
 #include "riding/camSwitcher.h"
 #include "riding/controlHub.h"
 #include "state/PlayerBikes_Class.h"
+#include "state/PlayerPrefsManager_Script.h"
 
 namespace dg {
 
@@ -67,6 +68,10 @@ void FreeRideBikeStyle::rideTouchBike() {
   const Vec3 at = from.position() + Vec3(0.0f, kDropHeight, 0.0f);
   const Quat facing = headingOf(from);
   bike.Player_Bike->setActive(false);
+  const bool female = PlayerPrefsManager_Script::_Instance &&
+                      PlayerPrefsManager_Script::_Instance->GetCurrentRider_Func() != 0;
+  if (MaleRider) MaleRider->setActive(!female);
+  if (FemaleRider) FemaleRider->setActive(female);
   SceneObject& touch = touchBike->object();
   touch.setActive(true);
   chooseControls(touch, input().touchScreen());

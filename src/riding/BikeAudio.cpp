@@ -33,6 +33,12 @@ void BikeAudio::start() {
   if (engineSource && engineStartSound) engineSource->playOneShot(engineStartSound);
   startRoutine(idle());
   if (linkToBike) lastGear = linkToBike->CurrentGear;
+  started_ = true;
+}
+
+// Put away, the bike's sounds stopped; out again, its engine starts again.
+void BikeAudio::onEnable() {
+  if (started_) startEngine();
 }
 
 Routine BikeAudio::idle() {

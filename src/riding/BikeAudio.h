@@ -4,7 +4,7 @@
 // and volume r, with r = |EngineRPM / MaxEngineRPM|); a gear change clicks; a sliding rear
 // tyre (side grip below half) or a front brake at full power squeals while the bike moves.
 // Both wheels share the one skid sound, so the end of either skid silences it. Holding R
-// starts the engine again.
+// starts the engine again, as does the bike coming out again after being put away.
 //
 // The object carries the engine's own audio source (engineSource, made first) and the bike;
 // the high note and skid sources are added when the behaviour starts.
@@ -32,6 +32,7 @@ class BikeAudio : public Behaviour {
   bool isSkidingRear = false;
 
   void start() override;
+  void onEnable() override;
   void update() override;
 
  private:
@@ -39,6 +40,8 @@ class BikeAudio : public Behaviour {
   void startEngine();
   void rearSkid(float speed);
   void frontSkid(float speed);
+
+  bool started_ = false;
 };
 
 }  // namespace dg

@@ -52,6 +52,15 @@ TEST_F(BikeAudioTest, TheIdleNoteFadesIntoTheHighNoteAsTheEngineRevs) {
   }
 }
 
+TEST_F(BikeAudioTest, TheEngineStartsAgainWhenTheBikeComesOutAgain) {
+  bike().object().setActive(false);
+  EXPECT_FALSE(audio->engineSource->isPlaying());
+  bike().object().setActive(true);
+  runFor(1.2f);
+  EXPECT_TRUE(audio->engineSource->isPlaying());
+  EXPECT_TRUE(audio->highRPMAudio->isPlaying());
+}
+
 TEST_F(BikeAudioTest, AGearChangeIsHeardOnce) {
   auto gearClicks = [&] {
     int clicks = 0;

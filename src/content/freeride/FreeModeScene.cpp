@@ -89,6 +89,8 @@ void buildTouchBike(Scene& scene, const GameData& data, const RiderLooks& looks,
   FreeRideBikeStyle& style = handler.object().addComponent<FreeRideBikeStyle>();
   style.handler = handler;
   style.touchBike = bike.controller;
+  style.MaleRider = model.male.root;
+  style.FemaleRider = model.female.root;
   handler.BikeStyle = style;
 }
 
