@@ -52,17 +52,16 @@ class BikeController : public Behaviour, public TouchBikeTuning {
  public:
   static inline Ref<BikeController> instance;
 
-  Ref<WheelCollider> coll_frontWheel, coll_rearWheel;            // data
-  Ref<Node> meshFrontWheel, meshRearWheel;                       // data: drawn wheels
-  Ref<Node> CoM;                                                 // data: the marker
-  Ref<Node> rearPendulumn, steeringWheel, suspensionFront_down;  // data, optional
-  Ref<SceneObject> ctrlHub;                                      // data
+  Ref<WheelCollider> coll_frontWheel, coll_rearWheel;  // data
+  Ref<Node> meshFrontWheel, meshRearWheel;             // data: drawn wheels
+  Ref<Node> CoM;                                       // data: the marker
+  Ref<Node> steeringWheel, suspensionFront_down;       // data, optional
+  Ref<SceneObject> ctrlHub;                            // data
   Ref<controlHub> outsideControls;
   Ref<Rigidbody> m_body;
-  std::vector<Particles_Tire_Class> Tire_DessertParticles_Setup;        // data
-  std::vector<Particles_Tire_Class> Tire_GrassParticles_Setup;          // data
-  std::vector<Particles_Tire_Class> Tire_SnowParticles_Setup;           // data
-  std::vector<Particles_Tire_Class> Current_Tire_Particle;              // data: two colours
+  // data: the two surface tags that throw tyre dust (under the front wheel), and the dust's
+  // colour on each
+  std::vector<Particles_Tire_Class> Tire_DessertParticles_Setup, Current_Tire_Particle;
   std::array<Ref<ParticleEffect>, 2> Tire_Particles;                    // data: tyre dust
   std::vector<Ref<SceneObject>> SmokeParticles_OBJ, NitroParticle_Obj;  // data
 

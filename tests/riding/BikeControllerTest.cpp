@@ -7,6 +7,7 @@
 
 #include "TouchBikeFixture.h"
 #include "platform/core/Node.h"
+#include "platform/fx/ParticleEffect.h"
 #include "platform/math/MathUtil.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/WheelCollider.h"
@@ -236,6 +237,20 @@ TEST_F(BikeControllerTest, TheRearBrakeLetsTheRearSlideOutAndTheGripComesBack) {
   EXPECT_EQ(bike().stiffPowerGain, 0.0f);
   EXPECT_EQ(rear().sidewaysFriction().stiffness, 1.0f);
   EXPECT_EQ(rear().brakeTorque(), 0.0f);
+}
+
+TEST_F(BikeControllerTest, TheTyresThrowDustOfTheGroundsColourAboveTenKmh) {
+  build();
+  settle();
+  launch(40.0f);
+  step(2);
+  for (const Ref<ParticleEffect>& dust : bike().Tire_Particles) {
+    EXPECT_TRUE(dust->isEmitting());
+    EXPECT_EQ(dust->startColor, bike().Current_Tire_Particle[0].Particle_Color);
+  }
+  launch(5.0f);
+  step(2);
+  for (const Ref<ParticleEffect>& dust : bike().Tire_Particles) EXPECT_FALSE(dust->isEmitting());
 }
 
 }  // namespace
