@@ -8,7 +8,10 @@
 #include "content/BootScene.h"
 #include "content/data/DataDirectory.h"
 #include "content/freeride/OpenMapBuilder.h"
+#include "content/hud/OpenMapMarkers.h"
+#include "content/hud/RidingInputRelay.h"
 #include "freeride/FreeModeHandler.h"
+#include "freeride/FreeRideBikeStyle.h"
 #include "freeride/FreemodeManager.h"
 #include "freeride/freemodeondisable.h"
 #include "launch/CommandLine.h"
@@ -25,9 +28,13 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RaycastHit.h"
 #include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/ui/Button.h"
 #include "riding/BikeControl.h"
+#include "riding/BikeController.h"
+#include "riding/MobileInput.h"
 #include "riding/camSwitcher.h"
+#include "riding/controlHub.h"
 #include "state/Constants.h"
 #include "support/FreshRideState.h"
 
@@ -166,6 +173,167 @@ TEST_F(FreeModeSceneTest, ThePauseKeyPausesTheRideButNotItsIntroductionOrAnAdBre
   ASSERT_TRUE(manager().showadsbool) << "the ad break begins";
   pressPauseKey();
   EXPECT_FALSE(paused()) << "during an ad break";
+}
+
+// The second bike style, ridden headless from the keys: B swaps to the touch-input bike where
+// the profile's bike stands, the throttle key rides it up the road (over the spiral ramp in
+// its way) and B swaps back.
+TEST_F(FreeModeSceneTest, KeyBSwapsToTheTouchBikeWhichRidesTheRoadAndBack) {
+  runFor(1.7f);
+  root().SkipBtn->getComponent<Button>()->click();
+  ASSERT_TRUE(handler->BikeStyle);
+  FreeRideBikeStyle& style = *handler->BikeStyle;
+  PlayerBikes_Class& profileBike = handler->currentBike();
+  const Vec3 start = profileBike.PlayerBike_Transform->position();
+  auto press = [&](Key key) {
+    engine->input().setKey(key, true);
+    HeadlessDriver(*engine).step();
+    engine->input().setKey(key, false);
+    HeadlessDriver(*engine).step();
+  };
+  press(Key::B);
+  ASSERT_TRUE(style.touchBikeRidden());
+  Node& touch = style.touchBikeNode();
+  EXPECT_TRUE(touch.object().activeInHierarchy());
+  EXPECT_FALSE(profileBike.Player_Bike->activeSelf());
+  EXPECT_LT(distance(touch.position(), start), 1.0f);
+  EXPECT_EQ(handler->Camera_SwitcherScript->cameraTarget.get(), &touch);
+
+  BikeController& bike = *touch.object().getComponent<BikeController>();
+  engine->input().setKey(Key::W, true);
+  bool spiral = false, crashed = false;
+  for (int frame = 0; frame < 400; ++frame) {
+    HeadlessDriver(*engine).step();
+    spiral = spiral || bike.spiraljumpbool;
+    crashed = crashed || bike.crashed;
+  }
+  engine->input().setKey(Key::W, false);
+  EXPECT_GT(distance(touch.position(), start), 50.0f);
+  EXPECT_TRUE(spiral) << "the spiral ramp on the road took the bike";
+  EXPECT_FALSE(crashed);
+  const Vec3 cam = handler->Camera_SwitcherScript->BikeMainCam->node().position();
+  EXPECT_LT(distance(cam, touch.position()), 6.0f) << "the chase camera follows it";
+
+  const Vec3 swappedAt = touch.position();
+  press(Key::B);
+  EXPECT_FALSE(style.touchBikeRidden());
+  EXPECT_FALSE(touch.object().activeSelf());
+  EXPECT_TRUE(profileBike.Player_Bike->activeSelf());
+  EXPECT_LT(distance(profileBike.PlayerBike_Transform->position(), swappedAt), 2.0f);
+}
+
+TEST_F(FreeModeSceneTest, TheTouchBikeIsPutDownAtARespawnPointOffTheMapOrWhenAskedFor) {
+  runFor(1.7f);
+  root().SkipBtn->getComponent<Button>()->click();
+  ASSERT_TRUE(handler->BikeStyle && handler->BikeStyle->SwapBikeStyle());
+  Node& touch = handler->BikeStyle->touchBikeNode();
+  auto atRespawn = [&] {
+    for (const Ref<Node>& point : handler->RespawnPositions) {
+      if (distance(point->position(), touch.position()) < 1.0f) return true;
+    }
+    return false;
+  };
+  touch.setPosition({handler->MapHalfSize + 50.0f, 10.0f, 0.0f});
+  runFor(0.1f);
+  EXPECT_TRUE(atRespawn());
+  touch.setPosition({10.0f, 200.0f, 10.0f});
+  handler->ResetBike();
+  EXPECT_TRUE(atRespawn()) << "the respawn button";
+  EXPECT_FALSE(handler->currentBike().Player_Bike->activeSelf()) << "the other bike stays away";
+}
+
+TEST_F(FreeModeSceneTest, OnATouchScreenTheRidingButtonsDriveTheTouchBike) {
+  engine->input().setTouchScreen(true);
+  runFor(1.7f);
+  root().SkipBtn->getComponent<Button>()->click();
+  ASSERT_TRUE(handler->BikeStyle && handler->BikeStyle->SwapBikeStyle());
+  Node& touch = handler->BikeStyle->touchBikeNode();
+  const Vec3 start = touch.position();
+  RidingInputRelay& relay = *engine->scenes().activeScene().findObjectOfType<RidingInputRelay>();
+  relay.press(RidingAction::Throttle, RidingInputRelay::Source::Button);
+  runFor(3.0f);
+  EXPECT_FLOAT_EQ(touch.object().getComponent<controlHub>()->Vertical, MobileInput::kThrottle);
+  EXPECT_GT(distance(touch.position(), start), 5.0f);
+  relay.release(RidingAction::Throttle, RidingInputRelay::Source::Button);
+  HeadlessDriver(*engine).step();
+  EXPECT_EQ(touch.object().getComponent<controlHub>()->Vertical, 0.0f);
+}
+
+// A free ride has no race start: the riding keys and buttons work from the end of its
+// introduction.
+TEST_F(FreeModeSceneTest, TheProfileBikeRidesFromTheKeysOnceTheIntroductionIsOver) {
+  runFor(1.7f);
+  Node& bike = *handler->currentBike().PlayerBike_Transform;
+  engine->input().setKey(Key::W, true);
+  const Vec3 during = bike.position();
+  runFor(1.0f);
+  EXPECT_LT(distance(during, bike.position()), 2.0f) << "held during the introduction";
+  root().SkipBtn->getComponent<Button>()->click();
+  const Vec3 start = bike.position();
+  runFor(3.0f);
+  EXPECT_GT(distance(start, bike.position()), 10.0f);
+}
+
+// The map follows the rider with its arrow and marks each pickup in play; a pickup taken
+// leaves the map.
+TEST_F(FreeModeSceneTest, TheMiniMapMarksTheRiderAndThePickupsInPlay) {
+  runFor(1.7f);
+  root().SkipBtn->getComponent<Button>()->click();
+  runFor(1.0f);
+  SceneObject& mapCamera = *engine->scenes().activeScene().find("MiniMapCamera");
+  const Camera& camera = *mapCamera.getComponent<Camera>();
+  ASSERT_TRUE(camera.isActiveAndEnabled());
+  const SceneObject* marks = mapCamera.getComponent<OpenMapMarkers>()->markers();
+  ASSERT_NE(marks, nullptr);
+  ASSERT_TRUE(marks->activeInHierarchy());
+  EXPECT_TRUE(camera.seesLayer(marks->layer()));
+  EXPECT_FALSE(handler->Camera_SwitcherScript->BikeMainCam->seesLayer(marks->layer()));
+  auto insideView = [&](const Node& mark) {
+    const float below = camera.node().position().y - mark.position().y;
+    return below > camera.nearClipPlane && below < camera.farClipPlane;
+  };
+
+  const Node& bike = *handler->currentBike().PlayerBike_Transform;
+  const Node* player = nullptr;
+  std::vector<const Node*> pickupMarks;
+  for (Node* child : marks->node().children()) {
+    if (child->object().name() == "PlayerMarker") player = child;
+    if (child->object().name() == "PickupMarker") pickupMarks.push_back(child);
+  }
+  ASSERT_NE(player, nullptr);
+  const Node& rider = *player;
+  ASSERT_TRUE(rider.object().activeSelf());
+  EXPECT_NEAR(rider.position().x, bike.position().x, 0.01f);
+  EXPECT_NEAR(rider.position().z, bike.position().z, 0.01f);
+  EXPECT_TRUE(insideView(rider));
+  const Vec3 heading = Vec3(bike.forward().x, 0.0f, bike.forward().z).normalized();
+  EXPECT_GT(dot(rider.forward(), heading), 0.9999f) << "the arrow points where the bike heads";
+
+  ASSERT_EQ(pickupMarks.size(), manager().Picksups.size());
+  auto meshOf = [](const Node& mark) {
+    return mark.object().getComponent<MeshRenderer>()->mesh->name;
+  };
+  EXPECT_EQ(meshOf(*pickupMarks[FreemodeManager::kDiamond]), "MiniMapDiamond");
+  EXPECT_EQ(meshOf(*pickupMarks[0]), "MiniMapCoin");
+  int inPlay = 0;
+  for (size_t i = 0; i < pickupMarks.size(); ++i) {
+    const bool active = manager().pickupActive(static_cast<int>(i));
+    EXPECT_EQ(pickupMarks[i]->object().activeSelf(), active) << "pickup " << i;
+    if (!active) continue;
+    ++inPlay;
+    const Vec3 at = manager().Picksups[i]->position();
+    EXPECT_NEAR(pickupMarks[i]->position().x, at.x, 0.01f) << "pickup " << i;
+    EXPECT_NEAR(pickupMarks[i]->position().z, at.z, 0.01f) << "pickup " << i;
+    EXPECT_TRUE(insideView(*pickupMarks[i])) << "pickup " << i;
+  }
+  ASSERT_GE(inPlay, 6) << "a layout in play";
+
+  // The bike takes coin 0: the pickup hides itself, then reports.
+  manager().Picksups[0]->object().setActive(false);
+  manager().DeactivePickup(0);
+  runFor(0.1f);
+  EXPECT_FALSE(pickupMarks[0]->object().activeSelf()) << "a coin taken leaves the map";
+  EXPECT_TRUE(pickupMarks[FreemodeManager::kDiamond]->object().activeSelf());
 }
 
 }  // namespace

@@ -4,12 +4,14 @@
 
 #include "content/bike/BikeModelBuilder.h"
 #include "content/bike/PlayerBikeAssembly.h"
+#include "content/bike/TouchBikeAssembly.h"
 #include "content/data/GameData.h"
 #include "content/freeride/FreeModeHud.h"
 #include "content/freeride/FreeModeProps.h"
 #include "content/freeride/OpenMapBuilder.h"
 #include "content/freeride/PickupCounter.h"
 #include "content/freeride/TerrainLod.h"
+#include "content/hud/OpenMapMarkers.h"
 #include "content/level/LevelCameras.h"
 #include "content/level/LevelContentBuilder.h"
 #include "content/level/LevelHud.h"
@@ -18,6 +20,7 @@
 #include "content/rider/RiderLooks.h"
 #include "content/track/TrackBuilder.h"
 #include "freeride/FreeModeHandler.h"
+#include "freeride/FreeRideBikeStyle.h"
 #include "freeride/FreemodeManager.h"
 #include "freeride/PickupRoute.h"
 #include "freeride/freemodeondisable.h"
@@ -74,6 +77,24 @@ Bikes buildBikes(Scene& scene, const GameData& data, const RiderLooks& looks) {
   return made;
 }
 
+// The second bike style: the touch-input bike in the first bike's looks, put away until the
+// rider swaps to it (FreeRideBikeStyle).
+void buildTouchBike(Scene& scene, const GameData& data, const RiderLooks& looks,
+                    FreeModeHandler& handler) {
+  const BikeModelBuilder::Riders riders{data.riders, looks};
+  const BikeSpec& bikeData = data.bikes.bikes.front();
+  Node& holder = scene.createObject("TouchBike_Parent").node();
+  const BuiltBike model = BikeModelBuilder::build(scene, &holder, bikeData, data.bikes, &riders);
+  model.root->setName("TouchBike");
+  const TouchBike bike = TouchBikeAssembly::build(scene, bikeData, data.bikes, model);
+  FreeRideBikeStyle& style = handler.object().addComponent<FreeRideBikeStyle>();
+  style.handler = handler;
+  style.touchBike = bike.controller;
+  style.MaleRider = model.male.root;
+  style.FemaleRider = model.female.root;
+  handler.BikeStyle = style;
+}
+
 void wireWeather(FreeModeHandler& handler, const BuiltOpenMap& map) {
   Environment_Class& e = handler.Environment;
   e.EnvironmentLevel_OBJ = map.root;
@@ -102,6 +123,15 @@ void wirePickups(Scene& scene, FreemodeManager& manager, const BuiltOpenMap& map
   counter.pickups = manager;
   counter.gems = hud.gemCount;
   counter.coins = hud.coinCount;
+}
+
+// The rider and the pickups in play over the map's picture of the roads.
+void markMiniMap(FreemodeManager& manager, const LevelCameras& cameras) {
+  OpenMapMarkers& marks = cameras.miniMap->object().addComponent<OpenMapMarkers>();
+  marks.pickups = manager;
+  marks.map = cameras.miniMap;
+  marks.layer = LevelCameras::kMiniMapLayer;
+  marks.groundHeight = kMiniMapCameraHeight - kMiniMapDepth;
 }
 
 freemodeondisable& fitFreeModeRoot(SceneObject& root, FreemodeManager& manager,
@@ -190,7 +220,9 @@ SceneBuild buildFreeModeScene(Scene& scene) {
   level.standings->FreemodeStartpos = map.respawnPoints;
 
   FreeModeHandler& handler = buildController(scene, map, bikes, cameras);
+  buildTouchBike(scene, data, looks, handler);
   wirePickups(scene, *handler.FreeModeManager, map, hud, level);
+  markMiniMap(*handler.FreeModeManager, cameras);
   SceneObject& cutScene = freemode::buildIntroCamera(scene, map.introShots);
   freemodeondisable& root =
       fitFreeModeRoot(freeModeRoot, *handler.FreeModeManager, cameras, level, hud, cutScene);
