@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "content/sound/SoundBank.h"
 #include "content/track/BuiltTrack.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Node.h"
@@ -78,8 +79,9 @@ void fitFlip(Fitting& f, const SetPieceSite& site, const SetPieceSite* partner) 
   flip.Flip2 = first ? (partner ? partner->trigger : nullptr) : site.trigger;
   flip.CamPos1 = first ? site.cameraPosition : (partner ? partner->cameraPosition : nullptr);
   flip.CamPos2 = first ? (partner ? partner->cameraPosition : nullptr) : site.cameraPosition;
+  // The rush of air the flip plays from its camera's side.
   if (!site.cameraPosition->object().getComponent<AudioSource>()) {
-    site.cameraPosition->object().addComponent<AudioSource>();
+    site.cameraPosition->object().addComponent<AudioSource>().clip = SoundBank::shared().whoosh;
   }
 }
 
