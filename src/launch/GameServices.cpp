@@ -46,7 +46,7 @@ std::unique_ptr<LocalAdNetwork> adNetwork(Engine& engine, const ServicesData& da
                                           const LaunchOptions& options) {
   AdNetworkSettings settings = data.adNetwork;
   settings.seed = options.seed;
-  auto network = std::make_unique<LocalAdNetwork>(settings, std::make_unique<UiAdCards>(engine),
+  auto network = std::make_unique<LocalAdNetwork>(settings, std::make_unique<UiAdCards>(engine, options.unattended),
                                                   engine.mainThread(), engine.log());
   const BikeCatalog bikes = BikeCatalog::load(DataDirectory::get(), "bikes/bikes.json");
   network->setCreatives(AdCreatives::ofBikes(bikes));

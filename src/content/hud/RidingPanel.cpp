@@ -84,7 +84,7 @@ void buildSpeedometer(UiBuilder& ui, Node& panel, RidingPanel& made) {
 RidingPanel buildRidingPanel(Scene& scene, SceneObject& canvas, Node& parent) {
   RidingPanel made;
   UiBuilder ui(scene);
-  SceneObject& panel = ui.element(parent, "GamePlay_Panel", Place::fill());
+  SceneObject& panel = ui.element(parent, "GamePlay_Panel", Place::fill(0, 0, 0, kBannerRoom));
   made.root = panel;
   made.relay = canvas.addComponent<RidingInputRelay>();
   buildStandings(ui, panel.node(), made);
