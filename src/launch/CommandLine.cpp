@@ -161,7 +161,7 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
       return result;
     }
   }
-  o.unattended = o.screenshot || o.benchFrames > 0;
+  o.unattended = o.screenshot || o.benchFrames > 0 || o.benchStartup;
   if (!o.laterRides.empty() && !o.headless) {
     result.error = "--ride is given " + std::to_string(o.laterRides.size() + 1) +
                    " times: the window rides one level; with --headless the rides follow each "

@@ -42,8 +42,9 @@ struct LaunchOptions {
   std::optional<int> uiVariant;
   // Measures the start-up to the first drawn frame of the main menu.
   bool benchStartup = false;
-  // Nobody is at the window (a screenshot or a measuring run, set by --screenshot and
-  // --bench-frames): each ad card is closed by its own close button once that button works.
+  // Nobody is at the window (a screenshot or a measuring run, set by --screenshot,
+  // --bench-frames and --bench-startup): each ad card is closed by its own close button once
+  // that button works.
   bool unattended = false;
 };
 

@@ -91,7 +91,7 @@ RidingPanel buildRidingPanel(Scene& scene, SceneObject& canvas, Node& parent) {
   made.rearViewFrame =
       viewFrame(ui, panel.node(), "RearViewFrame", Place::at({0.5f, 1}, {0, -24}, {520, 180}));
   made.miniMapFrame =
-      viewFrame(ui, panel.node(), "MiniMapImage", Place::at({1, 1}, {-36, -36}, {340, 340}));
+      viewFrame(ui, panel.node(), "MiniMapImage", Place::at({1, 1}, {-36, -36}, {300, 300}));
   Image& wrongWay =
       ui.panel(panel.node(), "WrongDirection", Place::at({0.5f, 0.62f}, {0, 0}, {560, 120}),
                Color(0.85f, 0.1f, 0.05f, 0.85f));

@@ -49,7 +49,7 @@ SceneBuild buildLevelScene(Scene& scene) {
   const Weather weather = weatherFromName(opening.Weather);
   parts.skyboxes = LevelContentBuilder::skyboxes(weather);
   GameManager& manager = buildLevelRun(scene, parts);
-  LevelScenery& scenery = fitRideSurroundings(scene, manager, data, content, weather);
+  LevelScenery& scenery = fitRideScenery(scene, manager, data, content, weather);
   co_yield 0.6f;
   scenery.buildFor(mode, opening);
   // The first day opens a race or knockout ride on any track with track 1's introduction.
@@ -57,6 +57,8 @@ SceneBuild buildLevelScene(Scene& scene) {
   if (counted && PlayerPrefsManager_Script::_Instance &&
       PlayerPrefsManager_Script::_Instance->GetFirstDayGame() != 1)
     scenery.ensureTrack(1);
+  co_yield 0.85f;
+  fitRideExtras(scene, manager, *data, content);
 }
 
 void registerLevelScenes(SceneManager& scenes) {

@@ -67,18 +67,22 @@ void collectAiRiders(const GameData& data, const LevelContent& content, LevelRun
     parts.aiRiderNames.push_back(rider.name);
 }
 
-LevelScenery& fitRideSurroundings(Scene& scene, GameManager& manager,
-                                  std::shared_ptr<const GameData> data, const LevelContent& content,
-                                  Weather weather) {
+LevelScenery& fitRideScenery(Scene& scene, GameManager& manager,
+                             std::shared_ptr<const GameData> data, const LevelContent& content,
+                             Weather weather) {
   LevelScenery& scenery = manager.object().addComponent<LevelScenery>();
   scenery.serve(manager, data, content.palette);
   manager.object().addComponent<WeatherDust>().manager = manager;
   manager.object().addComponent<WeatherSky>().follow(manager, weather);
   fitTrackIntroductions(scene, content, *data, manager, scenery);
+  return scenery;
+}
+
+void fitRideExtras(Scene& scene, GameManager& manager, const GameData& data,
+                   const LevelContent& content) {
   manager.StuntModeCutScene = IntroductionBuilder::stunt(scene, introductionRide(manager));
   buildQualityWatch(scene);
-  buildLevelPodium(scene, content, *data, manager);
-  return scenery;
+  buildLevelPodium(scene, content, data, manager);
 }
 
 }  // namespace dg

@@ -1,9 +1,9 @@
 #pragma once
 // The pieces of a level ride that every scene riding it holds around its level run, shared by
 // the level scene and the menu scene: the player bikes' and computer riders' parts the run is
-// wired to, and, once the run is fitted, its scenery built as rides need it, the weather's
-// dust and sky, the tracks' and the stunt course's introductions, the quality watch and the
-// podium.
+// wired to, and, once the run is fitted, its scenery built as rides need it with the weather's
+// dust and sky and the tracks' introductions; then the stunt course's introduction, the quality
+// watch and the podium.
 
 #include <memory>
 
@@ -26,8 +26,11 @@ void collectAiRiders(const GameData& data, const LevelContent& content, LevelRun
 
 // Call inside the scene's construction, after fitting the run; `weather` is that of the skies
 // the run was given.
-LevelScenery& fitRideSurroundings(Scene& scene, GameManager& manager,
-                                  std::shared_ptr<const GameData> data, const LevelContent& content,
-                                  Weather weather);
+LevelScenery& fitRideScenery(Scene& scene, GameManager& manager,
+                             std::shared_ptr<const GameData> data, const LevelContent& content,
+                             Weather weather);
+// After the scenery.
+void fitRideExtras(Scene& scene, GameManager& manager, const GameData& data,
+                   const LevelContent& content);
 
 }  // namespace dg

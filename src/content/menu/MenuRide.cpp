@@ -74,7 +74,8 @@ void MenuRide::buildRide() {
                   if (navigator) navigator->CanvasTransition_Func("MainMenu_Canvas");
                 })};
   const LevelRide ride = fitLevelRun(built, *run_, parts, host);
-  fitRideSurroundings(built, *run_, parts_.data, content, weather);
+  fitRideScenery(built, *run_, parts_.data, content, weather);
+  fitRideExtras(built, *run_, *parts_.data, content);
   run_->fillBikeRecords();
   opening_ = ride.opening;
 
