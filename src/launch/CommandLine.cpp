@@ -170,8 +170,9 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
     result.error = "--ride 1:LEVEL (a free ride) is ridden alone, not among other rides";
   } else if (o.fromMenu && (o.headless || !o.ride || o.ride->mode < ModeNumber::Race ||
                             o.ride->mode > ModeNumber::Stunt)) {
-    result.error = "--from-menu wants a race, knockout or stunt --ride (MODE 2, 3 or 4) in the "
-                   "window";
+    result.error =
+        "--from-menu wants a race, knockout or stunt --ride (MODE 2, 3 or 4) in the "
+        "window";
   }
   return result;
 }

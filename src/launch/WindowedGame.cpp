@@ -9,9 +9,10 @@
 
 #include "content/BootScene.h"
 #include "content/SceneRegistry.h"
+#include "frontend/LevelSelectionUI_Controller.h"
+#include "frontend/UIManager.h"
 #include "launch/GameServices.h"
 #include "launch/HeadlessFreeRide.h"
-#include "frontend/LevelSelectionUI_Controller.h"
 #include "launch/HeadlessRide.h"
 #include "launch/InterfaceVariant.h"
 #include "launch/StartupBench.h"
@@ -123,20 +124,25 @@ bool WindowedGame::startRideFromMenu(const RideChoice& choice, std::string& erro
   if (Constants::UINumber == 0) {
     Constants::UINumber = engine_->store().getInt(Constants::UIRemoteKey, 1);
   }
-  Constants::UINumber = chooseInterfaceVariant(options_.uiVariant, Constants::UINumber,
-                                               engine_->log());
+  Constants::UINumber =
+      chooseInterfaceVariant(options_.uiVariant, Constants::UINumber, engine_->log());
   if (!engine_->scenes().loadScene(menuSceneName())) {
     error = "the menu scene '" + menuSceneName() + "' did not load (see the log)";
     return false;
   }
   // The menu settles first: its main menu shows a second after it opens.
   runner_->runFrames(static_cast<int>(kMenuSettleSeconds / kFixedFrameSeconds), kFixedFrameSeconds);
-  LevelSelectionUI_Controller* levels = LevelSelectionUI_Controller::Instance.get();
-  if (!levels) {
-    error = "the menu scene has no level list";
+  UIManager* navigator = UIManager::Instance.get();
+  Constants::Current_Mode = choice.mode;
+  if (navigator) navigator->CanvasTransition_Func("LevelSelection_Canvas");
+  LevelSelectionUI_Controller* levels =
+      navigator ? navigator->CanvasReferences.LevelSelectionUI_Controller_Script.get() : nullptr;
+  if (!levels || navigator->CanvasName != "LevelSelection_Canvas") {
+    error =
+        "the menu scene's level list did not open (a first ride goes through the loading "
+        "scene)";
     return false;
   }
-  Constants::Current_Mode = choice.mode;
   levels->SelectLevel_Func(choice.level);
   if (!levels->OneTap_Bool) levels->Play_Func();
   ride_->attach(choice.mode);

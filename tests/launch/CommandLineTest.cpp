@@ -39,7 +39,8 @@ TEST(CommandLine, ReadsEveryOption) {
 // Nobody is at the window of a screenshot or a measuring run: its ad cards close themselves.
 TEST(CommandLine, ScreenshotsAndMeasuringRunsAreUnattended) {
   EXPECT_TRUE(optionsOf(parseCommandLine({"--screenshot", "a.png"})).unattended);
-  EXPECT_TRUE(optionsOf(parseCommandLine({"--ui-variant", "2", "--bench-frames", "60"})).unattended);
+  EXPECT_TRUE(
+      optionsOf(parseCommandLine({"--ui-variant", "2", "--bench-frames", "60"})).unattended);
   EXPECT_FALSE(optionsOf(parseCommandLine({"--ui-variant", "2"})).unattended);
   EXPECT_TRUE(optionsOf(parseCommandLine({"--bench-startup"})).unattended);
 }

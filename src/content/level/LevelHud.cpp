@@ -58,8 +58,8 @@ AnimatorControllerPtr lifeIconController() {
 
 SceneObject& buildLivesPanel(UiBuilder& ui, Node& canvas) {
   // Under the standings box, out of the way of the riding view.
-  Image& panel = ui.panel(canvas, "HurdleHealthPanel", Place::at({0, 1}, {36, -356 - kBannerRoom}, {300, 84}),
-                          {0, 0, 0, 0.45f});
+  Image& panel = ui.panel(canvas, "HurdleHealthPanel",
+                          Place::at({0, 1}, {36, -356 - kBannerRoom}, {300, 84}), {0, 0, 0, 0.45f});
   panel.raycastTarget = false;
   SceneObject& lives = ui.element(panel.node(), "Lives", Place::fill());
   const AnimatorControllerPtr controller = lifeIconController();

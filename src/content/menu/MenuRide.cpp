@@ -35,8 +35,8 @@ void MenuRide::onDestroy() {
 }
 
 void MenuRide::onSettingUp() {
-  const bool fromMenus = !parts_.navigator || parts_.navigator->CanvasName !=
-                                                  UIReference_Class::kCanvasNames[6];
+  const bool fromMenus =
+      !parts_.navigator || parts_.navigator->CanvasName != UIReference_Class::kCanvasNames[6];
   chooseLevel();
   if (parts_.showroom) parts_.showroom->lend();
   if (!built()) {

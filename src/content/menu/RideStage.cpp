@@ -12,9 +12,8 @@
 namespace dg {
 
 RideStage::Look RideStage::Look::of(const RenderSettings& settings, Ref<SceneObject> sun) {
-  return {std::move(sun),         settings.skybox,   settings.fog,
-          settings.fogColor,      settings.fogStart, settings.fogEnd,
-          settings.fogFollowsSky, settings.ambientLight};
+  return {std::move(sun),    settings.skybox, settings.fog,           settings.fogColor,
+          settings.fogStart, settings.fogEnd, settings.fogFollowsSky, settings.ambientLight};
 }
 
 void RideStage::Look::apply(RenderSettings& settings, bool withSky) const {

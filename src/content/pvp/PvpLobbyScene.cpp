@@ -73,7 +73,8 @@ struct Card {
 
 Card buildCard(UiBuilder& ui, Node& canvas, const std::string& title, float x) {
   Card card;
-  card.panel = &ui.panel(canvas, title + "Card", Place::centred({520, 520}, {x, kCardsRise}), kCardColour);
+  card.panel =
+      &ui.panel(canvas, title + "Card", Place::centred({520, 520}, {x, kCardsRise}), kCardColour);
   Node& face = card.panel->node();
   ui.label(face, title, Place::at({0.5f, 1}, {0, -20}, {480, 50}), 34, kCaption);
   card.avatar = &ui.image(face, "Avatar", Place::centred({260, 260}, {0, 40}), nullptr);

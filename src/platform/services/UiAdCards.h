@@ -7,8 +7,8 @@
 // moment, for nothing before its countdown ends; an interstitial or app-open card can be
 // closed once its countdown ends. Should the scene change under a card, the card counts as
 // closed. With nobody at the window (closeWhenReady) each card's close button is pressed as
-// soon as it works, as a player in a hurry would. Banners are strips (or a medium rectangle) in the surviving scene, drawn over the
-// game without taking its pointers.
+// soon as it works, as a player in a hurry would. Banners are strips (or a medium rectangle) in the
+// surviving scene, drawn over the game without taking its pointers.
 
 #include <functional>
 #include <map>

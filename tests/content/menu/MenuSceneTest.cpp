@@ -225,9 +225,9 @@ TEST_P(MenuScene, ALevelCardRidesItInThisSceneAndHomeComesBackToTheMenus) {
   EXPECT_TRUE(scene().system<UiSystem>().events().navigation);
   step();
   EXPECT_TRUE(bike.Player_Bike->activeInHierarchy()) << "the bike is back on show";
-  EXPECT_NEAR(distance(bike.PlayerBike_Transform->position(),
-                       find("Showroom_Stage")->node().position()),
-              0.0f, 0.01f);
+  EXPECT_NEAR(
+      distance(bike.PlayerBike_Transform->position(), find("Showroom_Stage")->node().position()),
+      0.0f, 0.01f);
 
   chooseLevel("Level2_Card");
   EXPECT_EQ(run.LevelManager->CurrentLevel_OBJ.Level_Value, 2);
