@@ -1,6 +1,7 @@
 #include "content/level/LevelSurroundings.h"
 
-#include "content/bike/PlayerBikeAssembly.h"
+#include <utility>
+
 #include "content/cutscene/IntroductionBuilder.h"
 #include "content/data/GameData.h"
 #include "content/level/AiRider.h"
@@ -8,6 +9,7 @@
 #include "content/level/LevelPodium.h"
 #include "content/level/LevelRunParts.h"
 #include "content/level/LevelScenery.h"
+#include "content/level/PlayerBikeSet.h"
 #include "content/level/WeatherDust.h"
 #include "content/level/WeatherSky.h"
 #include "content/track/BuiltTrack.h"
@@ -50,13 +52,10 @@ void fitTrackIntroductions(Scene& scene, const LevelContent& content, const Game
 void collectPlayerBikes(Scene& scene, const GameData& data, const LevelContent& content,
                         LevelRunParts& parts) {
   parts.playerBikeHolder = content.playerBikeParent;
-  for (size_t b = 0; b < content.playerBikes.size(); ++b) {
-    const BuiltBike& bike = content.playerBikes[b];
-    parts.playerBikes.push_back(
-        assemblePlayerBike(scene, bike, data.bikes.bikes[b], data.bikes.surfaces));
-    if (bike.groundProbe) parts.bikeRaycast.push_back(bike.groundProbe);
-    parts.riderAddOns.push_back(bike.addOnMaterial);
-  }
+  PlayerBikeSet bikes = PlayerBikeSet::assemble(scene, data, content);
+  parts.playerBikes = std::move(bikes.records);
+  parts.bikeRaycast = std::move(bikes.probes);
+  parts.riderAddOns = std::move(bikes.addOns);
   parts.snowColor = {0.86f, 0.9f, 1.0f, 1.0f};
 }
 
