@@ -1,7 +1,5 @@
 #include "content/menu/MenuRide.h"
 
-#include <string>
-
 #include "content/data/GameData.h"
 #include "content/level/LevelContent.h"
 #include "content/level/LevelContentBuilder.h"
@@ -9,13 +7,11 @@
 #include "content/level/LevelSurroundings.h"
 #include "content/menu/RideStage.h"
 #include "content/menu/ShowroomDisplay.h"
-#include "frontend/CanvasUI_Controller.h"
 #include "frontend/UIManager.h"
 #include "frontend/UIReference_Class.h"
 #include "levelrun/GameManager.h"
 #include "levelrun/GamePlayLoadingGo.h"
 #include "levelrun/LevelManager_Script.h"
-#include "platform/core/Node.h"
 #include "platform/core/Scene.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/ui/EventSystem.h"
