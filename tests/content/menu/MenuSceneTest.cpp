@@ -180,8 +180,8 @@ TEST_P(MenuScene, TheControllerChoosesWithAAndGoesBackWithB) {
 
 // A level chosen on the menus is ridden in the menu scene on the gameplay canvas: the level's
 // track, the bike lent from the showroom to the start, the ride's own light, its opening to
-// GO; home leads back to the main menu with the showroom, its bike and its light. A second
-// ride from the menus opens as the first did.
+// GO; restart rides it again in place; home leads back to the main menu with the showroom, its
+// bike and its light. A second ride from the menus opens as the first did.
 TEST_P(MenuScene, ALevelCardRidesItInThisSceneAndHomeComesBackToTheMenus) {
   open();
   PlayerPrefsManager_Script::_Instance->SetLevelsUnlocked_Func(3, ModeNumber::Race);
@@ -215,6 +215,13 @@ TEST_P(MenuScene, ALevelCardRidesItInThisSceneAndHomeComesBackToTheMenus) {
   const PlayerBikes_Class& bike = run.Player_Bikes_OBJ[0];
   EXPECT_TRUE(bike.Player_Bike->activeInHierarchy()) << "the bike rides outside the showroom";
   EXPECT_FALSE(scene().system<UiSystem>().events().navigation) << "the arrows steer";
+
+  press("PauseButton");
+  press("RESTARTButton");
+  EXPECT_EQ(navigator().CanvasName, "GamePlay_Canvas") << "the ride starts again in place";
+  EXPECT_FALSE(PositionManager::Instance->GameGo_Bool);
+  ASSERT_TRUE(reachGo()) << "a restart counts down to GO again";
+  EXPECT_EQ(run.LevelManager->CurrentLevel_OBJ.Level_Value, 3);
 
   press("PauseButton");
   press("HOMEButton");
