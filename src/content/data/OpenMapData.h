@@ -53,6 +53,21 @@ struct OpenMapData {
     float spacing = 15.0f;
     int count = 8;
   };
+  // The wet surfaces laid on roads: a mud pool (wider than the road, tag "Mud") or a muddy
+  // stretch of the road itself (tag "Muddy"), from `place` for `length` metres. The rest of
+  // every road is dirt (tag "Ground").
+  struct MudStretch {
+    RoadPlace place;
+    float length = 10.0f;
+    float width = 0.0f;  // pools only; a muddy stretch is as wide as its road
+  };
+  // Oil drums standing together beside a road, `side` metres right of its centre line (left
+  // when negative).
+  struct DrumGroup {
+    RoadPlace place;
+    float side = 0.0f;
+    int count = 3;
+  };
   struct Shot {
     float at = 0.0f;  // seconds into the introduction
     Vec3 position;    // y: metres above the ground there
@@ -63,6 +78,7 @@ struct OpenMapData {
   static constexpr int kMinPickups = 6;  // the diamond is pickup 5
   static constexpr int kMaxPickups = 23;
   static constexpr int kMinRespawnPoints = 4;
+  static constexpr int kMaxDrumsInGroup = 8;
 
   std::string name;
   float size = 1400.0f;  // metres per side
@@ -76,6 +92,9 @@ struct OpenMapData {
   std::vector<RoadPlace> respawnPoints;
   std::vector<PickupLayout> layouts;
   std::vector<Shot> introShots;
+  std::vector<MudStretch> mudPools;
+  std::vector<MudStretch> muddyStretches;
+  std::vector<DrumGroup> drumGroups;
   int trees = 400;
   unsigned treeSeed = 1;
 };

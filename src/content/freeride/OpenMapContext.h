@@ -2,6 +2,8 @@
 // What every step of the open map's build shares: the scene, the checked data, the road
 // lines and the ground, the shared materials, the map's root and the record being filled.
 
+#include <functional>
+#include <memory>
 #include <vector>
 
 #include "content/data/OpenMapData.h"
@@ -9,6 +11,7 @@
 #include "content/freeride/OpenMapGround.h"
 #include "content/freeride/RoadLine.h"
 #include "platform/math/Quat.h"
+#include "platform/render/Mesh.h"
 
 namespace dg {
 
@@ -27,14 +30,30 @@ struct OpenMapContext {
 
   // A point on a road's centre line at ground height, plus `lift`.
   Vec3 onRoad(const OpenMapData::RoadPlace& place, float lift) const;
+  // A point `side` metres right of the road's centre line (left when negative) at ground
+  // height, plus `lift`.
+  Vec3 beside(const OpenMapData::RoadPlace& place, float side, float lift) const;
   // Facing along the road there, upright.
   Quat alongRoad(const OpenMapData::RoadPlace& place) const;
 };
 
 namespace openmap {
 
+// The height of a road's surface at (x, z).
+using RoadHeight = std::function<float(float x, float z)>;
+// One strip of a road from sample `from` to sample `to` (RoadLine::kStep apart), its edges
+// and centre line at `height`, textured along its length.
+std::shared_ptr<const Mesh> roadStrip(const RoadLine& road, size_t from, size_t to, float halfWidth,
+                                      const RoadHeight& height, const char* name);
+
 // The roads draped on the ground, in pieces of about kRoadPiece metres.
 void buildRoads(OpenMapContext& c);
+// The surfaces the bike's rear wheel feels, as trigger volumes: the mud pools ("Mud", drawn
+// as pools wider than the road), the muddy stretches ("Muddy", the road drawn wet) and the
+// dirt of every other stretch of road ("Ground").
+void buildSurfaces(OpenMapContext& c);
+// The standing groups of oil drums beside the roads, which the bike scatters.
+void buildDrums(OpenMapContext& c);
 // The roads again, flat on the mini-map layer at the given height.
 void buildMiniMapPicture(OpenMapContext& c, int layer, float height);
 

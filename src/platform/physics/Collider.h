@@ -13,8 +13,10 @@
 // - Contacts are reported per pair of colliders (a body with two colliders in one trigger
 //   enters it twice), after the step in which they begin or end,
 //   to every component of both colliders' objects, and also to the components of the
-//   attached body's object when the collider sits on a child of it. Disabled behaviours on
-//   active objects receive them too, so they can enable themselves in response.
+//   attached body's object when the collider sits on a child of it (unless the collider is
+//   set to report to its own object only: a sensor whose contacts are its own business).
+//   Disabled behaviours on active objects receive them too, so they can enable themselves
+//   in response.
 // - Disabling a collider, deactivating its object or destroying it ends its contacts at
 //   once with exit calls to the other side (its own inactive object is not called).
 // - Switching isTrigger ends the collider's contacts; they begin again as the new kind.
@@ -45,6 +47,9 @@ class Collider : public Component, private NodeWatch {
   bool isTrigger() const { return trigger_; }
   void setTrigger(bool on);
   Rigidbody* attachedRigidbody() const { return body_; }
+  // Whether contacts also reach the components of the attached body's object (the default).
+  bool reportsToBody() const { return reportsToBody_; }
+  void setReportsToBody(bool on) { reportsToBody_ = on; }
   const std::string& tag() const { return object().tag(); }
   bool compareTag(std::string_view tag) const { return object().compareTag(tag); }
 
@@ -91,6 +96,7 @@ class Collider : public Component, private NodeWatch {
   uint64_t idWorld_ = 0;  // serial of the world whose list id_ numbers
   bool needsRebuild_ = true;
   bool trigger_ = false;
+  bool reportsToBody_ = true;
   float friction_ = 0.6f;
   float bounciness_ = 0.0f;
 

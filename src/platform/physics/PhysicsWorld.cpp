@@ -84,7 +84,8 @@ struct PhysicsWorld::Contacts : ContactTracker::Listener {
 
 namespace {
 // Calls fn on every live component of the collider's object and, when the collider sits on a
-// child of its body's object, of the body's object too. Inactive objects are skipped.
+// child of its body's object and reports to it, of the body's object too. Inactive objects
+// are skipped.
 template <class Fn>
 void deliver(Collider& self, Fn&& fn) {
   auto send = [&fn](SceneObject& o) {
@@ -97,7 +98,7 @@ void deliver(Collider& self, Fn&& fn) {
   SceneObject& own = self.object();
   Rigidbody* body = self.attachedRigidbody();
   send(own);
-  if (body && &body->object() != &own) send(body->object());
+  if (body && &body->object() != &own && self.reportsToBody()) send(body->object());
 }
 }  // namespace
 

@@ -147,6 +147,28 @@ TEST_F(ContactTest, ChildCollidersReportToTheirObjectAndTheBodysObject) {
   EXPECT_EQ(frontLog.count("enter Zone"), 1);
 }
 
+TEST_F(ContactTest, ASensorThatKeepsItsContactsToItselfLeavesTheBodysObjectOut) {
+  SceneObject& zone = triggerBox("Zone", {0, 1, 0}, {2, 2, 2});
+  ContactLog& zoneLog = zone.addComponent<ContactLog>();
+  SceneObject& bike = scene().createObject("Bike");
+  bike.node().setPosition({-2.5f, 1, 0});
+  ContactLog& bikeLog = bike.addComponent<ContactLog>();
+  SceneObject& sensor = scene().createObject("Sensor", &bike.node());
+  sensor.node().setLocalPosition({0.6f, 0, 0});
+  SphereCollider& sphere = sensor.addComponent<SphereCollider>(0.2f);
+  sphere.setTrigger(true);
+  sphere.setReportsToBody(false);
+  ContactLog& sensorLog = sensor.addComponent<ContactLog>();
+  Rigidbody& rb = bike.addComponent<Rigidbody>();
+  rb.setUseGravity(false);
+  rb.setVelocity({2, 0, 0});
+  runFor(0.6f);
+  EXPECT_EQ(sensorLog.count("enter Zone"), 1);
+  EXPECT_EQ(zoneLog.count("enter Sensor"), 1);
+  EXPECT_EQ(bikeLog.count("enter Zone"), 0);
+  EXPECT_EQ(bikeLog.count("stay Zone"), 0);
+}
+
 TEST_F(ContactTest, CollisionEnterAndExitWithTheOtherCollider) {
   SceneObject& floor = ground();
   floor.setTag("street");
