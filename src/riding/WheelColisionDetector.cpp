@@ -9,18 +9,17 @@ namespace dg {
 
 namespace {
 
-struct SprayRow {
-  bool mud = false;
-  bool brownDirt = false;
-  bool defaultSmoke = false;
-};
-
-SprayRow rowOf(const Collider& surface) {
-  if (surface.compareTag(Constants::MudTag)) return {true, false, false};
-  if (surface.compareTag(Constants::MuddyTag)) return {false, true, false};
-  if (surface.compareTag(Constants::GroundTag)) return {false, false, true};
-  return {};
+// Which of the sprayed surfaces a volume is: 0 mud, 1 muddy, 2 ground, -1 none.
+int surfaceOf(const Collider& volume) {
+  if (volume.compareTag(Constants::MudTag)) return 0;
+  if (volume.compareTag(Constants::MuddyTag)) return 1;
+  if (volume.compareTag(Constants::GroundTag)) return 2;
+  return -1;
 }
+
+// The spray each surface runs, in the same order.
+Ref<ParticleEffect> BikeControl::*const kSprayOf[] = {&BikeControl::Mud, &BikeControl::BrownDirt,
+                                                      &BikeControl::DefaultSmoke};
 
 void setSpray(const Ref<ParticleEffect>& spray, bool on) {
   if (!spray) return;
@@ -33,10 +32,9 @@ void setSpray(const Ref<ParticleEffect>& spray, bool on) {
   }
 }
 
-void apply(BikeControl& bike, const SprayRow& row) {
-  setSpray(bike.Mud, row.mud);
-  setSpray(bike.BrownDirt, row.brownDirt);
-  setSpray(bike.DefaultSmoke, row.defaultSmoke);
+// The surface's row of the table: its own spray on, the other two off (all off for -1).
+void apply(BikeControl& bike, int surface) {
+  for (int s = 0; s < 3; ++s) setSpray(bike.*kSprayOf[s], s == surface);
 }
 
 // The bike whose sprays a surface switches: the current one, in free ride only.
@@ -49,25 +47,29 @@ BikeControl* sprayingBike(const Collider& other) {
 
 void WheelColisionDetector::onTriggerEnter(Collider& other) {
   BikeControl* bike = sprayingBike(other);
-  if (bike && bike->speed > kSprayingSpeed) apply(*bike, rowOf(other));
+  if (!bike) return;
+  const int surface = surfaceOf(other);
+  if (surface >= 0) ++inside_[surface];
+  if (bike->speed > kSprayingSpeed) apply(*bike, surface);
 }
 
 void WheelColisionDetector::onTriggerStay(Collider& other) {
   BikeControl* bike = sprayingBike(other);
   if (!bike) return;
   if (bike->speed > kSprayingSpeed) {
-    apply(*bike, rowOf(other));
+    apply(*bike, surfaceOf(other));
   } else if (bike->speed < kSprayingSpeed) {
-    apply(*bike, {});
+    apply(*bike, -1);
   }
 }
 
 void WheelColisionDetector::onTriggerExit(Collider& other) {
   BikeControl* bike = sprayingBike(other);
-  if (!bike) return;
-  if (other.compareTag(Constants::GroundTag)) setSpray(bike->DefaultSmoke, false);
-  if (other.compareTag(Constants::MuddyTag)) setSpray(bike->BrownDirt, false);
-  if (other.compareTag(Constants::MudTag)) setSpray(bike->Mud, false);
+  const int surface = surfaceOf(other);
+  if (!bike || surface < 0) return;
+  // Still on another piece of it (never below none: an exit without its enter counts too).
+  if (inside_[surface] > 0 && --inside_[surface] > 0) return;
+  setSpray(bike->*kSprayOf[surface], false);
 }
 
 }  // namespace dg

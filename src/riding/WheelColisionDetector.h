@@ -15,7 +15,11 @@
 // spray's object and starts it emitting; "off" stops it and hides it.
 //
 // Surfaces are the trigger volumes laid on the ground (mud pools, muddy stretches, the dirt
-// roads): the solid ground the wheel rolls on is under all of them, so it is not one.
+// roads): the solid ground the wheel rolls on is under all of them, so it is not one. A
+// surface may come in pieces that meet (a long road): the wheel leaves it when it leaves its
+// last piece, so the spray runs on across the seams instead of dropping its cloud at each.
+
+#include <array>
 
 #include "platform/core/Behaviour.h"
 
@@ -29,6 +33,10 @@ class WheelColisionDetector : public Behaviour {
   void onTriggerEnter(Collider& other) override;
   void onTriggerStay(Collider& other) override;
   void onTriggerExit(Collider& other) override;
+
+ private:
+  // Pieces of each sprayed surface the wheel is in: mud, muddy, ground.
+  std::array<int, 3> inside_{};
 };
 
 }  // namespace dg

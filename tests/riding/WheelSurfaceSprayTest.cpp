@@ -120,6 +120,26 @@ TEST_F(WheelSurfaceSprayTest, LeavingASurfaceSwitchesOffItsOwnSprayAtAnySpeed) {
   }
 }
 
+// A long road comes in pieces that meet: across a seam the wheel is on the road all along.
+TEST_F(WheelSurfaceSprayTest, ASurfaceIsLeftWithTheLastOfItsPieces) {
+  Collider& first = volume(std::string(Constants::GroundTag), "RoadPiece0");
+  Collider& second = volume(std::string(Constants::GroundTag), "RoadPiece1");
+  Collider& pool = volume(std::string(Constants::MudTag), "Pool");
+  bike().speed = 30.0f;
+  setAll(false);
+  detector().onTriggerEnter(first);
+  detector().onTriggerEnter(second);
+  detector().onTriggerExit(first);
+  EXPECT_EQ(sprays(), (Sprays{false, false, true})) << "still on the second piece";
+  detector().onTriggerExit(pool);
+  EXPECT_EQ(sprays(), (Sprays{false, false, true})) << "a pool never entered is no road";
+  detector().onTriggerExit(second);
+  EXPECT_EQ(sprays(), kAllOff);
+  setAll(true);
+  detector().onTriggerExit(second);
+  EXPECT_EQ(sprays(), (Sprays{true, true, false})) << "leaving again still switches it off";
+}
+
 TEST_F(WheelSurfaceSprayTest, OutsideFreeRideTheSensorSwitchesNothing) {
   Collider& mud = volume(std::string(Constants::MudTag));
   bike().speed = 30.0f;

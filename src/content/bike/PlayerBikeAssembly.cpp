@@ -126,8 +126,9 @@ void addRiderAnimation(const BuiltBike& m, const BuiltRider& rider, BikeControl&
 }
 
 // The rear wheel's surface sensor: a ball around the wheel reaching a little below its tyre,
-// so it touches the surface volumes it rolls on and leaves them in the air. Its contacts are
-// its own: the bike's behaviours meet mud, hurdles and route points with the chassis alone.
+// so it touches the surface volumes it rolls on and leaves them in the air. It feels volumes
+// only (the solid ground under them would cost a contact test every step), and its contacts
+// are its own: the bike's behaviours meet mud, hurdles and route points with the chassis.
 void addRearWheelSensor(Scene& scene, const BuiltBike& m, const BikeSpec& bikeData) {
   constexpr float kReachBelowTyre = 0.2f;
   Node& root = m.root->node();
@@ -135,6 +136,7 @@ void addRearWheelSensor(Scene& scene, const BuiltBike& m, const BikeSpec& bikeDa
   sensor.node().setLocalPosition(root.inverseTransformPoint(m.wheelBack->position()));
   auto& ball = sensor.addComponent<SphereCollider>(bikeData.wheels.Radius + kReachBelowTyre);
   ball.setTrigger(true);
+  ball.setMeetsSolids(false);
   ball.setReportsToBody(false);
   sensor.addComponent<WheelColisionDetector>();
 }

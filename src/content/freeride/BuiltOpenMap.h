@@ -6,8 +6,9 @@
 //   Roads/<road>_NN                 the dirt roads draped on the ground, in pieces
 //   Surfaces/...                   what the rear wheel feels, as triggers on the roads:
 //                                  MudPool_N ("Mud" volumes, with MudPoolPatch_N drawn),
-//                                  Muddy_N ("Muddy", with MuddyPatch_N drawn) and
-//                                  <road>_Dirt_N ("Ground", every other stretch of road)
+//                                  Muddy_N_K ("Muddy", with MuddyPatch_N drawn) and
+//                                  <road>_Dirt_N_K ("Ground", every other stretch of road),
+//                                  the last two in pieces of 100 m
 //   Jumps/Jump_NN                   tabletop jumps across roads, solid (tag "Ground")
 //   Landmarks/<name>                the landmarks, solid
 //   Drums/DrumGroup_N               standing oil drums beside the roads (tag "Drum"), which

@@ -2,8 +2,6 @@
 // What every step of the open map's build shares: the scene, the checked data, the road
 // lines and the ground, the shared materials, the map's root and the record being filled.
 
-#include <functional>
-#include <memory>
 #include <vector>
 
 #include "content/data/OpenMapData.h"
@@ -11,7 +9,6 @@
 #include "content/freeride/OpenMapGround.h"
 #include "content/freeride/RoadLine.h"
 #include "platform/math/Quat.h"
-#include "platform/render/Mesh.h"
 
 namespace dg {
 
@@ -38,13 +35,6 @@ struct OpenMapContext {
 };
 
 namespace openmap {
-
-// The height of a road's surface at (x, z).
-using RoadHeight = std::function<float(float x, float z)>;
-// One strip of a road from sample `from` to sample `to` (RoadLine::kStep apart), its edges
-// and centre line at `height`, textured along its length.
-std::shared_ptr<const Mesh> roadStrip(const RoadLine& road, size_t from, size_t to, float halfWidth,
-                                      const RoadHeight& height, const char* name);
 
 // The roads draped on the ground, in pieces of about kRoadPiece metres.
 void buildRoads(OpenMapContext& c);

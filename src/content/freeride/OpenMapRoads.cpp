@@ -22,10 +22,10 @@ Vec2 rightOf(const Vec2& direction) {
   return {direction.y, -direction.x};
 }
 
-}  // namespace
-
-std::shared_ptr<const Mesh> roadStrip(const RoadLine& road, size_t from, size_t to, float halfWidth,
-                                      const RoadHeight& height, const char* name) {
+// One strip of the road from sample `from` to sample `to`, each vertex at `height(x, z)`.
+template <class Height>
+std::shared_ptr<const Mesh> strip(const RoadLine& road, size_t from, size_t to, float halfWidth,
+                                  Height height, const char* name) {
   MeshBuilder b;
   const std::vector<Vec2>& s = road.samples();
   for (size_t i = from; i <= to; ++i) {
@@ -47,6 +47,8 @@ std::shared_ptr<const Mesh> roadStrip(const RoadLine& road, size_t from, size_t 
   return b.build(name, true);
 }
 
+}  // namespace
+
 void buildRoads(OpenMapContext& c) {
   Node& holder = parts::child(c.scene, "Roads", c.root).node();
   for (size_t r = 0; r < c.roads.size(); ++r) {
@@ -58,9 +60,9 @@ void buildRoads(OpenMapContext& c) {
     for (size_t from = 0, piece = 0; from < last; from += kSamplesPerPiece, ++piece) {
       const size_t to = std::min(last, from + kSamplesPerPiece);
       const std::string name = c.data.roads[r].name + "_" + std::to_string(piece);
-      SceneObject& o = parts::meshObject(
-          c.scene, name, holder, roadStrip(road, from, to, road.halfWidth(), height, "Road"),
-          c.out.roadMaterial);
+      SceneObject& o = parts::meshObject(c.scene, name, holder,
+                                         strip(road, from, to, road.halfWidth(), height, "Road"),
+                                         c.out.roadMaterial);
       o.getComponent<MeshRenderer>()->castShadows = false;
     }
   }
@@ -75,7 +77,7 @@ void buildMiniMapPicture(OpenMapContext& c, int layer, float height) {
     // Drawn wider than the road so it reads on a small map.
     SceneObject& o =
         parts::meshObject(c.scene, c.data.roads[r].name + "_Map", picture.node(),
-                          roadStrip(
+                          strip(
                               road, 0, road.samples().size() - 1, road.halfWidth() * 2.5f,
                               [height](float, float) { return height; }, "MiniMapRoad"),
                           paint);

@@ -5,6 +5,7 @@
 
 #include "content/freeride/OpenMapBuilder.h"
 #include "content/freeride/OpenMapContext.h"
+#include "content/geometry/MeshBuilder.h"
 #include "content/parts/MudPatch.h"
 #include "content/parts/Palette.h"
 #include "content/parts/SceneParts.h"
@@ -23,9 +24,33 @@ constexpr float kPoolMargin = 1.5f;
 // A pool is a volume from a metre under the ground to two above it: the bike's chassis rides
 // through it as well as the wheel (the mud slows the bike).
 constexpr float kPoolHeight = 3.0f;
+// Samples of road per piece of a surface skin: short pieces have small bounds, so a ray or
+// the wheel's sensor meets only the pieces near it. A skin is coarser than the drawn road
+// (one quad across, a row every other sample): it need only lie within the sensor's reach
+// of the ground, and fewer triangles are quicker to build and to test.
+constexpr size_t kSkinPiece = 50;
+constexpr size_t kSkinRow = 2;
 // Pools: dark and wet, oval. Muddy road: browner and duller, the road's own width.
 const MudPatch::Look kPoolLook{Color::rgb8(58, 40, 25), Color::rgb8(112, 104, 98), 0.95f, true};
 const MudPatch::Look kMuddyLook{Color::rgb8(86, 60, 36), Color::rgb8(116, 96, 76), 0.8f, false};
+
+// The road's skin from sample `from` to sample `to`, at `lift` above the ground.
+std::shared_ptr<const Mesh> skin(const OpenMapContext& c, const RoadLine& road, size_t from,
+                                 size_t to, float lift) {
+  MeshBuilder b;
+  uint32_t rows = 0;
+  for (size_t i = from;; i = std::min(to, i + kSkinRow), ++rows) {
+    const float along = RoadLine::kStep * static_cast<float>(i);
+    const Vec2 d = road.direction(along), side{d.y, -d.x};
+    for (float across : {-road.halfWidth(), road.halfWidth()}) {
+      const Vec2 p = road.samples()[i] + side * across;
+      b.vertex({p.x, c.ground.heightAt(p.x, p.y) + lift, p.y}, Vec3::up(), {});
+    }
+    if (i == to) break;
+  }
+  for (uint32_t r = 0; r < rows; ++r) b.quad(2 * r, 2 * r + 2, 2 * r + 3, 2 * r + 1);
+  return b.build("SurfaceSkin");
+}
 
 struct Span {
   float from = 0.0f;
@@ -86,22 +111,23 @@ class SurfaceBuild {
  private:
   void wet(int road, const Span& span) { wet_[static_cast<size_t>(road)].push_back(span); }
 
-  // A trigger skin on the road's surface over the span (whole samples inside it).
+  // A trigger skin on the road's surface over the span (whole samples inside it), in pieces
+  // that meet edge to edge. Only the wheel's sensor feels it: bodies pass it untested.
   void ribbon(int road, const Span& span, std::string_view tag, const std::string& name) {
     const RoadLine& line = c_.roads[static_cast<size_t>(road)];
     const size_t last = line.samples().size() - 1;
     const auto from = static_cast<size_t>(std::max(0.0f, std::ceil(span.from / RoadLine::kStep)));
     const size_t to =
         std::min(last, static_cast<size_t>(std::max(0.0f, std::floor(span.to / RoadLine::kStep))));
-    if (to <= from) return;
-    const OpenMapGround& ground = c_.ground;
-    const auto height = [&ground](float x, float z) {
-      return ground.heightAt(x, z) + OpenMapBuilder::kRoadLift;
-    };
-    SceneObject& o = parts::child(c_.scene, name, holder_);
-    o.addComponent<MeshCollider>(roadStrip(line, from, to, line.halfWidth(), height, "Surface"))
-        .setTrigger(true);
-    o.setTag(std::string(tag));
+    for (size_t start = from, piece = 0; start < to; start += kSkinPiece, ++piece) {
+      const size_t end = std::min(to, start + kSkinPiece);
+      SceneObject& o = parts::child(c_.scene, name + "_" + std::to_string(piece), holder_);
+      auto& trigger =
+          o.addComponent<MeshCollider>(skin(c_, line, start, end, OpenMapBuilder::kRoadLift));
+      trigger.setTrigger(true);
+      trigger.setMeetsSolids(false);
+      o.setTag(std::string(tag));
+    }
   }
 
   void drawPatch(const std::string& name, const OpenMapData::MudStretch& mud, float halfWidth,

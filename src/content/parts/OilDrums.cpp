@@ -102,7 +102,6 @@ Prefab OilDrums::scattered(int count, const Paint& paint) {
               body.setMass(kMass);
               body.setDrag(kDrag);
               body.setAngularDrag(kAngularDrag);
-              body.setContinuousCollision(true);
               body.setInterpolation(RigidbodyInterpolation::Interpolate);
             }
           }};

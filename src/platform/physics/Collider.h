@@ -19,7 +19,10 @@
 //   in response.
 // - Disabling a collider, deactivating its object or destroying it ends its contacts at
 //   once with exit calls to the other side (its own inactive object is not called).
-// - Switching isTrigger ends the collider's contacts; they begin again as the new kind.
+// - A trigger may be set to meet other triggers only: solid colliders then pass through it
+//   unreported (and cost nothing).
+// - Switching isTrigger or meetsSolids ends the collider's contacts; they begin again as the
+//   new kind.
 // - tag() is the tag of the collider's object, as game code compares it.
 
 #include <cstdint>
@@ -47,6 +50,9 @@ class Collider : public Component, private NodeWatch {
   bool isTrigger() const { return trigger_; }
   void setTrigger(bool on);
   Rigidbody* attachedRigidbody() const { return body_; }
+  // Whether a trigger meets solid colliders as well as other triggers (the default).
+  bool meetsSolids() const { return meetsSolids_; }
+  void setMeetsSolids(bool on);
   // Whether contacts also reach the components of the attached body's object (the default).
   bool reportsToBody() const { return reportsToBody_; }
   void setReportsToBody(bool on) { reportsToBody_ = on; }
@@ -82,6 +88,7 @@ class Collider : public Component, private NodeWatch {
   friend class PhysicsWorld;
   friend class Rigidbody;
 
+  void rejoinWorld();
   // Pose of the shape in the world: the node's rotation at its transformed centre.
   btTransform worldTransform() const;
   Vec3 nodeScale() const;
@@ -97,6 +104,7 @@ class Collider : public Component, private NodeWatch {
   bool needsRebuild_ = true;
   bool trigger_ = false;
   bool reportsToBody_ = true;
+  bool meetsSolids_ = true;
   float friction_ = 0.6f;
   float bounciness_ = 0.0f;
 

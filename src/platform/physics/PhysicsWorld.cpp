@@ -346,7 +346,8 @@ void PhysicsWorld::rebuildCollider(Collider& c, Rigidbody* body) {
   object->forceActivationState(body ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
   const int group =
       c.trigger_ ? (body ? physics::kBodyTrigger : physics::kStaticTrigger) : physics::kStatic;
-  bullet_->world.addCollisionObject(object.get(), group, physics::maskOf(group));
+  const int meets = c.trigger_ && !c.meetsSolids_ ? physics::kTriggers : ~0;
+  bullet_->world.addCollisionObject(object.get(), group, physics::maskOf(group) & meets);
   c.object_ = std::move(object);
   c.markSeen();
   staticSolidChanged(c);
