@@ -46,6 +46,9 @@ void buildSurfaces(OpenMapContext& c);
 void buildDrums(OpenMapContext& c);
 // The roads again, flat on the mini-map layer at the given height.
 void buildMiniMapPicture(OpenMapContext& c, int layer, float height);
+// The touch-input bike's set pieces: roll zones floating over the roads and spiral ramps on
+// them (TouchBikeStunts.cpp).
+void buildTouchBikeStunts(OpenMapContext& c);
 
 }  // namespace openmap
 }  // namespace dg
