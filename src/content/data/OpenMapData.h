@@ -53,13 +53,15 @@ struct OpenMapData {
     float spacing = 15.0f;
     int count = 8;
   };
-  // The wet surfaces laid on roads: a mud pool (wider than the road, tag "Mud") or a muddy
-  // stretch of the road itself (tag "Muddy"), from `place` for `length` metres. The rest of
-  // every road is dirt (tag "Ground").
+  // The wet surfaces laid on roads: a mud pool (tag "Mud", `width` metres across, its middle
+  // `side` metres right of the road's centre line) or a muddy stretch of the road itself (tag
+  // "Muddy", as wide as the road), from `place` for `length` metres. The rest of every road
+  // is dirt (tag "Ground").
   struct MudStretch {
     RoadPlace place;
     float length = 10.0f;
-    float width = 0.0f;  // pools only; a muddy stretch is as wide as its road
+    float width = 0.0f;  // pools only
+    float side = 0.0f;   // pools only
   };
   // Oil drums standing together beside a road, `side` metres right of its centre line (left
   // when negative).

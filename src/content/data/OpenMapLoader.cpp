@@ -124,7 +124,11 @@ class MapReader {
     out.place = readPlace(m);
     out.length = m.getFloat("length", 4.0f, pool ? 30.0f : 200.0f);
     const size_t road = static_cast<size_t>(out.place.road);
-    if (pool) out.width = m.getFloat("width", map_.roads[road].width, 30.0f);
+    if (pool) {
+      out.width = m.getFloat("width", 3.0f, 30.0f);
+      const float reach = map_.roads[road].width * 0.5f + map_.roadFlatWidth;
+      out.side = m.getFloat("side", -reach, reach, 0.0f);
+    }
     const float end = out.place.at + out.length;
     if (end > lengths_[road]) m.fail("it runs beyond the end of its road");
     for (size_t j = 0; j < map_.jumps.size(); ++j) {

@@ -68,11 +68,14 @@ class SurfaceBuild {
       const int road = pool.place.road;
       const float start = pool.place.at, end = start + pool.length;
       // Tilted with the road, so a pool on a slope holds the ground along its whole length.
-      const Vec3 first = c_.onRoad({road, start}, 0.0f), last = c_.onRoad({road, end}, 0.0f);
+      const Vec3 first = c_.beside({road, start}, pool.side, 0.0f);
+      const Vec3 last = c_.beside({road, end}, pool.side, 0.0f);
       parts::triggerBox(c_.scene, "MudPool_" + std::to_string(i), holder_, (first + last) * 0.5f,
                         Quat::lookRotation(last - first), {pool.width, kPoolHeight, pool.length},
                         Constants::MudTag);
       drawPatch("MudPoolPatch_" + std::to_string(i), pool, pool.width * 0.5f, kPoolLook);
+      // The dirt is cut across the whole road beside a pool too: the wheel passing it runs
+      // clean for those metres.
       wet(road, {start - kPoolMargin, end + kPoolMargin});
     }
   }
@@ -134,9 +137,11 @@ class SurfaceBuild {
                  const MudPatch::Look& look) {
     const int road = mud.place.road;
     const OpenMapContext& c = c_;
-    auto surface = [&c, road, halfWidth](float along, float across) {
-      return MudPatch::Point{c.beside({road, along}, across * halfWidth, OpenMapBuilder::kRoadLift),
-                             Vec3::up()};
+    const float side = mud.side;
+    auto surface = [&c, road, halfWidth, side](float along, float across) {
+      return MudPatch::Point{
+          c.beside({road, along}, side + across * halfWidth, OpenMapBuilder::kRoadLift),
+          Vec3::up()};
     };
     SceneObject& patch =
         parts::meshObject(c_.scene, name, holder_,
