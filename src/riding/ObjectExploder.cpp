@@ -33,17 +33,18 @@ void ObjectExploder::onTriggerEnter(Collider& other) {
   // Hidden first: the standing drums are gone the moment the loose ones appear.
   object().setActive(false);
   SceneObject& group = scene().instantiate(Drums, node().position(), node().rotation());
-  group.addComponent<ScatteredPieces>();
-  makeRoomFor(liveDrums(*group.getComponent<ScatteredPieces>()));
+  const ScatteredPieces& fresh = group.addComponent<ScatteredPieces>();
+  makeRoomFor(fresh);
   push(group, bikeVelocity);
 }
 
-// Removes the oldest scattered groups until `pieces` more drums fit under the cap.
-void ObjectExploder::makeRoomFor(int pieces) {
+// Removes the oldest scattered groups until the fresh group's drums fit under the cap.
+void ObjectExploder::makeRoomFor(const ScatteredPieces& fresh) {
+  const int pieces = liveDrums(fresh);
   std::vector<ScatteredPieces*> groups;
   int live = 0;
   for (ScatteredPieces* g : scene().findObjectsOfType<ScatteredPieces>()) {
-    if (g->object().destroyPending() || g->age() == 0.0f) continue;  // going, or the new one
+    if (g == &fresh || g->object().destroyPending()) continue;
     groups.push_back(g);
     live += liveDrums(*g);
   }

@@ -15,6 +15,7 @@
 namespace dg {
 
 class SceneObject;
+class ScatteredPieces;
 
 class ObjectExploder : public Behaviour {
  public:
@@ -30,7 +31,7 @@ class ObjectExploder : public Behaviour {
   void onTriggerEnter(Collider& other) override;
 
  private:
-  void makeRoomFor(int pieces);
+  void makeRoomFor(const ScatteredPieces& fresh);
   void push(SceneObject& group, const Vec3& bikeVelocity);
 };
 
