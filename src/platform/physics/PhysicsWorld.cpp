@@ -32,6 +32,17 @@ btScalar largerBounciness(const btCollisionObject* a, const btCollisionObject* b
   return std::max(a->getRestitution(), b->getRestitution());
 }
 
+// Bullet reserves pools for 4096 contact manifolds and collision algorithms by default (about
+// 4 MB per world); a scene of a few bikes among static ground touches a few dozen pairs at a
+// time. When a pool runs out Bullet allocates beyond it, so a smaller pool only costs memory
+// when it is needed.
+btDefaultCollisionConstructionInfo poolSizes() {
+  btDefaultCollisionConstructionInfo info;
+  info.m_defaultMaxPersistentManifoldPoolSize = 256;
+  info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+  return info;
+}
+
 // Unique across worlds, so a memo never matches a world it was not made in.
 uint64_t nextStaticsVersion() {
   static uint64_t counter = 0;
@@ -52,7 +63,7 @@ void eraseOne(std::vector<T*>& list, T* item) {
 }  // namespace
 
 struct PhysicsWorld::Bullet {
-  btDefaultCollisionConfiguration config;
+  btDefaultCollisionConfiguration config{poolSizes()};
   TriggerDispatcher dispatcher{&config};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
