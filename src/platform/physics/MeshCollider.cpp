@@ -65,7 +65,20 @@ class OwnedTriangleMesh : private std::unique_ptr<TriangleSoup>, public btBvhTri
     part.m_vertexBase = reinterpret_cast<const unsigned char*>(s.vertices.data());
     part.m_vertexStride = 3 * sizeof(btScalar);
     s.array.addIndexedMesh(part, PHY_INTEGER);
+    setBounds(s);
     return &s.array;
+  }
+  // The box round the vertices the triangles use, as Bullet would find it with six passes
+  // over every triangle (a track's ground has tens of thousands).
+  static void setBounds(TriangleSoup& s) {
+    btVector3 lo(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT), hi = -lo;
+    for (int index : s.indices) {
+      const btScalar* v = &s.vertices[static_cast<size_t>(index) * 3];
+      const btVector3 p(v[0], v[1], v[2]);
+      lo.setMin(p);
+      hi.setMax(p);
+    }
+    s.array.setPremadeAabb(lo, hi);
   }
 };
 
