@@ -8,6 +8,7 @@
 #include <span>
 #include <vector>
 
+#include "content/pvp/PvpPortraits.h"
 #include "frontend/SkipBtn.h"
 #include "launch/CommandLine.h"
 #include "launch/HeadlessFreeRide.h"
@@ -24,6 +25,7 @@
 #include "platform/ui/Button.h"
 #include "pvp/AIMovementScript.h"
 #include "pvp/AIMultiplayerHandler.h"
+#include "pvp/OpponentDraw.h"
 #include "pvp/PositionManager.h"
 #include "riding/BikePosManager.h"
 #include "riding/autopilot/AutopilotRide.h"
@@ -140,6 +142,7 @@ RideReport HeadlessRide::run(float timeLimit) {
   report.playerFinished = playerFinished_;
   report.simulatedSeconds = time.timeSinceLevelLoad();
   report.raceSeconds = goTime_ ? report.simulatedSeconds - *goTime_ : 0.0;
+  if (mode_ == ModeNumber::PVP) report.opponent = opponentName();
   fillReport(report);
   return report;
 }
@@ -179,6 +182,13 @@ std::span<const AIBIKES_CLASS> HeadlessRide::computerRiders() const {
       return std::span(race->Ai_Bikes_OBJ).subspan(static_cast<size_t>(index), 1);
   }
   return {};
+}
+
+// The PVP race's opponent, named as the lobby names it.
+std::optional<std::string> HeadlessRide::opponentName() const {
+  const int index = Constants::OpponentIndex;
+  if (index < 0 || index >= static_cast<int>(Constants::OpponentsName.size())) return std::nullopt;
+  return std::string(Constants::OpponentsName[static_cast<size_t>(index)]);
 }
 
 // Where the computer riders are home on a half-lap level: the leg of the route that crosses
@@ -335,9 +345,9 @@ std::string rideReportJson(const RideReport& report) {
                                {"ended", std::string(rideEndText(report.ended))},
                                {"raceSeconds", report.raceSeconds}};
   nlohmann::json full = line;
-  if (report.mode == ModeNumber::PVP && !report.riders.empty()) {
+  if (report.opponent) {
     const bool finished = report.playerFinished && report.playerPlace;
-    nlohmann::json pvp = {{"opponent", report.riders.front().name}};
+    nlohmann::json pvp = {{"opponent", *report.opponent}};
     pvp["winner"] = finished ? nlohmann::json(*report.playerPlace == 1 ? "player" : "opponent")
                              : nlohmann::json();
     pvp["nextLevel"] =
@@ -367,6 +377,13 @@ std::optional<RideEnd> rideAndReport(Engine& engine, const RideChoice& choice,
                                      const LaunchOptions& options, std::ostream& out) {
   HeadlessRide ride(engine);
   const ProfileSnapshot before = ProfileSnapshot::of(*PlayerPrefsManager_Script::_Instance);
+  // The lobby a player passes through before each PVP race draws its opponent; so does the
+  // command, from the seeded source, so a seeded ride meets the same opponent every time.
+  if (choice.mode == ModeNumber::PVP) {
+    OpponentDraw::draw(engine.random(), Constants::OpponentsName.size(),
+                       PvpPortraits::flags().size())
+        .choose();
+  }
   if (!ride.load(choice.mode, choice.level)) return std::nullopt;
   AutopilotRide* pilot = nullptr;
   if (options.autopilot) {

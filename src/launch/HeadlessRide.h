@@ -1,17 +1,18 @@
 #pragma once
 // `dunegrit --headless --ride MODE:LEVEL`: loads the level scene for a race (2), knockout (3)
 // or stunt (4) level, or the PVP race scene for a PVP level (5; against the opponent of
-// Constants::OpponentIndex) (a free ride, mode 1, goes to HeadlessFreeRide), and runs it to
-// its end, or to --seconds of level time, with a fixed frame step, then prints one JSON line
-// (each further --ride is ridden after it on the same engine and profile, one line each):
-// mode, level, the computer riders' laps and finishing order, the player's place and
-// time (once the scene has a player's bike), how the ride ended (RideEnd) and, for a ride
-// that ended with a result (finished or knocked out), the result once the results screen is
-// done with it: whether it was won, its stars, and what the profile gained (cash, gems,
-// levels, anything unlocked); a PVP race adds who won against which opponent and the level the
-// next race rides. HeadlessRide is the reusable part: tests, the race bench and
-// the campaign drive it on an engine of their own. Headless time is simulated: the results'
-// real-time waits cost frames, never wall-clock waiting.
+// Constants::OpponentIndex, which the command draws before each PVP ride as the lobby does)
+// (a free ride, mode 1, goes to HeadlessFreeRide), and runs it to its end, or to --seconds of
+// level time, with a fixed frame step, then prints one JSON line (each further --ride is
+// ridden after it on the same engine and profile, one line each): mode, level, the computer
+// riders' laps and finishing order, the player's place and time (once the scene has a
+// player's bike), how the ride ended (RideEnd) and, for a ride that ended with a result
+// (finished or knocked out), the result once the results screen is done with it: whether it
+// was won, its stars, and what the profile gained (cash, gems, levels, anything unlocked); a
+// PVP race adds which opponent it rode against, who won and the level the next race rides.
+// HeadlessRide is the reusable part: tests, the race bench and the campaign drive it on an
+// engine of their own. Headless time is simulated: the results' real-time waits cost frames,
+// never wall-clock waiting.
 
 #include <cstdint>
 #include <iosfwd>
@@ -77,7 +78,9 @@ struct RideReport {
     ProfileGains gains;
   };
   std::optional<Result> result;
-  // A PVP race: the level the next race rides (from 1), once the race has chosen it.
+  // A PVP race: the opponent's name, and the level the next race rides (from 1), once the
+  // race has chosen it.
+  std::optional<std::string> opponent;
   std::optional<int> nextPvpLevel;
 };
 
@@ -122,6 +125,7 @@ class HeadlessRide {
   bool riderHome(const AIMovementScript& driver) const;
   bool allRidersDone(const RideReport& report) const;
   std::span<const AIBIKES_CLASS> computerRiders() const;
+  std::optional<std::string> opponentName() const;
   void runPvpResults(RideReport& report, const ProfileSnapshot& before);
   int currentLevel() const;
   void fillReport(RideReport& report) const;

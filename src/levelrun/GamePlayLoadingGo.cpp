@@ -127,10 +127,13 @@ void GamePlayLoadingGo::onCutSceneEnded() {
   StartGameAnim();
 }
 
+// A race's count may start with its film before the ride is set up (0.25 s against 0.5 s):
+// no bike is out yet then, so none is missing. Once the ride is set up, a bike should be.
 void GamePlayLoadingGo::stopBikeAndPodium(bool logMissing) {
+  const bool bikeExpected = GameManager_REF && GameManager_REF->rideInProgress();
   if (BikeControl::Instance) {
     BikeControl::Instance->accelFwd = 0.0f;
-  } else if (logMissing) {
+  } else if (logMissing && bikeExpected) {
     log().info("Bike Instance Not Found In " + object().name());
   }
   if (GameComplete_Script::instance) {

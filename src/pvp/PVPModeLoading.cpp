@@ -2,11 +2,11 @@
 
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"
-#include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "pvp/OpponentDraw.h"
 #include "state/Constants.h"
 #include "state/PlayerCard.h"
 #include "state/PlayerPrefsManager_Script.h"
@@ -22,11 +22,6 @@ const Color kNextLevelEntry(0.95f, 0.55f, 0.1f, 1.0f);
 
 void setSprite(const Ref<Image>& image, const SpritePtr& sprite) {
   if (image) image->sprite = sprite;
-}
-
-// A whole number from 0 to count - 2: the last entry of a list of `count` is never drawn.
-int drawAllButLast(Random& random, size_t count) {
-  return count < 2 ? 0 : random.range(0, static_cast<int>(count) - 1);
 }
 
 }  // namespace
@@ -71,15 +66,14 @@ void PVPModeLoading::SetOpponent() {
     if (NextButton) NextButton->setActive(true);
     return;
   }
-  const int a = drawAllButLast(random(), Constants::OpponentsName.size());
-  setSprite(OpponentAvatarImage, sceneDataAt(AvatarSprites, a, "AvatarSprites"));
+  const OpponentDraw drawn =
+      OpponentDraw::draw(random(), Constants::OpponentsName.size(), FlagsSprites.size());
+  setSprite(OpponentAvatarImage, sceneDataAt(AvatarSprites, drawn.opponent, "AvatarSprites"));
   if (OpponentName)
-    OpponentName->text = std::string(Constants::OpponentsName[static_cast<size_t>(a)]);
-  const int b = drawAllButLast(random(), FlagsSprites.size());
-  setSprite(OpponentFlagImage, sceneDataAt(FlagsSprites, b, "FlagsSprites"));
+    OpponentName->text = std::string(Constants::OpponentsName[static_cast<size_t>(drawn.opponent)]);
+  setSprite(OpponentFlagImage, sceneDataAt(FlagsSprites, drawn.flag, "FlagsSprites"));
   ++Counter;
-  Constants::OpponentIndex = a;
-  Constants::OpponentFlagIndex = b;
+  drawn.choose();
   if (OpponentSearchingSound) OpponentSearchingSound->play();
 }
 

@@ -40,7 +40,8 @@ void AnalyticsInitialization::LogEvent(const std::string& info) {
   AnalyticsService& analytics = engine().services().analytics();
   analytics.setUiVariant(Constants::UINumber);
   analytics.logEvent(info);
-  log().error(info);
+  // An ordinary line: the event is news for whoever reads the log, not a fault.
+  log().info("Analytics event: " + info);
 }
 
 }  // namespace dg

@@ -21,8 +21,8 @@ class AnalyticsInitialization : public Behaviour {
 
   DependencyStatus dependencyStatus = DependencyStatus::UnavailableOther;
 
-  // Logs the event named `info` (no parameters) and echoes its name to the error log; does
-  // nothing until the service is ready.
+  // Logs the event named `info` (no parameters) and echoes its name as an ordinary log line
+  // ("Analytics event: " + name); does nothing until the service is ready.
   void LogEvent(const std::string& info);
 
   void awake() override;

@@ -8,6 +8,7 @@
 #include "content/BootScene.h"
 #include "content/data/DataDirectory.h"
 #include "content/freeride/OpenMapBuilder.h"
+#include "content/hud/OpenMapMarkers.h"
 #include "freeride/FreeModeHandler.h"
 #include "freeride/FreemodeManager.h"
 #include "freeride/freemodeondisable.h"
@@ -25,6 +26,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RaycastHit.h"
 #include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/ui/Button.h"
 #include "riding/BikeControl.h"
 #include "riding/camSwitcher.h"
@@ -166,6 +168,68 @@ TEST_F(FreeModeSceneTest, ThePauseKeyPausesTheRideButNotItsIntroductionOrAnAdBre
   ASSERT_TRUE(manager().showadsbool) << "the ad break begins";
   pressPauseKey();
   EXPECT_FALSE(paused()) << "during an ad break";
+}
+
+// The map follows the rider with its arrow and marks each pickup in play; a pickup taken
+// leaves the map.
+TEST_F(FreeModeSceneTest, TheMiniMapMarksTheRiderAndThePickupsInPlay) {
+  runFor(1.7f);
+  root().SkipBtn->getComponent<Button>()->click();
+  runFor(1.0f);
+  SceneObject& mapCamera = *engine->scenes().activeScene().find("MiniMapCamera");
+  const Camera& camera = *mapCamera.getComponent<Camera>();
+  ASSERT_TRUE(camera.isActiveAndEnabled());
+  const SceneObject* marks = mapCamera.getComponent<OpenMapMarkers>()->markers();
+  ASSERT_NE(marks, nullptr);
+  ASSERT_TRUE(marks->activeInHierarchy());
+  EXPECT_TRUE(camera.seesLayer(marks->layer()));
+  EXPECT_FALSE(handler->Camera_SwitcherScript->BikeMainCam->seesLayer(marks->layer()));
+  auto insideView = [&](const Node& mark) {
+    const float below = camera.node().position().y - mark.position().y;
+    return below > camera.nearClipPlane && below < camera.farClipPlane;
+  };
+
+  const Node& bike = *handler->currentBike().PlayerBike_Transform;
+  const Node* player = nullptr;
+  std::vector<const Node*> pickupMarks;
+  for (Node* child : marks->node().children()) {
+    if (child->object().name() == "PlayerMarker") player = child;
+    if (child->object().name() == "PickupMarker") pickupMarks.push_back(child);
+  }
+  ASSERT_NE(player, nullptr);
+  const Node& rider = *player;
+  ASSERT_TRUE(rider.object().activeSelf());
+  EXPECT_NEAR(rider.position().x, bike.position().x, 0.01f);
+  EXPECT_NEAR(rider.position().z, bike.position().z, 0.01f);
+  EXPECT_TRUE(insideView(rider));
+  const Vec3 heading = Vec3(bike.forward().x, 0.0f, bike.forward().z).normalized();
+  EXPECT_GT(dot(rider.forward(), heading), 0.9999f) << "the arrow points where the bike heads";
+
+  ASSERT_EQ(pickupMarks.size(), manager().Picksups.size());
+  auto meshOf = [](const Node& mark) {
+    return mark.object().getComponent<MeshRenderer>()->mesh->name;
+  };
+  EXPECT_EQ(meshOf(*pickupMarks[FreemodeManager::kDiamond]), "MiniMapDiamond");
+  EXPECT_EQ(meshOf(*pickupMarks[0]), "MiniMapCoin");
+  int inPlay = 0;
+  for (size_t i = 0; i < pickupMarks.size(); ++i) {
+    const bool active = manager().pickupActive(static_cast<int>(i));
+    EXPECT_EQ(pickupMarks[i]->object().activeSelf(), active) << "pickup " << i;
+    if (!active) continue;
+    ++inPlay;
+    const Vec3 at = manager().Picksups[i]->position();
+    EXPECT_NEAR(pickupMarks[i]->position().x, at.x, 0.01f) << "pickup " << i;
+    EXPECT_NEAR(pickupMarks[i]->position().z, at.z, 0.01f) << "pickup " << i;
+    EXPECT_TRUE(insideView(*pickupMarks[i])) << "pickup " << i;
+  }
+  ASSERT_GE(inPlay, 6) << "a layout in play";
+
+  // The bike takes coin 0: the pickup hides itself, then reports.
+  manager().Picksups[0]->object().setActive(false);
+  manager().DeactivePickup(0);
+  runFor(0.1f);
+  EXPECT_FALSE(pickupMarks[0]->object().activeSelf()) << "a coin taken leaves the map";
+  EXPECT_TRUE(pickupMarks[FreemodeManager::kDiamond]->object().activeSelf());
 }
 
 }  // namespace

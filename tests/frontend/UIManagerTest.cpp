@@ -99,7 +99,7 @@ TEST_F(UIManagerTest, EachCanvasNameShowsItsCanvasAndRecordsItsScreen) {
     navigator().CanvasTransition_Func(name);
     EXPECT_EQ(shownCanvases(), Names{name});
     EXPECT_EQ(screens().CurrentVirtualScene_OBJ, screen);
-    EXPECT_TRUE(logged("error: " + name + "Canvas_Opened_With_UI_0_"));
+    EXPECT_TRUE(logged("Analytics event: " + name + "Canvas_Opened_With_UI_0_"));
   }
 }
 

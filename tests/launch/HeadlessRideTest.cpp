@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -112,6 +115,31 @@ TEST_F(HeadlessRideRun, AModeWithoutARideSceneIsRefused) {
   std::ostringstream out;
   EXPECT_EQ(runHeadlessRide(options, out), 1);
   EXPECT_TRUE(out.str().empty());
+}
+
+// Without a lobby the command draws the PVP opponent as the lobby would, from the seeded
+// source: one of the first four names, the same one again for the same seed.
+TEST_F(HeadlessRideRun, APvpRideMeetsTheOpponentItsSeedDraws) {
+  const auto opponentFor = [this](uint32_t seed) {
+    testing::FreshRideState fresh;
+    LaunchOptions options;
+    options.profileDir = fresh.profileDir().string();
+    options.seed = seed;
+    options.seconds = 1.0f;
+    options.ride = RideChoice{5, 1};
+    std::ostringstream out;
+    EXPECT_EQ(runHeadlessRide(options, out), 0);
+    return nlohmann::json::parse(out.str())["pvp"]["opponent"].get<std::string>();
+  };
+  const std::vector<std::string> drawable = {"Gears", "Rock", "Forger", "Mac"};
+  std::set<std::string> met;
+  for (uint32_t seed = 1; seed <= 4; ++seed) {
+    const std::string opponent = opponentFor(seed);
+    EXPECT_NE(std::find(drawable.begin(), drawable.end(), opponent), drawable.end()) << opponent;
+    met.insert(opponent);
+  }
+  EXPECT_GT(met.size(), 1u) << "the seed chooses the opponent";
+  EXPECT_EQ(opponentFor(3), opponentFor(3));
 }
 
 }  // namespace

@@ -24,7 +24,8 @@ TEST_F(AnalyticsInitializationTest, EventsBeforeTheServiceIsReadyAreLostNotQueue
   recorded.answer(DependencyStatus::Available);
   entry.LogEvent("In_Time");
   EXPECT_EQ(recorded.events, (std::vector<std::string>{"In_Time"}));
-  EXPECT_TRUE(logged("error: In_Time")) << "echoed to the error log";
+  EXPECT_TRUE(logged("Analytics event: In_Time")) << "echoed to the log";
+  EXPECT_FALSE(logged("error: In_Time")) << "an event is no error";
   EXPECT_FALSE(logged("Too_Early"));
 }
 

@@ -10,6 +10,7 @@
 #include "content/freeride/OpenMapBuilder.h"
 #include "content/freeride/PickupCounter.h"
 #include "content/freeride/TerrainLod.h"
+#include "content/hud/OpenMapMarkers.h"
 #include "content/level/LevelCameras.h"
 #include "content/level/LevelContentBuilder.h"
 #include "content/level/LevelHud.h"
@@ -104,6 +105,15 @@ void wirePickups(Scene& scene, FreemodeManager& manager, const BuiltOpenMap& map
   counter.coins = hud.coinCount;
 }
 
+// The rider and the pickups in play over the map's picture of the roads.
+void markMiniMap(FreemodeManager& manager, const LevelCameras& cameras) {
+  OpenMapMarkers& marks = cameras.miniMap->object().addComponent<OpenMapMarkers>();
+  marks.pickups = manager;
+  marks.map = cameras.miniMap;
+  marks.layer = LevelCameras::kMiniMapLayer;
+  marks.groundHeight = kMiniMapCameraHeight - kMiniMapDepth;
+}
+
 freemodeondisable& fitFreeModeRoot(SceneObject& root, FreemodeManager& manager,
                                    const LevelCameras& cameras, const LevelHud& level,
                                    const FreeModeHud& hud, SceneObject& cutScene) {
@@ -191,6 +201,7 @@ SceneBuild buildFreeModeScene(Scene& scene) {
 
   FreeModeHandler& handler = buildController(scene, map, bikes, cameras);
   wirePickups(scene, *handler.FreeModeManager, map, hud, level);
+  markMiniMap(*handler.FreeModeManager, cameras);
   SceneObject& cutScene = freemode::buildIntroCamera(scene, map.introShots);
   freemodeondisable& root =
       fitFreeModeRoot(freeModeRoot, *handler.FreeModeManager, cameras, level, hud, cutScene);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "content/hud/MapMarkers.h"
 #include "content/textures/Weather.h"
 #include "levelrun/GameManager.h"
 #include "levelrun/LevelManager_Script.h"
@@ -17,8 +18,6 @@ namespace dg {
 namespace {
 
 const Color kFinish = Color::white();
-const Color kPlayer = Color::rgb8(255, 220, 40);
-const Color kRider = Color::rgb8(225, 60, 40);
 
 // The map in the track's own colours: its ground around a road of its dirt, edged darker.
 struct MapColours {
@@ -35,12 +34,6 @@ MapColours coloursOf(Weather w) {
       break;
   }
   return {Color::rgb8(70, 124, 52), Color::rgb8(150, 112, 74), Color::rgb8(60, 44, 28)};
-}
-
-MaterialPtr flatColour() {
-  static const MaterialPtr material =
-      makeMaterial("MiniMap", Color::white(), nullptr, Shading::Unlit);
-  return material;
 }
 
 void addQuad(Mesh& m, Vec3 a, Vec3 b, Vec3 c, Vec3 d, Color colour) {
@@ -84,34 +77,6 @@ std::shared_ptr<const Mesh> routeMesh(const std::vector<Vec3>& route, float widt
   const Vec3 half = across * (width * 0.5f + 3.0f), depth = along * 2.5f;
   addQuad(*mesh, middle - half - depth, middle - half + depth, middle + half - depth,
           middle + half + depth, kFinish);
-  return mesh;
-}
-
-// A disc for a computer rider, an arrow pointing along +z for the player, lying flat.
-std::shared_ptr<const Mesh> markerMesh(bool player, float size) {
-  auto mesh = std::make_shared<Mesh>();
-  mesh->name = player ? "MiniMapPlayer" : "MiniMapRider";
-  const Color colour = player ? kPlayer : kRider;
-  auto corner = [&](Vec3 p) {
-    mesh->positions.push_back(p * size);
-    mesh->colors.push_back(colour);
-  };
-  if (player) {
-    corner({0, 0, 1.2f});
-    corner({0.8f, 0, -0.9f});
-    corner({-0.8f, 0, -0.9f});
-    mesh->indices = {0, 1, 2};
-    return mesh;
-  }
-  constexpr int kSides = 12;
-  corner({0, 0, 0});
-  for (int i = 0; i < kSides; ++i) {
-    const float angle = 6.2831853f * static_cast<float>(i) / kSides;
-    corner({std::sin(angle) * 0.6f, 0, std::cos(angle) * 0.6f});
-  }
-  for (uint32_t i = 0; i < kSides; ++i) {
-    mesh->indices.insert(mesh->indices.end(), {0, 1 + i, 1 + (i + 1) % kSides});
-  }
   return mesh;
 }
 
@@ -163,7 +128,9 @@ MiniMapPicture::Picture MiniMapPicture::makePicture(int track, Weather weather,
   root.setLayer(layer);
   SceneObject& ribbon = s.createObject("Route", &root.node());
   ribbon.setLayer(layer);
-  ribbon.addComponent<MeshRenderer>(routeMesh(route, roadWidth, coloursOf(weather)), flatColour())
+  ribbon
+      .addComponent<MeshRenderer>(routeMesh(route, roadWidth, coloursOf(weather)),
+                                  mapPictureMaterial())
       .castShadows = false;
   p.root = root;
   p.player = marker(root.node(), "PlayerMarker", true).node();
@@ -175,10 +142,8 @@ MiniMapPicture::Picture MiniMapPicture::makePicture(int track, Weather weather,
 }
 
 SceneObject& MiniMapPicture::marker(Node& parent, const char* name, bool player) {
-  SceneObject& o = scene().createObject(name, &parent);
-  o.setLayer(layer);
-  o.addComponent<MeshRenderer>(markerMesh(player, markerSize), flatColour()).castShadows = false;
-  return o;
+  return makeMapMarker(scene(), parent, name, player ? MapMarker::Player : MapMarker::Rider,
+                       markerSize, layer);
 }
 
 void MiniMapPicture::show(SceneObject* root) {

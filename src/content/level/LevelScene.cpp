@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 
-#include "content/bike/PlayerBikeAssembly.h"
 #include "content/cutscene/IntroductionBuilder.h"
 #include "content/data/GameData.h"
 #include "content/level/AiRider.h"
@@ -14,6 +14,7 @@
 #include "content/level/LevelRunParts.h"
 #include "content/level/LevelRunRig.h"
 #include "content/level/LevelScenery.h"
+#include "content/level/PlayerBikeSet.h"
 #include "content/level/WeatherDust.h"
 #include "content/level/WeatherSky.h"
 #include "content/track/BuiltTrack.h"
@@ -37,13 +38,10 @@ constexpr int kInterfaceVariants = 2;
 void collectParts(Scene& scene, const GameData& data, const LevelContent& content,
                   LevelRunParts& parts) {
   parts.playerBikeHolder = content.playerBikeParent;
-  for (size_t b = 0; b < content.playerBikes.size(); ++b) {
-    const BuiltBike& bike = content.playerBikes[b];
-    parts.playerBikes.push_back(
-        assemblePlayerBike(scene, bike, data.bikes.bikes[b], data.bikes.surfaces));
-    if (bike.groundProbe) parts.bikeRaycast.push_back(bike.groundProbe);
-    parts.riderAddOns.push_back(bike.addOnMaterial);
-  }
+  PlayerBikeSet bikes = PlayerBikeSet::assemble(scene, data, content);
+  parts.playerBikes = std::move(bikes.records);
+  parts.bikeRaycast = std::move(bikes.probes);
+  parts.riderAddOns = std::move(bikes.addOns);
   parts.aiBikeHolder = content.aiBikeParent;
   for (const BuiltAIBike& bike : content.aiBikes) equipAiRider(bike);
   for (const BikeCatalog::AIBike& rider : data.bikes.aiBikes)

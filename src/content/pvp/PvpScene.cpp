@@ -1,14 +1,15 @@
 #include "content/pvp/PvpScene.h"
 
 #include <string>
+#include <utility>
 
-#include "content/bike/PlayerBikeAssembly.h"
 #include "content/data/GameData.h"
 #include "content/level/AiRider.h"
 #include "content/level/LevelCameras.h"
 #include "content/level/LevelContent.h"
 #include "content/level/LevelContentBuilder.h"
 #include "content/level/LevelRunRig.h"
+#include "content/level/PlayerBikeSet.h"
 #include "content/level/WeatherDust.h"
 #include "content/pvp/PvpHud.h"
 #include "content/textures/Weather.h"
@@ -160,13 +161,10 @@ void throwWeatherDust(std::vector<PlayerBikes_Class>& bikes, Weather weather) {
 void wireBikes(Scene& scene, const GameData& data, const LevelContent& content,
                const LevelCameras& cameras, AIMultiplayerHandler& race) {
   race.PlayerBike_Parent = content.playerBikeParent;
-  for (size_t b = 0; b < content.playerBikes.size(); ++b) {
-    const BuiltBike& bike = content.playerBikes[b];
-    race.Player_Bikes_OBJ.push_back(
-        assemblePlayerBike(scene, bike, data.bikes.bikes[b], data.bikes.surfaces));
-    if (bike.groundProbe) race.BikeRaycast.push_back(bike.groundProbe);
-    race.RidersAdon.push_back(bike.addOnMaterial);
-  }
+  PlayerBikeSet bikes = PlayerBikeSet::assemble(scene, data, content);
+  race.Player_Bikes_OBJ = std::move(bikes.records);
+  race.BikeRaycast = std::move(bikes.probes);
+  race.RidersAdon = std::move(bikes.addOns);
   // The lobby's opponents ride the first AI bikes, one per name it can draw.
   for (size_t k = 0; k < content.aiBikes.size() && k < Constants::OpponentsName.size(); ++k) {
     const BuiltAIBike& bike = content.aiBikes[k];

@@ -37,8 +37,11 @@ void TimedWorker::loop() {
       changed_.wait(lock);
       continue;
     }
-    if (items_.top().due > Clock::now()) {
-      changed_.wait_until(lock, items_.top().due);
+    // A copy: the wait reads the time again after waking, and work posted meanwhile may have
+    // moved the queue's items.
+    const Clock::time_point due = items_.top().due;
+    if (due > Clock::now()) {
+      changed_.wait_until(lock, due);
       continue;
     }
     std::function<void()> work = std::move(const_cast<Item&>(items_.top()).work);

@@ -95,6 +95,18 @@ TEST_F(Introduction, ARepeatViewingOffersTheSkipButtonAndSkippingStartsTheCount)
   EXPECT_EQ(playing(), nullptr);
 }
 
+// A repeat viewing's count starts with the film, 0.25 s in, before the set-up puts the bike
+// out: no bike is missing then, and the log does not say one is.
+TEST_F(Introduction, TheCountStartedWithTheFilmBeforeTheSetUpReportsNoMissingBike) {
+  ASSERT_TRUE(load(2, 1, true));
+  ASSERT_TRUE(load(2, 1, false));
+  ASSERT_TRUE(stepUntil([&] { return levelTime() > 1.0f; }));
+  ASSERT_NE(playing(), nullptr) << "the film plays";
+  ASSERT_FALSE(logLines().empty());
+  for (const std::string& line : logLines())
+    EXPECT_EQ(line.find("Bike Instance Not Found"), line.npos) << line;
+}
+
 // The film cuts between its shots, each moving the camera; the stand-in rider waits where
 // the real bike stands.
 TEST_F(Introduction, TheFilmCutsBetweenMovingShotsWithTheRiderOnTheGrid) {

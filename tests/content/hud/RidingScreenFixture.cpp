@@ -7,6 +7,7 @@
 #include "content/data/DataDirectory.h"
 #include "platform/core/Engine.h"
 #include "platform/core/HeadlessDriver.h"
+#include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/store/ProfileStore.h"
 #include "platform/ui/Canvas.h"
@@ -41,6 +42,9 @@ bool RidingScreenFixture::load(int mode, int level, bool toGo) {
   ride_.reset();
   engine_.reset();
   engine_ = std::make_unique<Engine>(EngineConfig{1, true});
+  logLines_.clear();
+  engine_->log().setSink(
+      [lines = &logLines_](LogLevel, std::string_view line) { lines->emplace_back(line); });
   engine_->setStore(openProfileStore(state_.profileDir().string(), engine_->log()));
   registerGameScenes(engine_->scenes());
   if (!engine_->scenes().loadScene(std::string(kBootSceneName))) return false;

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "launch/HeadlessRide.h"
 #include "platform/math/Rect.h"
@@ -44,12 +45,16 @@ class RidingScreenFixture : public ::testing::Test {
   // The bike the riding buttons act on.
   BikeControl& bike();
 
+  // The lines the game logged since the last load.
+  const std::vector<std::string>& logLines() const { return logLines_; }
+
   void setScreen(int width, int height);
   // An element's rectangle on the screen, in pixels from the lower-left corner.
   Rect onScreen(const std::string& name);
 
  private:
-  FreshRideState state_;  // declared first: it outlives the engine
+  FreshRideState state_;               // declared first: it outlives the engine
+  std::vector<std::string> logLines_;  // declared before the engine: it outlives its sink
   std::unique_ptr<Engine> engine_;
   std::unique_ptr<HeadlessRide> ride_;
 };

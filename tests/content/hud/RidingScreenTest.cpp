@@ -30,6 +30,7 @@
 #include "pvp/PositionManager.h"
 #include "riding/BikeControl.h"
 #include "riding/camSwitcher.h"
+#include "state/Constants.h"
 
 namespace dg {
 namespace {
@@ -159,6 +160,23 @@ TEST_F(RidingScreen, TheMiniMapDrawsItsOwnPictureOfTheRouteWithTheRiders) {
   }
   EXPECT_EQ(riders, manager.LevelManager->CurrentLevel_OBJ.AiCount)
       << "one marker per computer rider";
+}
+
+// A stunt course has no computer riders and no track to ride them on. Set up in the scene
+// after a race (whose track and riders are put away), it leaves the navigation mesh as the
+// race left it and has no "no walkable surface" to report.
+TEST_F(RidingScreen, AStuntRideAfterARaceSaysNothingOfTheNavigationMesh) {
+  ASSERT_TRUE(load(2, 1));
+  step(50);
+  GameManager& manager = *GameManager::Instance;
+  manager.StopGame();
+  Constants::Current_Mode = ModeNumber::Stunt;
+  Constants::Current_Level = 1;
+  manager.SetupGame_Func();
+  step(100);
+  ASSERT_TRUE(manager.StuntModeEnvironment && manager.StuntModeEnvironment->activeSelf());
+  for (const std::string& line : logLines())
+    EXPECT_EQ(line.find("Navigation mesh"), line.npos) << line;
 }
 
 TEST_F(RidingScreen, TheRiderHearsTheEngineRiseWithTheRevs) {
