@@ -7,8 +7,7 @@
 #include "platform/input/Input.h"
 #include "platform/physics/Rigidbody.h"
 #include "riding/BikeController.h"
-#include "riding/BikeKeyboardInput.h"
-#include "riding/MobileInput.h"
+#include "riding/TouchBikeControls.h"
 #include "riding/camSwitcher.h"
 #include "riding/controlHub.h"
 #include "state/PlayerBikes_Class.h"
@@ -28,13 +27,6 @@ void putDown(SceneObject& bike, const Vec3& at, const Quat& facing) {
     body->setVelocity(Vec3::zero());
     body->setAngularVelocity(Vec3::zero());
   }
-}
-
-// On a touch screen the riding buttons drive the bike, elsewhere the keyboard and controller:
-// the two would overwrite each other's steering.
-void chooseControls(SceneObject& bike, bool touchScreen) {
-  if (auto* buttons = bike.getComponent<MobileInput>()) buttons->setEnabled(touchScreen);
-  if (auto* keys = bike.getComponent<BikeKeyboardInput>()) keys->setEnabled(!touchScreen);
 }
 
 Quat headingOf(const Node& node) {
@@ -74,7 +66,8 @@ void FreeRideBikeStyle::rideTouchBike() {
   if (FemaleRider) FemaleRider->setActive(female);
   SceneObject& touch = touchBike->object();
   touch.setActive(true);
-  chooseControls(touch, input().touchScreen());
+  // On a touch screen the riding buttons drive it, elsewhere the keyboard and controller.
+  useTouchBikeButtons(touch, input().touchScreen());
   putDown(touch, at, facing);
   touchRidden_ = true;
   follow(touch.node());
