@@ -134,6 +134,17 @@ const BrokenCase kCases[] = {
        d["layouts"][0]["ramps"][1]["position"] = json::array({148, 0});
      },
      "layouts[0].ramps[1].position[0]", "outside"},
+    {"FlipOffRollers", "tracks/green_valley.json",
+     [](json& d) { d["jumps"][1]["setPiece"] = "flip"; }, "jumps[1].setPiece", "(none)"},
+    {"LoopOnATrackJump", "tracks/canyon_run.json",
+     [](json& d) { d["jumps"][0]["setPiece"] = "loop"; }, "jumps[0].setPiece",
+     "(none, jump, flip)"},
+    {"FlipOffATabletopOfTheArena", "tracks/stunt_arena.json",
+     [](json& d) { d["layouts"][0]["ramps"][1]["setPiece"] = "flip"; },
+     "layouts[0].ramps[1].setPiece", "no set piece this ramp can carry"},
+    {"LoopTooTight", "tracks/stunt_arena.json",
+     [](json& d) { d["layouts"][0]["ramps"][3]["radius"] = 1.5; }, "layouts[0].ramps[3].radius",
+     "outside"},
     {"TooManyTracks", "content.json",
      [](json& d) {
        for (int k = 0; k < 14; ++k) d["tracks"].push_back("tracks/green_valley.json");
