@@ -42,6 +42,21 @@ Node& FreeRideBikeStyle::touchBikeNode() const {
 void FreeRideBikeStyle::update() {
   const Input& in = input();
   if (in.getKeyDown(Key::B) || in.getGamepadButtonDown(GamepadButton::Back)) SwapBikeStyle();
+  countRidden();
+}
+
+void FreeRideBikeStyle::countRidden() {
+  if (!handler || !handler->rideUnderWay()) {
+    counting_ = false;
+    return;
+  }
+  const Vec3 now = touchRidden_ && touchBike
+                       ? touchBike->node().position()
+                       : handler->currentBike().PlayerBike_Transform->position();
+  const float step = distance(now, last_);
+  if (counting_ && step <= kMaxRiddenStep) (touchRidden_ ? touchMetres_ : profileMetres_) += step;
+  last_ = now;
+  counting_ = true;
 }
 
 bool FreeRideBikeStyle::SwapBikeStyle() {
@@ -70,6 +85,7 @@ void FreeRideBikeStyle::rideTouchBike() {
   useTouchBikeButtons(touch, input().touchScreen());
   putDown(touch, at, facing);
   touchRidden_ = true;
+  counting_ = false;
   follow(touch.node());
 }
 
@@ -82,6 +98,7 @@ void FreeRideBikeStyle::rideProfileBike() {
   bike.Player_Bike->setActive(true);
   putDown(*bike.Player_Bike, at, facing);
   touchRidden_ = false;
+  counting_ = false;
   follow(*bike.PlayerBike_Transform);
 }
 

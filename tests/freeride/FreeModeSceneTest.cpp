@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -360,6 +361,39 @@ TEST_F(FreeModeSceneTest, TheTouchBikeFlyingOffAJumpIsRolledByTheZoneAboveIt) {
     runFor(1.5f);
     EXPECT_FALSE(zone.inalready) << "re-armed";
   }
+}
+
+// The headless free ride's line tells which bike was ridden at the end and how far on each;
+// a respawn's jump across the map is not counted as ridden.
+TEST_F(FreeModeSceneTest, TheRideReportsTheMetresRiddenOnEachBikeStyle) {
+  runFor(1.7f);
+  root().SkipBtn->getComponent<Button>()->click();
+  const FreeRideBikeStyle& style = *handler->BikeStyle;
+  const Node& profileBike = *handler->currentBike().PlayerBike_Transform;
+  const Vec3 start = profileBike.position();
+  engine->input().setKey(Key::W, true);
+  runFor(3.0f);
+  engine->input().setKey(Key::W, false);
+  const float ridden = distance(profileBike.position(), start);
+  ASSERT_GT(ridden, 10.0f);
+  EXPECT_NEAR(style.profileBikeMetres(), ridden, ridden * 0.1f) << "up a straight road";
+  ASSERT_TRUE(handler->BikeStyle->SwapBikeStyle());
+  const float profileMetres = style.profileBikeMetres();
+  Node& touch = handler->BikeStyle->touchBikeNode();
+  touch.setPosition({handler->MapHalfSize + 50.0f, 10.0f, 0.0f});
+  runFor(0.1f);
+  EXPECT_LT(style.touchBikeMetres(), 1.0f) << "put down at a respawn point, not ridden there";
+  engine->input().setKey(Key::W, true);
+  runFor(2.0f);
+  engine->input().setKey(Key::W, false);
+  EXPECT_EQ(style.profileBikeMetres(), profileMetres) << "put away";
+
+  const FreeRideReport report =
+      HeadlessFreeRide(*engine).run(static_cast<float>(engine->time().timeSinceLevelLoad()) + 0.1f);
+  const nlohmann::json line = nlohmann::json::parse(freeRideReportJson(report));
+  EXPECT_EQ(line["bikeStyles"]["ridingAtEnd"], "touchBike");
+  EXPECT_NEAR(line["bikeStyles"]["profileBikeMetres"].get<float>(), profileMetres, 0.01f);
+  EXPECT_GT(line["bikeStyles"]["touchBikeMetres"].get<float>(), 5.0f);
 }
 
 // The touch bike throws the tyre dust of the weather the ride drew for the map.
