@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "freeride/FreeRideBikeStyle.h"
 #include "freeride/FreemodeManager.h"
 #include "frontend/SoundManager.h"
 #include "frontend/UIManager.h"
@@ -152,6 +153,10 @@ void FreeModeHandler::ResetBike() {
   if (RespawnPositions.empty()) return;
   const Node& spot = *RespawnPositions[static_cast<size_t>(
       random().range(0, static_cast<int>(RespawnPositions.size())))];
+  if (BikeStyle && BikeStyle->touchBikeRidden()) {
+    BikeStyle->placeTouchBike(spot);
+    return;
+  }
   PlayerBikes_Class& bike = currentBike();
   bike.Player_Bike->setActive(false);
   bike.RigidbodyPlayer_REF->setVelocity(Vec3::zero());
@@ -178,8 +183,10 @@ void FreeModeHandler::fixedUpdate() {
       !FreeModeManager->isActiveAndEnabled()) {
     return;
   }
-  const PlayerBikes_Class& bike = currentBike();
-  if (bike.PlayerBike_Transform && offTheMap(bike.PlayerBike_Transform->position())) ResetBike();
+  const bool touchBike = BikeStyle && BikeStyle->touchBikeRidden();
+  const Node* ridden =
+      touchBike ? &BikeStyle->touchBikeNode() : currentBike().PlayerBike_Transform.get();
+  if (ridden && offTheMap(ridden->position())) ResetBike();
 }
 
 }  // namespace dg

@@ -20,6 +20,7 @@
 
 namespace dg {
 
+class FreeRideBikeStyle;
 class FreemodeManager;
 class MiniMap_Script;
 
@@ -54,6 +55,8 @@ class FreeModeHandler : public RunController {
   float MapFloor = -50.0f;
   // Moved to the pickup to ride to next (PickupRoute).
   Ref<Node> NextPickupTarget;
+  // The second bike style; while its bike is ridden, respawns put that one down.
+  Ref<FreeRideBikeStyle> BikeStyle;
 
   void ShowInterstitialAd();
   void SetUpBike();

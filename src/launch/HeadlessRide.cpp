@@ -28,6 +28,7 @@
 #include "pvp/OpponentDraw.h"
 #include "pvp/PositionManager.h"
 #include "riding/BikePosManager.h"
+#include "riding/SetPieceTally.h"
 #include "riding/autopilot/AutopilotRide.h"
 #include "riding/autopilot/RideRecorder.h"
 #include "riding/camSwitcher.h"
@@ -343,7 +344,8 @@ std::string rideReportJson(const RideReport& report) {
                                {"finishingOrder", report.finishingOrder},
                                {"player", player},
                                {"ended", std::string(rideEndText(report.ended))},
-                               {"raceSeconds", report.raceSeconds}};
+                               {"raceSeconds", report.raceSeconds},
+                               {"setPieces", report.setPieces}};
   nlohmann::json full = line;
   if (report.opponent) {
     const bool finished = report.playerFinished && report.playerPlace;
@@ -391,6 +393,7 @@ std::optional<RideEnd> rideAndReport(Engine& engine, const RideChoice& choice,
     ride.playerRides = true;
   }
   RideReport report = ride.run(options.seconds.value_or(HeadlessRide::kDefaultTimeLimit));
+  report.setPieces = setPiecesRidden(engine.scenes().activeScene());
   if (pilot && pilot->recorder) {
     report.playerRide = RideReport::PlayerRide{pilot->recorder->crashes, pilot->recorder->respawns,
                                                pilot->recorder->maxSpeed};

@@ -64,6 +64,7 @@ struct RideReport {
   RideEnd ended = RideEnd::TimeLimit;
   double simulatedSeconds = 0.0;  // level time from the scene's opening to the end
   double raceSeconds = 0.0;       // from GO to the end
+  int setPieces = 0;              // jump and flip ramps and loops the player's bike went through
   // With --autopilot: what happened to the player's bike.
   struct PlayerRide {
     int crashes = 0;

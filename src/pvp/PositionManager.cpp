@@ -175,7 +175,10 @@ void PositionManager::resetBike_Func() {
     lift = i >= 1 ? kResetLiftBehind : kResetLiftAtStart;
   }
   if (!spot) throw MissingReference();
-  body.node().setPositionAndRotation(spot->position() + lift, spot->rotation());
+  // Through the body: a move of the node alone would be undone by a turn the bike queued on the
+  // body before the next step (it queues one every step in the air).
+  body.setPosition(spot->position() + lift);
+  body.setRotation(spot->rotation());
 }
 
 }  // namespace dg

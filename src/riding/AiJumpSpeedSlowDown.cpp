@@ -15,8 +15,12 @@ constexpr float kCruiseRampRate = 2.0f;
 
 }  // namespace
 
+// A ride without a level of its own (free ride) or without a run controller is on no track,
+// whose ranges leave the rider's speed alone.
 int AiJumpSpeedSlowDown::currentTrack() const {
-  return RunController::ofSceneOrThrow().rideLevel().value().TrackNo;
+  const RunController* run = RunController::ofScene();
+  const std::optional<RideLevel> level = run ? run->rideLevel() : std::nullopt;
+  return level ? level->TrackNo : 0;
 }
 
 void AiJumpSpeedSlowDown::onTriggerEnter(Collider& other) {

@@ -45,6 +45,7 @@ float gearRatio(const BikeControl::BikeSetting& s, int gear) {
 
 void BikeControl::awake() {
   Instance = this;
+  onMessage("dissableMyFlipAnimation", &BikeControl::dissableMyFlipAnimation);  // the flip's end
   if (bikeSetting.automaticGear) NeutralGear = false;
   myRigidbody = getComponent<Rigidbody>();
   PlayerBike = &object();

@@ -67,6 +67,7 @@ void FlipStunt::onTriggerEnter(Collider& other) {
 
 void FlipStunt::startFlip(BikeControl& bike, Animator& bikeAnimator) {
   busy_ = riding_ = true;
+  ++ridden;
   Flip1st = object().name() == "Flip1";
   if (Flip2) Flip2->setActive(!Flip1st);
   Player = bike.object();
@@ -74,6 +75,7 @@ void FlipStunt::startFlip(BikeControl& bike, Animator& bikeAnimator) {
   time().setTimeScale(kSlowMotion);
   showBrakeLight(false);
   if (Rigidbody* body = bike.getComponent<Rigidbody>()) {
+    entryVelocity_ = body->velocity();
     body->setInterpolation(RigidbodyInterpolation::None);
     body->setKinematic(true);  // the clip moves the bike, not the physics
   }
@@ -107,6 +109,7 @@ void FlipStunt::returnToRide() {
     if (Rigidbody* body = Player->getComponent<Rigidbody>()) {
       body->setInterpolation(RigidbodyInterpolation::Interpolate);
       body->setKinematic(false);
+      body->setVelocity(entryVelocity_);
     }
   }
   time().setTimeScale(1.0f);

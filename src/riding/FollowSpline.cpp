@@ -49,6 +49,7 @@ void FollowSpline::onTriggerEnter(Collider& other) {
   BikeControl* entering = other.object().getComponentInParent<BikeControl>();
   if (!entering) return;
   busy_ = true;
+  ++ridden;
   if (BikeAnimation::Instance) BikeAnimation::Instance->InSpline = true;
   Spline1st = object().name() == "Spline1";
   if (SceneObject* other = Spline1st ? Spline2.get() : Spline1.get()) other->setActive(false);
@@ -87,7 +88,9 @@ Routine FollowSpline::travel() {
     s = std::min(s + time().deltaTime() * (animSpeed + kBaseTravelRate), 1.0f);
     spline->setFollowerFraction(0, s);
     if (body) {
-      body->setPosition(spline->pointAt(s));  // the body too, so no pending turn undoes it
+      // Through the body, so no turn queued on it undoes the placement.
+      body->setPosition(spline->pointAt(s));
+      body->setRotation(pathRotation(s));
       body->setVelocity(spline->directionAt(s) * pathSpeed_);
     }
     if (static_cast<int>(std::lround(s * 100.0f)) == kSecondStraighteningAt) {
@@ -100,6 +103,13 @@ Routine FollowSpline::travel() {
   busy_ = false;
   if (Spline1) Spline1->setActive(true);
   if (Spline2) Spline2->setActive(true);
+}
+
+// Nose along the path, wheels toward the road under it, the heading's right kept level.
+Quat FollowSpline::pathRotation(float s) const {
+  const Vec3 along = spline->directionAt(s);
+  const Vec3 right = Quat::euler(MaintainPos) * Vec3::right();
+  return Quat::lookRotation(along, cross(along, right));
 }
 
 void FollowSpline::endTravel() {

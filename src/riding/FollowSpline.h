@@ -3,13 +3,15 @@
 // along the section's SplinePath by travel fraction, at (animSpeed + 0.25) of the path a
 // second, with its heading and roll frozen at MaintainPos while it pitches through the loop,
 // and a stunt camera watching. On the path the bike keeps twice its entry speed along the
-// path, so it leaves the loop at that speed and gravity builds up nothing meanwhile. At the
+// path, so it leaves the loop at that speed and gravity builds up nothing meanwhile; it is
+// pitched along the path (its wheels on the loop's road), keeping MaintainPos's heading. At the
 // end the chase rig gets the camera back and the bike its own rotation freezes; 5 s later both
 // sections of the track show again. A travel cut short (the section's scene unloaded) ends the same
 // way at once.
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
+#include "platform/math/Quat.h"
 #include "platform/math/Vec3.h"
 
 namespace dg {
@@ -35,6 +37,7 @@ class FollowSpline : public Behaviour {
   Ref<Node> LookAtCam;       // data
   Vec3 MaintainPos;          // data
   Ref<SplinePath> spline;    // data: the path the first follower rides
+  int ridden = 0;            // travels started, for the ride's report
 
   bool busy() const { return busy_; }
 
@@ -48,10 +51,11 @@ class FollowSpline : public Behaviour {
   void endTravel();
   Rigidbody* bikeBody() const;
 
+  Quat pathRotation(float s) const;
+
   bool busy_ = false;
-  float pathSpeed_ = 0.0f;
-  int constraintsBefore_ = 0;  // the bike's own freezes, given back after the travel  // metres a
-                               // second along the path while travelling
+  float pathSpeed_ = 0.0f;     // metres a second along the path while travelling
+  int constraintsBefore_ = 0;  // the bike's own freezes, given back after the travel
 };
 
 }  // namespace dg

@@ -97,6 +97,7 @@ void JumpControl::onTriggerEnter(Collider& other) {
   BikeControl* bike = playerBike();
   if (!bike || bike->speed < minSpeed) return;
   busy_ = true;
+  ++ridden;
   setInterpolation(*bike, false);
   takeCamera();
   BikeAnimation* rideAnimation = rider();
@@ -134,6 +135,7 @@ void JumpControl::resetCampos() {
     rig->InJump = false;
   }
   enableCamera(playercam, true);
+  if (FC && busy_) FC->object().setActive(false);
   if (RunController::ofScene() && PlayerPrefsManager_Script::_Instance) {
     RiderHelmet::straighten(PlayerPrefsManager_Script::_Instance->GetCurrentBike_Func());
   }

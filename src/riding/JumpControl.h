@@ -3,8 +3,9 @@
 // the bike along the ramp's parabola (a ParabolaPath) while a fixed stunt camera watches and
 // the rider plays a random trick ("Stunt1" to "Stunt3"; none in stunt mode, where hands and
 // feet stay on the bars). The ramp is busy from entry until resetCampos(), which the
-// parabola's end of flight calls and which hands the camera back to the chase rig; a flight
-// cut short (the ride reset, the ramp's scene unloaded) hands it back the same way.
+// parabola's end of flight calls and which hands the camera back to the chase rig (and puts
+// the stunt camera away, so it draws nothing more); a flight cut short (the ride reset, the
+// ramp's scene unloaded) hands it back the same way.
 
 #include <vector>
 
@@ -36,6 +37,7 @@ class JumpControl : public Behaviour {
   Ref<Node> PlayerCamParent;  // data: the chase camera rig
   Ref<Node> player;
   std::vector<Ref<Node>> playerBikes;  // data; the run controller's bikes when left empty
+  int ridden = 0;                      // flights started, for the ride's report
 
   // Ends a jump: the chase rig and its camera back on, helmet straight, rider's hands back.
   void resetCampos();

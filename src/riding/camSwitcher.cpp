@@ -6,6 +6,7 @@
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "riding/BikeControl.h"
+#include "riding/controlHub.h"
 #include "state/Constants.h"
 #include "state/PlayerBikes_Class.h"
 #include "state/RunController.h"
@@ -20,10 +21,10 @@ void camSwitcher::awake() {
   }
 }
 
-// Unfinished: the control record (ctrlHub) arrives with the touch-input bike. A level or free
-// ride starts in view 2, so the first change leaves it in the chase view; a PVP race keeps
-// the view it has.
+// A level or free ride starts in view 2, so the first change leaves it in the chase view; a
+// PVP race keeps the view it has.
 void camSwitcher::start() {
+  if (ctrlHub) outsideControls = ctrlHub->getComponent<controlHub>();
   BikeMainCam->setEnabled(true);
   if (aroundCamera) aroundCamera->setEnabled(false);
   currentCamera = BikeMainCam;
@@ -59,9 +60,10 @@ void camSwitcher::RemoveChild() {
   parentCameraToRig();
 }
 
+// The touch-input bike's visible body does not move on its own: the camera rides its root.
 void camSwitcher::SetChild() {
   BikeControl* bike = cameraTarget->object().getComponent<BikeControl>();
-  currentCamera->node().setParent(&*bike->bikeSetting.MainBody);
+  currentCamera->node().setParent(bike ? bike->bikeSetting.MainBody.get() : cameraTarget.get());
 }
 
 void camSwitcher::parentCameraToRig() {

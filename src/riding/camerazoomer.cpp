@@ -16,13 +16,15 @@ void camerazoomer::StartCameraZoomer(Ref<Node> node) {
   zooming_ = startRoutine(zoom());
 }
 
+// A set piece that ends before the zoom does lets go of the camera (cam cleared): the zoom
+// stops there.
 Routine camerazoomer::zoom() {
-  while (t < 1.0f) {
+  while (cam && t < 1.0f) {
     cam->fieldOfView = math::lerp(50.0f, 10.0f, t);
     t += time().fixedDeltaTime() * 0.5f;
     co_await waitSeconds(0.02f);
   }
-  cam->fieldOfView = 50.0f;
+  if (cam) cam->fieldOfView = 50.0f;
 }
 
 void camerazoomer::onDisable() {

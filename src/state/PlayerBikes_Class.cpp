@@ -1,11 +1,20 @@
 #include "state/PlayerBikes_Class.h"
 
 #include "platform/core/SceneObject.h"
+#include "platform/physics/Rigidbody.h"
 #include "state/PlayerPrefsManager_Script.h"
 
 namespace dg {
 
+// Through the bike's body when it has one: a move of the node alone would be undone by a turn
+// the bike queued on the body (moveRotation, every step in the air) before the next step.
 void PlayerBikes_Class::SetBikePos(const Vec3& position, const Quat& rotation) {
+  Rigidbody* body = RigidbodyPlayer_REF.get();
+  if (body && &body->node() == PlayerBike_Transform.get()) {
+    body->setPosition(position);
+    body->setRotation(rotation);
+    return;
+  }
   PlayerBike_Transform->setPositionAndRotation(position, rotation);
 }
 

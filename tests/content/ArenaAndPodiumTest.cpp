@@ -12,8 +12,10 @@
 #include "content/podium/PodiumBuilder.h"
 #include "content/stunt/StuntArenaBuilder.h"
 #include "platform/core/Scene.h"
+#include "platform/paths/SplinePath.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/MeshCollider.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/Camera.h"
@@ -56,7 +58,11 @@ TEST_F(StuntArenaTest, EveryLayoutIsACourseOfCheckpointsInOrder) {
     const Vec3 toFirst = (holder.child(0).position() - layout.start->position()).normalized();
     EXPECT_GT(dot(layout.start->forward(), toFirst), 0.7f) << data.name << " starts facing away";
     EXPECT_TRUE(layout.finish->getComponent<BoxCollider>()->isTrigger());
-    EXPECT_EQ(layout.ramps.size(), data.ramps.size());
+    const auto loops = std::count_if(data.ramps.begin(), data.ramps.end(), [](const auto& r) {
+      return r.kind == StuntArenaData::RampKind::Loop;
+    });
+    EXPECT_EQ(layout.ramps.size(), data.ramps.size() - static_cast<size_t>(loops))
+        << "every ramp but the loops is solid";
     for (const Ref<SceneObject>& ramp : layout.ramps)
       EXPECT_TRUE(ramp->getComponent<MeshCollider>());
   }
@@ -86,6 +92,58 @@ TEST_F(StuntArenaTest, RampsAreSolid) {
   ball.addComponent<SphereCollider>(0.2f);
   runFor(0.6f);
   EXPECT_GT(ball.node().position().y, ramp.position().y + r.height * 0.6f);
+}
+
+// Height of the solid surface under a point (from 3 m above it), or -100 with none.
+float surfaceUnder(Scene& scene, const Vec3& at) {
+  RaycastHit hit;
+  const bool found =
+      scene.system<PhysicsWorld>().raycast(at + Vec3(0, 3, 0), Vec3::down(), hit, 20.0f);
+  return found ? hit.point.y : -100.0f;
+}
+
+// Each course's set pieces can be ridden: a flight starts just over its ramp's lip, arches
+// above both ends and comes down just over solid ground; a loop starts and ends on the arena's
+// floor, rises to its full height, and no ramp stands in its way.
+TEST_F(StuntArenaTest, SetPiecesStartAndLandOnSolidGroundWithLoopsClearOfRamps) {
+  arena_.root->setActive(true);
+  const float floor = arena_.root->node().position().y;
+  for (size_t n = 0; n < arena_.layouts.size(); ++n) {
+    const BuiltStuntArena::Layout& layout = arena_.layouts[n];
+    const StuntArenaData::Layout& data = gameData().stuntArena.layouts[n];
+    layout.root->setActive(true);
+    step();
+    const auto expected = std::count_if(data.ramps.begin(), data.ramps.end(),
+                                        [](const auto& r) { return r.setPiece != SetPiece::None; });
+    EXPECT_EQ(layout.setPieces.size(), static_cast<size_t>(expected)) << data.name;
+    for (const SetPieceSite& site : layout.setPieces) {
+      ASSERT_TRUE(site.trigger && site.trigger->getComponent<BoxCollider>()) << data.name;
+      if (site.kind == SetPiece::Loop) {
+        const SplinePath& path = *site.loop;
+        EXPECT_NEAR(path.pointAt(0.0f).y, floor, 0.05f) << data.name;
+        EXPECT_NEAR(path.pointAt(1.0f).y, floor, 0.05f) << data.name;
+        float top = floor;
+        for (int i = 0; i <= 100; ++i) {
+          const Vec3 p = path.pointAt(static_cast<float>(i) / 100.0f);
+          top = std::max(top, p.y);
+          EXPECT_LT(surfaceUnder(scene(), {p.x, floor, p.z}), floor + 0.05f)
+              << data.name << ": a ramp under the loop at " << i << "%";
+        }
+        EXPECT_GT(top, floor + 10.0f) << data.name;
+        continue;
+      }
+      const Vec3 start = site.startPosition->position();
+      const Vec3 top = site.topPosition->position();
+      const Vec3 landing = site.landingPosition->position();
+      EXPECT_NEAR(surfaceUnder(scene(), start), start.y - 0.3f, 0.25f) << data.name << " lip";
+      if (site.kind == SetPiece::Jump) {
+        EXPECT_NEAR(surfaceUnder(scene(), landing), landing.y - 0.3f, 0.25f)
+            << data.name << " landing";
+        EXPECT_GT(top.y, std::max(start.y, landing.y)) << data.name;
+      }
+    }
+    layout.root->setActive(false);
+  }
 }
 
 TEST(PodiumTest, ThreeStepsFacingTheirCamera) {

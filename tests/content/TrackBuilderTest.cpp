@@ -25,6 +25,7 @@
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 #include "state/Environment_Class.h"
@@ -223,6 +224,32 @@ TEST_P(TrackTest, ALapMeetsTheTriggersInRidingOrder) {
     EXPECT_EQ(n.rfind("Hurdle_", 0), std::string::npos) << n;
   for (const std::string& n : probe.entered)
     EXPECT_EQ(n.find("Restricted"), std::string::npos) << n;
+}
+
+// Each tabletop and double carries the set piece its data names; its flight starts just over
+// the lip and comes down just over the road, arching above both.
+TEST_P(TrackTest, JumpSetPiecesFlyFromTheLipToTheRoad) {
+  std::vector<SetPiece> expected;
+  for (size_t i = 0; i < data().jumps.size(); ++i) {
+    if (data().jumps[i].kind != RoadSurface::JumpKind::Rollers)
+      expected.push_back(data().jumpSetPieces[i]);
+  }
+  ASSERT_EQ(track_.jumps.size(), expected.size());
+  step();
+  PhysicsWorld& world = scene().system<PhysicsWorld>();
+  const auto surfaceUnder = [&](const Vec3& p) {
+    RaycastHit hit;
+    return world.raycast(p + Vec3(0, 3, 0), Vec3::down(), hit, 20.0f) ? hit.point.y : -100.0f;
+  };
+  for (size_t i = 0; i < expected.size(); ++i) {
+    const SetPieceSite& site = track_.jumps[i].setPiece;
+    EXPECT_EQ(site.kind, expected[i]);
+    const Vec3 start = site.startPosition->position(), landing = site.landingPosition->position();
+    EXPECT_NEAR(surfaceUnder(start), start.y - 0.3f, 0.2f) << "jump " << i;
+    EXPECT_NEAR(surfaceUnder(landing), landing.y - 0.3f, 0.2f) << "jump " << i;
+    EXPECT_GT(site.topPosition->position().y, std::max(start.y, landing.y)) << "jump " << i;
+    EXPECT_GT(along(landing), along(start) + 8.0f) << "jump " << i;
+  }
 }
 
 TEST_P(TrackTest, GroundHoldsABikeUp) {

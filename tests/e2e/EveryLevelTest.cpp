@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -40,8 +41,18 @@ std::vector<RideChoice> everyLevel() {
   return out;
 }
 
+// The jump and flip ramps and loops of a stunt level's layout.
+int setPiecesOfStuntLevel(int level) {
+  const GameData data = GameData::load();
+  const StuntArenaData::Layout& layout = data.stuntArena.layouts.at(static_cast<size_t>(level - 1));
+  return static_cast<int>(
+      std::count_if(layout.ramps.begin(), layout.ramps.end(),
+                    [](const StuntArenaData::Ramp& r) { return r.setPiece != SetPiece::None; }));
+}
+
 // `dunegrit --headless --ride MODE:LEVEL --autopilot` on a fresh profile: the autopilot rides
-// the level from the scene's opening to the player's finish, whatever the place.
+// the level from the scene's opening to the player's finish, whatever the place, and takes
+// every set piece of a stunt course on its way.
 class EveryLevelTest : public ::testing::TestWithParam<RideChoice> {
  protected:
   testing::FreshRideState state_;
@@ -63,6 +74,7 @@ TEST_P(EveryLevelTest, TheAutopilotFinishesIt) {
   EXPECT_EQ(line["player"]["finished"], true);
   EXPECT_EQ(line["autopilot"]["crashes"], line["autopilot"]["respawns"])
       << "every fall ended back on the bike";
+  if (mode == 4) EXPECT_EQ(line["setPieces"], setPiecesOfStuntLevel(level)) << line.dump();
   if (mode == 5) {
     // Two racers: the place decides the winner, and the next race rides the next level.
     ASSERT_EQ(line["aiRiders"].size(), 1u);

@@ -9,7 +9,9 @@
 #include "content/data/DataDirectory.h"
 #include "content/freeride/OpenMapBuilder.h"
 #include "content/hud/OpenMapMarkers.h"
+#include "content/hud/RidingInputRelay.h"
 #include "freeride/FreeModeHandler.h"
+#include "freeride/FreeRideBikeStyle.h"
 #include "freeride/FreemodeManager.h"
 #include "freeride/freemodeondisable.h"
 #include "launch/CommandLine.h"
@@ -29,7 +31,10 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Button.h"
 #include "riding/BikeControl.h"
+#include "riding/BikeController.h"
+#include "riding/MobileInput.h"
 #include "riding/camSwitcher.h"
+#include "riding/controlHub.h"
 #include "state/Constants.h"
 #include "support/FreshRideState.h"
 
@@ -168,6 +173,105 @@ TEST_F(FreeModeSceneTest, ThePauseKeyPausesTheRideButNotItsIntroductionOrAnAdBre
   ASSERT_TRUE(manager().showadsbool) << "the ad break begins";
   pressPauseKey();
   EXPECT_FALSE(paused()) << "during an ad break";
+}
+
+// The second bike style, ridden headless from the keys: B swaps to the touch-input bike where
+// the profile's bike stands, the throttle key rides it up the road (over the spiral ramp in
+// its way) and B swaps back.
+TEST_F(FreeModeSceneTest, KeyBSwapsToTheTouchBikeWhichRidesTheRoadAndBack) {
+  runFor(1.7f);
+  root().SkipBtn->getComponent<Button>()->click();
+  ASSERT_TRUE(handler->BikeStyle);
+  FreeRideBikeStyle& style = *handler->BikeStyle;
+  PlayerBikes_Class& profileBike = handler->currentBike();
+  const Vec3 start = profileBike.PlayerBike_Transform->position();
+  auto press = [&](Key key) {
+    engine->input().setKey(key, true);
+    HeadlessDriver(*engine).step();
+    engine->input().setKey(key, false);
+    HeadlessDriver(*engine).step();
+  };
+  press(Key::B);
+  ASSERT_TRUE(style.touchBikeRidden());
+  Node& touch = style.touchBikeNode();
+  EXPECT_TRUE(touch.object().activeInHierarchy());
+  EXPECT_FALSE(profileBike.Player_Bike->activeSelf());
+  EXPECT_LT(distance(touch.position(), start), 1.0f);
+  EXPECT_EQ(handler->Camera_SwitcherScript->cameraTarget.get(), &touch);
+
+  BikeController& bike = *touch.object().getComponent<BikeController>();
+  engine->input().setKey(Key::W, true);
+  bool spiral = false, crashed = false;
+  for (int frame = 0; frame < 400; ++frame) {
+    HeadlessDriver(*engine).step();
+    spiral = spiral || bike.spiraljumpbool;
+    crashed = crashed || bike.crashed;
+  }
+  engine->input().setKey(Key::W, false);
+  EXPECT_GT(distance(touch.position(), start), 50.0f);
+  EXPECT_TRUE(spiral) << "the spiral ramp on the road took the bike";
+  EXPECT_FALSE(crashed);
+  const Vec3 cam = handler->Camera_SwitcherScript->BikeMainCam->node().position();
+  EXPECT_LT(distance(cam, touch.position()), 6.0f) << "the chase camera follows it";
+
+  const Vec3 swappedAt = touch.position();
+  press(Key::B);
+  EXPECT_FALSE(style.touchBikeRidden());
+  EXPECT_FALSE(touch.object().activeSelf());
+  EXPECT_TRUE(profileBike.Player_Bike->activeSelf());
+  EXPECT_LT(distance(profileBike.PlayerBike_Transform->position(), swappedAt), 2.0f);
+}
+
+TEST_F(FreeModeSceneTest, TheTouchBikeIsPutDownAtARespawnPointOffTheMapOrWhenAskedFor) {
+  runFor(1.7f);
+  root().SkipBtn->getComponent<Button>()->click();
+  ASSERT_TRUE(handler->BikeStyle && handler->BikeStyle->SwapBikeStyle());
+  Node& touch = handler->BikeStyle->touchBikeNode();
+  auto atRespawn = [&] {
+    for (const Ref<Node>& point : handler->RespawnPositions) {
+      if (distance(point->position(), touch.position()) < 1.0f) return true;
+    }
+    return false;
+  };
+  touch.setPosition({handler->MapHalfSize + 50.0f, 10.0f, 0.0f});
+  runFor(0.1f);
+  EXPECT_TRUE(atRespawn());
+  touch.setPosition({10.0f, 200.0f, 10.0f});
+  handler->ResetBike();
+  EXPECT_TRUE(atRespawn()) << "the respawn button";
+  EXPECT_FALSE(handler->currentBike().Player_Bike->activeSelf()) << "the other bike stays away";
+}
+
+TEST_F(FreeModeSceneTest, OnATouchScreenTheRidingButtonsDriveTheTouchBike) {
+  engine->input().setTouchScreen(true);
+  runFor(1.7f);
+  root().SkipBtn->getComponent<Button>()->click();
+  ASSERT_TRUE(handler->BikeStyle && handler->BikeStyle->SwapBikeStyle());
+  Node& touch = handler->BikeStyle->touchBikeNode();
+  const Vec3 start = touch.position();
+  RidingInputRelay& relay = *engine->scenes().activeScene().findObjectOfType<RidingInputRelay>();
+  relay.press(RidingAction::Throttle, RidingInputRelay::Source::Button);
+  runFor(3.0f);
+  EXPECT_FLOAT_EQ(touch.object().getComponent<controlHub>()->Vertical, MobileInput::kThrottle);
+  EXPECT_GT(distance(touch.position(), start), 5.0f);
+  relay.release(RidingAction::Throttle, RidingInputRelay::Source::Button);
+  HeadlessDriver(*engine).step();
+  EXPECT_EQ(touch.object().getComponent<controlHub>()->Vertical, 0.0f);
+}
+
+// A free ride has no race start: the riding keys and buttons work from the end of its
+// introduction.
+TEST_F(FreeModeSceneTest, TheProfileBikeRidesFromTheKeysOnceTheIntroductionIsOver) {
+  runFor(1.7f);
+  Node& bike = *handler->currentBike().PlayerBike_Transform;
+  engine->input().setKey(Key::W, true);
+  const Vec3 during = bike.position();
+  runFor(1.0f);
+  EXPECT_LT(distance(during, bike.position()), 2.0f) << "held during the introduction";
+  root().SkipBtn->getComponent<Button>()->click();
+  const Vec3 start = bike.position();
+  runFor(3.0f);
+  EXPECT_GT(distance(start, bike.position()), 10.0f);
 }
 
 // The map follows the rider with its arrow and marks each pickup in play; a pickup taken

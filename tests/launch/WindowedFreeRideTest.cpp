@@ -1,7 +1,7 @@
 // The free ride in a real window (the virtual X server when there is one, else SDL's offscreen
 // driver): its introduction flies over the map and its riding view shows the bike on the
-// ground, the pickups ahead and the pickup counter in place of the standings. The pictures are
-// kept in the build folder for people to look at.
+// ground, the pickups ahead and the pickup counter in place of the standings; the touch-input
+// bike rides there too. The pictures are kept in the build folder for people to look at.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "freeride/FreeModeHandler.h"
+#include "freeride/FreeRideBikeStyle.h"
 #include "freeride/FreemodeManager.h"
 #include "freeride/freemodeondisable.h"
 #include "launch/WindowedGame.h"
@@ -18,9 +19,11 @@
 #include "platform/core/HeadlessDriver.h"
 #include "platform/core/Node.h"
 #include "platform/core/Scene.h"
+#include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/render/CameraView.h"
 #include "platform/ui/Button.h"
+#include "riding/BikeController.h"
 #include "support/FreshRideState.h"
 #include "support/WindowedRide.h"
 
@@ -76,6 +79,33 @@ TEST_F(WindowedFreeRide, TheIntroductionFliesOverTheMapAndTheRideShowsTheGround)
   capture("free_ride_screenshot.png");
   EXPECT_TRUE(handler.FreeModeManager->CanShowTime);
   EXPECT_GT(groundShare(), 0.5f) << "the ground around the bike";
+}
+
+// The second bike style in the window: B swaps to the touch-input bike, which rides up the
+// road with the chase camera behind it.
+TEST_F(WindowedFreeRide, TheTouchBikeRidesInTheWindow) {
+  HeadlessDriver(game->engine()).runFor(1.7f);
+  const FreeModeHandler& handler = *FreeModeHandler::Instance;
+  handler.Free_Mode->getComponent<freemodeondisable>()->SkipBtn->getComponent<Button>()->click();
+  Input& keys = game->engine().input();
+  keys.setKey(Key::B, true);
+  game->runner().runFrames(1, WindowedGame::kFixedFrameSeconds);
+  keys.setKey(Key::B, false);
+  keys.setKey(Key::W, true);
+  game->runner().runFrames(60, WindowedGame::kFixedFrameSeconds);
+  capture("free_ride_touch_bike.png");
+  ASSERT_TRUE(handler.BikeStyle);
+  ASSERT_TRUE(handler.BikeStyle->touchBikeRidden());
+  EXPECT_GT(groundShare(), 0.5f) << "the ground around the bike";
+  // On to the spiral ramp up the road, pictured half way up its corkscrew.
+  const BikeController& bike =
+      *handler.BikeStyle->touchBikeNode().object().getComponent<BikeController>();
+  for (int frame = 0; frame < 400 && !bike.spiraljumpbool; ++frame)
+    game->runner().runFrames(1, WindowedGame::kFixedFrameSeconds);
+  keys.setKey(Key::W, false);
+  ASSERT_TRUE(bike.spiraljumpbool);
+  game->runner().runFrames(20, WindowedGame::kFixedFrameSeconds);
+  capture("free_ride_touch_bike_spiral.png");
 }
 
 }  // namespace

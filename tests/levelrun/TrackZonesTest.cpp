@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "LevelRunFixture.h"
 #include "levelrun/CheckPointActivator.h"
 #include "levelrun/CheckPointScript.h"
@@ -11,6 +13,7 @@
 #include "platform/ui/Text.h"
 #include "pvp/AIMovementScript.h"
 #include "riding/AiJumpSpeedSlowDown.h"
+#include "riding/AiRiderPace.h"
 #include "state/Constants.h"
 
 namespace dg {
@@ -61,6 +64,23 @@ INSTANTIATE_TEST_SUITE_P(Tracks, SlowDownZones,
                          [](const auto& info) {
                            return "Track" + std::to_string(info.param.track);
                          });
+
+// A ride without a level of its own (the free ride, or no run controller at all) is on no
+// track: a rider passing the zone keeps its speed and only its ramp rate changes.
+TEST_F(TrackZones, ASlowDownZoneOutsideALevelLeavesTheRiderSpeed) {
+  SceneObject& riderObject = scene().createObject("Rider");
+  riderObject.setTag(std::string(Constants::AITag));
+  AiRiderPace& rider = riderObject.addComponent<AiRiderPace>();
+  Collider& riderBox = riderObject.addComponent<BoxCollider>(Vec3(1, 1, 2));
+  AiJumpSpeedSlowDown& zone = scene().createObject("SlowDown").addComponent<AiJumpSpeedSlowDown>();
+  rider.Max_Bike_Speed = 30.0f;
+  zone.onTriggerEnter(riderBox);
+  EXPECT_FLOAT_EQ(rider.Max_Bike_Speed, 30.0f);
+  EXPECT_FLOAT_EQ(rider.Speed_Multiplayer, 1.5f);
+  zone.onTriggerExit(riderBox);
+  EXPECT_FLOAT_EQ(rider.Max_Bike_Speed, 30.0f);
+  EXPECT_FLOAT_EQ(rider.Speed_Multiplayer, 2.0f);
+}
 
 TEST_F(TrackZones, ADistanceMarkerSinksWithDistanceAndShowsYards) {
   openLevel(2, 1, {testLevel(1, 1, 1, 2, 1.0f)});

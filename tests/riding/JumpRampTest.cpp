@@ -127,5 +127,30 @@ TEST_F(JumpRampTest, TheCameraComesBackWhenTheRampGoesMidFlight) {
   EXPECT_FALSE(body().isKinematic());
 }
 
+// A reset of the ride moves the bike's node (the run controller's SetBikePos) while the flight
+// has the body kinematic and the bike queues its upright turn on the body every air step: the
+// move must win, end the flight there and give the camera back.
+TEST_F(JumpRampTest, AResetMidFlightPutsTheBikeWhereItWasSentAndEndsTheJump) {
+  buildRide(ModeNumber::KnockOut);
+  ramp();
+  enterAt(60.0f);
+  ASSERT_TRUE(jump->busy());
+  runFor(jump->Parabola->flightTime() * 0.4f);
+  ASSERT_TRUE(jump->Parabola->isPlaying());
+  const Vec3 restart{30.0f, 0.5f, -10.0f};
+  const Quat facing = Quat::euler(0.0f, 90.0f, 0.0f);
+  record().SetBikePos(restart, facing);
+  step();
+  EXPECT_LT(distance(record().Player_Bike->node().position(), restart), 0.5f)
+      << "the bike stays where the reset put it";
+  EXPECT_LT(angle(record().Player_Bike->node().rotation(), facing), 5.0f);
+  EXPECT_FALSE(jump->Parabola->isPlaying());
+  EXPECT_FALSE(jump->busy());
+  expectCameraWithRig();
+  EXPECT_FALSE(body().isKinematic());
+  EXPECT_FALSE(bike().isjumping);
+  EXPECT_FALSE(jump->FC->object().activeSelf()) << "the stunt camera put away";
+}
+
 }  // namespace
 }  // namespace dg::testing

@@ -172,6 +172,8 @@ TEST_F(FlipRampTest, TheFlipRunsInSlowMotionForItsGameTimeThenHandsTheCameraBack
   EXPECT_FALSE(rig->enabled());
 
   runFor(0.4f);
+  EXPECT_FALSE(bikeAnimator.enabled()) << "the clip's end event handed the bike back";
+  EXPECT_FALSE(logged("has no receiver"));
   EXPECT_EQ(engine().time().timeScale(), 1.0f);
   EXPECT_TRUE(rig->enabled());
   EXPECT_EQ(cam->node().parent(), &*bike().bikeSetting.MainBody);

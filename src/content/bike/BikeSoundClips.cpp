@@ -47,14 +47,40 @@ AudioClipPtr noise(const std::string& name, float seconds, float smoothing, floa
   return clip;
 }
 
+// The engine catching: noise that fades as the note climbs from a crank to the idle.
+AudioClipPtr engineStart() {
+  auto clip = std::make_shared<AudioClip>();
+  clip->name = "Engine Start";
+  clip->sampleRate = kRate;
+  const int n = static_cast<int>(0.8f * kRate);
+  clip->samples.resize(static_cast<size_t>(n));
+  std::mt19937 random(17u);
+  std::uniform_real_distribution<float> white(-1.0f, 1.0f);
+  float phase = 0.0f;
+  for (int i = 0; i < n; ++i) {
+    const float f = static_cast<float>(i) / static_cast<float>(n);
+    phase += kTau * (12.0f + 26.0f * f) / kRate;
+    float v = 0.0f;
+    for (int h = 1; h <= 4; ++h)
+      v += std::sin(phase * static_cast<float>(h)) / static_cast<float>(h);
+    const float cough = (1.0f - f) * white(random) * 0.4f;
+    clip->samples[static_cast<size_t>(i)] = 0.3f * (v * f + cough);
+  }
+  return clip;
+}
+
 }  // namespace
 
 const BikeSoundClips& BikeSoundClips::shared() {
-  static const BikeSoundClips clips{
-      engine("Engine Idle", 38.0f),      engine("Engine Low", 55.0f),
-      engine("Engine High", 80.0f),      noise("Nitro", 0.5f, 0.9f, 0.0f),
-      noise("Crash", 0.6f, 0.05f, 6.0f), noise("Gear", 0.06f, 0.6f, 60.0f),
-      noise("Roll", 0.5f, 0.03f, 0.0f),  noise("Skid", 0.5f, 0.35f, 0.0f)};
+  static const BikeSoundClips clips{engine("Engine Idle", 38.0f),
+                                    engine("Engine Low", 55.0f),
+                                    engine("Engine High", 80.0f),
+                                    noise("Nitro", 0.5f, 0.9f, 0.0f),
+                                    noise("Crash", 0.6f, 0.05f, 6.0f),
+                                    noise("Gear", 0.06f, 0.6f, 60.0f),
+                                    noise("Roll", 0.5f, 0.03f, 0.0f),
+                                    noise("Skid", 0.5f, 0.35f, 0.0f),
+                                    engineStart()};
   return clips;
 }
 

@@ -53,6 +53,12 @@ struct OpenMapData {
     float spacing = 15.0f;
     int count = 8;
   };
+  // A set piece of the touch-input bike: a roll zone floating `lift` metres over the road
+  // (over a jump, to roll a bike in flight), or a spiral ramp standing on it.
+  struct TouchBikeStunt {
+    RoadPlace place;
+    float lift = 0.0f;
+  };
   struct Shot {
     float at = 0.0f;  // seconds into the introduction
     Vec3 position;    // y: metres above the ground there
@@ -76,6 +82,8 @@ struct OpenMapData {
   std::vector<RoadPlace> respawnPoints;
   std::vector<PickupLayout> layouts;
   std::vector<Shot> introShots;
+  std::vector<TouchBikeStunt> rollZones;
+  std::vector<TouchBikeStunt> spiralRamps;
   int trees = 400;
   unsigned treeSeed = 1;
 };

@@ -15,6 +15,8 @@ constexpr size_t kMaxRoadPoints = 200;
 // Metres a pickup keeps from either end of a jump on its road, so it floats over the road
 // and not inside the ramp.
 constexpr float kJumpClearance = 4.0f;
+constexpr size_t kMaxStunts = 16;
+constexpr float kMaxRollZoneLift = 10.0f;
 
 Vec2 readXZ(const DataNode& field, float half) {
   const std::vector<DataNode> xz = field.elements(2, 2);
@@ -115,6 +117,23 @@ class MapReader {
     return out;
   }
 
+  Map::TouchBikeStunt readStunt(const DataNode& s, float maxLift) const {
+    Map::TouchBikeStunt out;
+    out.place = readPlace(s);
+    out.lift = s.getFloat("lift", 0.0f, maxLift, 0.0f);
+    return out;
+  }
+
+  // The touch-input bike's set pieces; a map without them has none.
+  void readTouchBikeStunts(const DataNode& root) {
+    if (!root.has("touchBikeStunts")) return;
+    const DataNode stunts = root["touchBikeStunts"];
+    for (const DataNode& z : stunts["rollZones"].elements(0, kMaxStunts))
+      map_.rollZones.push_back(readStunt(z, kMaxRollZoneLift));
+    for (const DataNode& r : stunts["spiralRamps"].elements(0, kMaxStunts))
+      map_.spiralRamps.push_back(readStunt(r, 0.0f));
+  }
+
   Map::Shot readShot(const DataNode& s) const {
     Map::Shot out;
     out.at = s.getFloat("at", 0.0f, 60.0f);
@@ -162,6 +181,7 @@ OpenMapData OpenMapLoader::read(const DataNode& root) {
     if (map.introShots.back().at <= last) s.fail("the shots must come in time order");
     last = map.introShots.back().at;
   }
+  reader.readTouchBikeStunts(root);
   const DataNode trees = root["trees"];
   map.trees = trees.getInt("count", 0, 5000);
   map.treeSeed = static_cast<unsigned>(trees.getInt("seed", 0, 1 << 30));

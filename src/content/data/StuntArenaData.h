@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "content/data/SetPiece.h"
 #include "platform/math/Vec2.h"
 
 namespace dg {
@@ -21,14 +22,18 @@ class StuntArenaData {
     Kicker,    // a wedge that throws the bike up
     Tabletop,  // up, flat top, down
     Gap,       // a kicker, open ground, then a landing ramp of the same length
+    Loop,      // a road that rises round a full loop and comes down `width` to the right
   };
+  // A loop's pose is the foot of its entry, on the riding line; the bike leaves it beside.
   struct Ramp {
     Pose pose;  // centre of the ramp's footprint, facing the riding direction
     RampKind kind = RampKind::Kicker;
     float length = 8.0f;
     float width = 5.0f;
     float height = 2.0f;
-    float gap = 0.0f;  // gap jumps only
+    float gap = 0.0f;     // gap jumps only
+    float radius = 0.0f;  // loops only
+    SetPiece setPiece = SetPiece::None;
   };
   struct Layout {
     std::string name;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "content/data/DataNode.h"
+#include "content/geometry/LoopShape.h"
 
 namespace dg {
 
@@ -43,19 +44,46 @@ class ArenaReader {
     if (kind == "kicker") return StuntArenaData::RampKind::Kicker;
     if (kind == "tabletop") return StuntArenaData::RampKind::Tabletop;
     if (kind == "gap") return StuntArenaData::RampKind::Gap;
-    field.fail("unknown ramp kind \"" + kind + "\" (kicker, tabletop or gap)");
+    if (kind == "loop") return StuntArenaData::RampKind::Loop;
+    field.fail("unknown ramp kind \"" + kind + "\" (kicker, tabletop, gap or loop)");
   }
 
   StuntArenaData::Ramp readRamp(const DataNode& r) const {
     StuntArenaData::Ramp out;
     out.kind = readKind(r["kind"]);
-    out.length = r.getFloat("length", 3.0f, 60.0f);
-    out.width = r.getFloat("width", 2.0f, 30.0f);
-    out.height = r.getFloat("height", 0.3f, 8.0f);
-    if (out.kind == StuntArenaData::RampKind::Gap) out.gap = r.getFloat("gap", 2.0f, 40.0f);
-    const float reach = std::hypot(footprintLength(out), out.width) * 0.5f;
+    out.setPiece = readSetPiece(r, out.kind);
+    float reach = 0.0f;
+    if (out.kind == StuntArenaData::RampKind::Loop) {
+      out.radius = r.getFloat("radius", 3.0f, 12.0f);
+      out.width = r.getFloat("width", 2.5f, 6.0f);
+      out.length = LoopShape::footprintLength(out.radius);
+      out.height = 2.0f * out.radius;
+      reach = std::hypot(out.length, 2.0f * out.width);  // from the entry's foot
+    } else {
+      out.length = r.getFloat("length", 3.0f, 60.0f);
+      out.width = r.getFloat("width", 2.0f, 30.0f);
+      out.height = r.getFloat("height", 0.3f, 8.0f);
+      if (out.kind == StuntArenaData::RampKind::Gap) out.gap = r.getFloat("gap", 2.0f, 40.0f);
+      reach = std::hypot(footprintLength(out), out.width) * 0.5f;
+    }
     out.pose = readPose(r, reach);
     return out;
+  }
+
+  // A loop is always a loop section; flips start at a lip with open ground after it.
+  static SetPiece readSetPiece(const DataNode& ramp, StuntArenaData::RampKind kind) {
+    using setpiece::bit;
+    switch (kind) {
+      case StuntArenaData::RampKind::Loop:
+        return setpiece::read(ramp, SetPiece::Loop, bit(SetPiece::Loop));
+      case StuntArenaData::RampKind::Tabletop:
+        return setpiece::read(ramp, SetPiece::None, bit(SetPiece::None) | bit(SetPiece::Jump));
+      case StuntArenaData::RampKind::Kicker:
+      case StuntArenaData::RampKind::Gap:
+        break;
+    }
+    return setpiece::read(ramp, SetPiece::None,
+                          bit(SetPiece::None) | bit(SetPiece::Jump) | bit(SetPiece::Flip));
   }
 
   static float footprintLength(const StuntArenaData::Ramp& ramp) {

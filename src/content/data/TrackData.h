@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "content/data/SetPiece.h"
 #include "content/geometry/RoadSurface.h"
 #include "content/geometry/TrackSpline.h"
 
@@ -83,6 +84,9 @@ class TrackData {
   StartCamera startCamera;
   float miniMapHeight = 150.0f;
   std::vector<RoadSurface::Jump> jumps;
+  // The set piece of each jump, same index: a jump ramp (tabletops and doubles unless the data
+  // says otherwise), a flip ramp (tabletops only) or none (always for rollers).
+  std::vector<SetPiece> jumpSetPieces;
   std::vector<Stretch> mudZones;
   std::vector<SideArea> resetZones;
   std::vector<SideArea> restrictedAreas;

@@ -187,7 +187,23 @@ class TrackReader {
       }
       previousEnd = jump.end();
       data_.jumps.push_back(jump);
+      data_.jumpSetPieces.push_back(readSetPiece(j, jump.kind));
     }
+  }
+
+  // Rollers throw nothing to fly from; a flip needs a tabletop's flat top to land back on.
+  static SetPiece readSetPiece(const DataNode& jump, RoadSurface::JumpKind kind) {
+    using setpiece::bit;
+    switch (kind) {
+      case RoadSurface::JumpKind::Rollers:
+        return setpiece::read(jump, SetPiece::None, bit(SetPiece::None));
+      case RoadSurface::JumpKind::Double:
+        return setpiece::read(jump, SetPiece::Jump, bit(SetPiece::None) | bit(SetPiece::Jump));
+      case RoadSurface::JumpKind::Tabletop:
+        break;
+    }
+    return setpiece::read(jump, SetPiece::Jump,
+                          bit(SetPiece::None) | bit(SetPiece::Jump) | bit(SetPiece::Flip));
   }
 
   static RoadSurface::JumpKind readJumpKind(const DataNode& field) {

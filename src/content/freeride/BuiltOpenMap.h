@@ -9,6 +9,8 @@
 //   TreeTrunks_cx_cz                the trees' colliders, one per chunk
 //   StartPos, RespawnPoints/...     poses on roads, facing along them, just above the ground
 //   PickupLayouts/Layout_NN/Pickup_NN   sixteen layouts, each child a pickup position
+//   TouchBikeStunts/RollZone_NN     roll zones over the roads (JumpStyles)
+//   TouchBikeStunts/SpiralRamp_NN   spiral ramps, solid, each with its "JumpTrigger"
 //   MiniMapPicture                  the roads as a flat picture on the mini-map layer
 
 #include <vector>

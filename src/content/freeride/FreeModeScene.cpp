@@ -4,6 +4,7 @@
 
 #include "content/bike/BikeModelBuilder.h"
 #include "content/bike/PlayerBikeAssembly.h"
+#include "content/bike/TouchBikeAssembly.h"
 #include "content/data/GameData.h"
 #include "content/freeride/FreeModeHud.h"
 #include "content/freeride/FreeModeProps.h"
@@ -19,6 +20,7 @@
 #include "content/rider/RiderLooks.h"
 #include "content/track/TrackBuilder.h"
 #include "freeride/FreeModeHandler.h"
+#include "freeride/FreeRideBikeStyle.h"
 #include "freeride/FreemodeManager.h"
 #include "freeride/PickupRoute.h"
 #include "freeride/freemodeondisable.h"
@@ -73,6 +75,24 @@ Bikes buildBikes(Scene& scene, const GameData& data, const RiderLooks& looks) {
     made.records.push_back(record);
   }
   return made;
+}
+
+// The second bike style: the touch-input bike in the first bike's looks, put away until the
+// rider swaps to it (FreeRideBikeStyle).
+void buildTouchBike(Scene& scene, const GameData& data, const RiderLooks& looks,
+                    FreeModeHandler& handler) {
+  const BikeModelBuilder::Riders riders{data.riders, looks};
+  const BikeSpec& bikeData = data.bikes.bikes.front();
+  Node& holder = scene.createObject("TouchBike_Parent").node();
+  const BuiltBike model = BikeModelBuilder::build(scene, &holder, bikeData, data.bikes, &riders);
+  model.root->setName("TouchBike");
+  const TouchBike bike = TouchBikeAssembly::build(scene, bikeData, data.bikes, model);
+  FreeRideBikeStyle& style = handler.object().addComponent<FreeRideBikeStyle>();
+  style.handler = handler;
+  style.touchBike = bike.controller;
+  style.MaleRider = model.male.root;
+  style.FemaleRider = model.female.root;
+  handler.BikeStyle = style;
 }
 
 void wireWeather(FreeModeHandler& handler, const BuiltOpenMap& map) {
@@ -200,6 +220,7 @@ SceneBuild buildFreeModeScene(Scene& scene) {
   level.standings->FreemodeStartpos = map.respawnPoints;
 
   FreeModeHandler& handler = buildController(scene, map, bikes, cameras);
+  buildTouchBike(scene, data, looks, handler);
   wirePickups(scene, *handler.FreeModeManager, map, hud, level);
   markMiniMap(*handler.FreeModeManager, cameras);
   SceneObject& cutScene = freemode::buildIntroCamera(scene, map.introShots);

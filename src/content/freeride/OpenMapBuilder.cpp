@@ -226,6 +226,7 @@ BuiltOpenMap OpenMapBuilder::build(Scene& scene, const OpenMapData& map, const P
   build.trees();
   build.poses();
   build.pickupLayouts();
+  openmap::buildTouchBikeStunts(context);
   for (const OpenMapData::Shot& shot : map.introShots) {
     const Vec3& p = shot.position;
     const Vec2& look = shot.lookAt;

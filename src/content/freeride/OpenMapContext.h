@@ -37,6 +37,9 @@ namespace openmap {
 void buildRoads(OpenMapContext& c);
 // The roads again, flat on the mini-map layer at the given height.
 void buildMiniMapPicture(OpenMapContext& c, int layer, float height);
+// The touch-input bike's set pieces: roll zones floating over the roads and spiral ramps on
+// them (TouchBikeStunts.cpp).
+void buildTouchBikeStunts(OpenMapContext& c);
 
 }  // namespace openmap
 }  // namespace dg

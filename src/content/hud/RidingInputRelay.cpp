@@ -5,6 +5,9 @@
 #include "pvp/PositionManager.h"
 #include "riding/BikeCamera.h"
 #include "riding/BikeControl.h"
+#include "riding/BikeController.h"
+#include "riding/MobileInput.h"
+#include "state/RunController.h"
 
 namespace dg {
 
@@ -14,10 +17,22 @@ namespace {
 constexpr float kTriggerPressed = 0.35f;
 constexpr float kStickPressed = 0.5f;
 
+// The touch-input bike takes the buttons while it is out (the free ride's second bike style).
+MobileInput* touchBikeButtons() {
+  const BikeController* touch = BikeController::instance.get();
+  return touch && touch->isActiveAndEnabled() ? touch->getComponent<MobileInput>() : nullptr;
+}
+
+// A race runs from its GO; a ride without a race start (the free ride) while its run
+// controller says it is under way. The touch-input bike is out only then.
 bool rideRuns() {
-  const PositionManager* standings = PositionManager::Instance.get();
+  if (touchBikeButtons()) return true;
   const BikeCamera* relay = BikeCamera::instance.get();
-  return standings && standings->GameGo_Bool && relay && relay->bikeScript;
+  if (!relay || !relay->bikeScript) return false;
+  const PositionManager* standings = PositionManager::Instance.get();
+  if (standings && standings->GameGo_Bool) return true;
+  const RunController* run = RunController::ofScene();
+  return run && run->rideUnderWay();
 }
 
 uint8_t bit(RidingInputRelay::Source s) {
@@ -41,6 +56,43 @@ bool partner(RidingAction action, RidingAction& other) {
       return true;
     default:
       return false;
+  }
+}
+
+void sendToTouchBike(MobileInput& buttons, RidingAction action, bool down) {
+  switch (action) {
+    case RidingAction::Throttle:
+    case RidingAction::Brake:
+      if (down) {
+        buttons.Raceup_Button(action == RidingAction::Throttle ? 1 : -1);
+      } else {
+        buttons.Racedown_Button();
+      }
+      break;
+    case RidingAction::Left:
+    case RidingAction::Right:
+      if (!down) {
+        buttons.Racerightleft_Button();
+      } else if (action == RidingAction::Left) {
+        buttons.Raceleft_Button();
+      } else {
+        buttons.Raceright_Button();
+      }
+      break;
+    case RidingAction::Boost:
+      if (down) {
+        buttons.NitroButton();
+      } else {
+        buttons.NitroButtonUp();
+      }
+      break;
+    case RidingAction::HandBrake:
+      if (down) {
+        buttons.handbrake();
+      } else {
+        buttons.handbrakeup();
+      }
+      break;
   }
 }
 
@@ -140,6 +192,10 @@ void RidingInputRelay::changed(RidingAction action, bool down) {
 }
 
 void RidingInputRelay::send(RidingAction action, bool down) {
+  if (MobileInput* touch = touchBikeButtons()) {
+    sendToTouchBike(*touch, action, down);
+    return;
+  }
   BikeCamera& relay = *BikeCamera::instance;
   switch (action) {
     case RidingAction::Throttle:

@@ -15,8 +15,11 @@
 // Throttle and brake share one handler, as left and right do: letting go of one while the
 // other is held goes back to the other, letting go of both sends 0. On a PVP bike the boost
 // is the pressed boost (ApplyBoost with the nitro button sounds) instead of the shift boost.
-// Handlers are only called while the ride runs (the standings' clock is going); actions
-// held when it starts are sent then, so a throttle held through the countdown goes at GO.
+// While the touch-input bike is out (the free ride's second bike style) the actions go to its
+// riding buttons (MobileInput) instead.
+// Handlers are only called while the ride runs (the standings' clock is going, or a ride
+// without a race start, the free ride, is under way); actions held when it starts are sent
+// then, so a throttle held through the countdown goes at GO.
 
 #include <array>
 #include <cstdint>

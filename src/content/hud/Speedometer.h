@@ -1,7 +1,8 @@
 #pragma once
 // The speedometer of the riding screen, every frame: the needle turns to (0, 0, -NeedleAngle)
 // of the bike being ridden (the run controller's current bike record) and the label shows its
-// speed as a whole number. Without a run controller or bike it leaves both as they are.
+// speed as a whole number; while the touch-input bike is out, its needle and speed instead.
+// Without a run controller or bike it leaves both as they are.
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
@@ -17,6 +18,9 @@ class Speedometer : public Behaviour {
   Ref<Text> Speedometer_Text;
 
   void update() override;
+
+ private:
+  void show(float needleAngle, float speed);
 };
 
 }  // namespace dg

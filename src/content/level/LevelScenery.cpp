@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/data/GameData.h"
+#include "content/level/LevelSetPieces.h"
 #include "content/stunt/StuntArenaBuilder.h"
 #include "content/track/TrackBuilder.h"
 #include "levelrun/CheckPointActivator.h"
@@ -23,9 +24,9 @@ namespace dg {
 
 namespace {
 
-// The track behaviours: finish gates, restricted areas, the computer riders' slow-down zones
-// and the reset zones, which report to the standings.
-void fitTrack(const BuiltTrack& track, const GameManager& manager) {
+// The track behaviours: finish gates, restricted areas, the jump and flip ramps, the computer
+// riders' slow-down zones and the reset zones, which report to the standings.
+void fitTrack(Scene& scene, const BuiltTrack& track, GameManager& manager) {
   track.finishGate->addComponent<StartFinishScript>();
   const Ref<SceneObject>& halfFinish = track.environment.HalfStartFinishObject;
   if (halfFinish) halfFinish->addComponent<StartFinishScript>();
@@ -33,14 +34,16 @@ void fitTrack(const BuiltTrack& track, const GameManager& manager) {
   for (const BuiltTrack::JumpSite& jump : track.jumps) {
     if (jump.aiSlowDown) jump.aiSlowDown->addComponent<AiJumpSpeedSlowDown>();
   }
+  LevelSetPieces::fitTrack(scene, track, manager);
   for (const Ref<SceneObject>& zone : track.resetZones) {
     zone->addComponent<ResetBike_Script>().PositionManagerScript_REF = manager.PositionManager_Ref;
   }
 }
 
 // Each stunt checkpoint shows the next when ridden through, with a chime, under its
-// floating distance marker; each layout ends at its finish gate.
-void fitStuntLayout(const BuiltStuntArena::Layout& layout, GameManager& manager) {
+// floating distance marker; the layout's set pieces come alive; each layout ends at its finish
+// gate.
+void fitStuntLayout(Scene& scene, const BuiltStuntArena::Layout& layout, GameManager& manager) {
   for (size_t i = 0; i < layout.checkpoints.size(); ++i) {
     SceneObject& gate = *layout.checkpoints[i];
     gate.addComponent<AudioSource>();
@@ -50,6 +53,7 @@ void fitStuntLayout(const BuiltStuntArena::Layout& layout, GameManager& manager)
   for (const Ref<Node>& marker : layout.distanceMarkers) {
     marker->object().addComponent<CheckPointScript>();
   }
+  LevelSetPieces::fit(scene, layout.setPieces, manager);
   layout.finish->addComponent<StartFinishScript>();
   manager.StuntLevels.push_back(layout.root);
   manager.StuntCheckPoints.push_back(layout.checkpointHolder);
@@ -94,7 +98,7 @@ void LevelScenery::buildTrack(int track) {
   GameManager& manager = *manager_;
   const BuiltTrack built = TrackBuilder::build(
       scene(), data_->tracks[static_cast<size_t>(track - 1)], textures_, palette_);
-  fitTrack(built, manager);
+  fitTrack(scene(), built, manager);
   manager.EnvironmentClass_OBJ[static_cast<size_t>(track - 1)] = built.environment;
   manager.minimap_Target[static_cast<size_t>(track - 1)] = built.miniMapAnchor;
   if (trackBuilt) trackBuilt(built);
@@ -103,7 +107,8 @@ void LevelScenery::buildTrack(int track) {
 void LevelScenery::buildStuntArena() {
   GameManager& manager = *manager_;
   const BuiltStuntArena arena = StuntArenaBuilder::build(scene(), data_->stuntArena, palette_);
-  for (const BuiltStuntArena::Layout& layout : arena.layouts) fitStuntLayout(layout, manager);
+  for (const BuiltStuntArena::Layout& layout : arena.layouts)
+    fitStuntLayout(scene(), layout, manager);
   manager.StuntModeEnvironment = arena.root;
   // A stunt ride sets no sky of its own: the arena stands under the scene's first one.
   RenderSettings& settings = scene().system<RenderSettings>();

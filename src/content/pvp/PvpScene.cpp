@@ -9,6 +9,7 @@
 #include "content/level/LevelContent.h"
 #include "content/level/LevelContentBuilder.h"
 #include "content/level/LevelRunRig.h"
+#include "content/level/LevelSetPieces.h"
 #include "content/level/PlayerBikeSet.h"
 #include "content/level/WeatherDust.h"
 #include "content/pvp/PvpHud.h"
@@ -206,6 +207,7 @@ AIMultiplayerHandler& buildRace(Scene& scene, const GameData& data, const LevelC
   race.DelayForContinueBtn = kDelayForContinueBtn;
   race.CashReward = data.pvpLevels.CashReward;
   wireBikes(scene, data, content, cameras, race);
+  LevelSetPieces::fitTrack(scene, track, race);
   throwWeatherDust(race.Player_Bikes_OBJ, weather);
   buildRideMusic(scene);
   return race;

@@ -8,9 +8,13 @@
 //   StartPoint                    where the bike starts, facing the course (StuntStartPoints[n])
 //   Finish                        the finish arch with its trigger (StuntFinishPoints[n])
 //   Ramps/Ramp_N                  solid ramps (tag "Ground")
+//   SetPieces/...                 the set pieces' triggers and poses (jump and flip ramps at
+//                                 their ramps' lips, loops with their drawn road), each with an
+//                                 "AIJump" volume before it
 
 #include <vector>
 
+#include "content/parts/SetPieceSite.h"
 #include "platform/core/Ref.h"
 #include "platform/math/Vec3.h"
 #include "platform/render/Material.h"
@@ -30,6 +34,7 @@ class BuiltStuntArena {
     Ref<Node> start;
     Ref<SceneObject> finish;
     std::vector<Ref<SceneObject>> ramps;
+    std::vector<SetPieceSite> setPieces;
   };
 
   // Where the arena's centre stands in the scene: far from the tracks round the origin, so an

@@ -10,6 +10,8 @@
 #include "content/parts/FinishArch.h"
 #include "content/parts/Palette.h"
 #include "content/parts/SceneParts.h"
+#include "content/parts/SetPieceLayout.h"
+#include "content/stunt/StuntLoops.h"
 #include "content/stunt/StuntRamps.h"
 #include "content/textures/TrackTextures.h"
 #include "platform/core/Scene.h"
@@ -91,6 +93,41 @@ SceneObject& checkpoint(Scene& scene, Node& holder, int number, const StuntArena
   return gate;
 }
 
+// The jump or flip ramp at the lip of a ramp.
+SetPieceSite flightSite(Scene& scene, Node& holder, const StuntArenaData::Ramp& r) {
+  const StuntRamps::Flight flight = StuntRamps::flight(r);
+  const Vec3 foot = onGround(r.pose);
+  const Quat rotation = facing(r.pose);
+  return setpieces::jumpSite(scene, holder, foot + rotation * flight.lip,
+                             foot + rotation * flight.landing, rotation, r.width + 2.0f,
+                             flight.launchSlope, r.setPiece);
+}
+
+// An "AIJump" volume from a little before the ramp to its set piece's trigger, so the autopilot
+// takes the set piece at the speed it is laid out for.
+void slowZone(Scene& scene, Node& holder, const StuntArenaData::Ramp& r) {
+  constexpr float kRunUp = 6.0f;
+  float from = 0.0f, to = 0.0f;
+  switch (r.kind) {
+    case StuntArenaData::RampKind::Loop:
+      from = -kRunUp;
+      break;
+    case StuntArenaData::RampKind::Gap:
+      from = -r.gap * 0.5f - r.length - kRunUp;
+      to = StuntRamps::flight(r).lip.z;
+      break;
+    case StuntArenaData::RampKind::Kicker:
+    case StuntArenaData::RampKind::Tabletop:
+      from = -r.length * 0.5f - kRunUp;
+      to = StuntRamps::flight(r).lip.z;
+      break;
+  }
+  const Quat rotation = facing(r.pose);
+  const Vec3 middle = onGround(r.pose) + rotation * Vec3(0.0f, 0.0f, (from + to) * 0.5f);
+  parts::triggerBox(scene, "AIJumpZone", holder, middle, rotation,
+                    {r.width + 4.0f, 12.0f, to - from}, Constants::AIJumpTag);
+}
+
 BuiltStuntArena::Layout buildLayout(Scene& scene, Node& arena, const StuntArenaData::Layout& data,
                                     int number, const Palette& palette) {
   BuiltStuntArena::Layout out;
@@ -110,14 +147,22 @@ BuiltStuntArena::Layout buildLayout(Scene& scene, Node& arena, const StuntArenaD
       parts::finishArch(scene, "Finish", root.node(), onGround(data.finish), facing(data.finish),
                         StuntArenaBuilder::kGateHalfWidth + 1.0f, palette);
   SceneObject& ramps = parts::child(scene, "Ramps", root.node());
+  SceneObject& setPieces = parts::child(scene, "SetPieces", root.node());
   for (size_t i = 0; i < data.ramps.size(); ++i) {
     const StuntArenaData::Ramp& r = data.ramps[i];
-    SceneObject& ramp =
-        parts::solidMesh(scene, "Ramp_" + std::to_string(i), ramps.node(), StuntRamps::mesh(r),
-                         palette.rampDirt, Constants::GroundTag);
-    ramp.node().setLocalPosition(onGround(r.pose));
-    ramp.node().setLocalRotation(facing(r.pose));
-    out.ramps.push_back(ramp);
+    if (r.kind == StuntArenaData::RampKind::Loop) {
+      out.setPieces.push_back(StuntLoops::build(scene, setPieces.node(), r, palette.concrete));
+    } else {
+      SceneObject& ramp =
+          parts::solidMesh(scene, "Ramp_" + std::to_string(i), ramps.node(), StuntRamps::mesh(r),
+                           palette.rampDirt, Constants::GroundTag);
+      ramp.node().setLocalPosition(onGround(r.pose));
+      ramp.node().setLocalRotation(facing(r.pose));
+      out.ramps.push_back(ramp);
+      if (r.setPiece != SetPiece::None)
+        out.setPieces.push_back(flightSite(scene, setPieces.node(), r));
+    }
+    if (r.setPiece != SetPiece::None) slowZone(scene, setPieces.node(), r);
   }
   root.setActive(false);
   return out;

@@ -5,6 +5,7 @@
 
 #include "content/geometry/MeshBuilder.h"
 #include "content/geometry/Shapes.h"
+#include "content/parts/SetPieceLayout.h"
 
 namespace dg {
 
@@ -32,6 +33,32 @@ void gapAt(MeshBuilder& b, const StuntArenaData::Ramp& r) {
 
 }  // namespace
 
+StuntRamps::Flight StuntRamps::flight(const StuntArenaData::Ramp& r) {
+  switch (r.kind) {
+    case StuntArenaData::RampKind::Tabletop: {
+      const float top = r.length * 0.4f, slope = r.length * 0.3f;
+      return {{0.0f, r.height, -top * 0.5f},
+              {0.0f, r.height * 0.5f, top * 0.5f + slope * 0.5f},
+              r.height / slope};
+    }
+    case StuntArenaData::RampKind::Gap: {
+      const float edge = r.gap * 0.5f;
+      return {{0.0f, r.height, -edge},
+              {0.0f, r.height * kKnuckleShare * 0.5f, edge + r.length * 0.5f},
+              r.height / r.length};
+    }
+    case StuntArenaData::RampKind::Kicker:
+    case StuntArenaData::RampKind::Loop:
+      break;
+  }
+  // The lip a little inside the wedge's end, where its face still stands at full height.
+  constexpr float kInsideTheEnd = 0.3f;
+  const float lip = r.length * 0.5f - kInsideTheEnd;
+  return {{0.0f, r.height * (1.0f - kInsideTheEnd / r.length), lip},
+          {0.0f, 0.0f, lip + setpieces::flightRun(r.length, r.height)},
+          r.height / r.length};
+}
+
 std::shared_ptr<const Mesh> StuntRamps::mesh(const StuntArenaData::Ramp& r) {
   MeshBuilder b;
   switch (r.kind) {
@@ -49,6 +76,8 @@ std::shared_ptr<const Mesh> StuntRamps::mesh(const StuntArenaData::Ramp& r) {
     case StuntArenaData::RampKind::Gap:
       gapAt(b, r);
       break;
+    case StuntArenaData::RampKind::Loop:
+      break;  // built by StuntLoops along its path
   }
   return b.build("StuntRamp");
 }

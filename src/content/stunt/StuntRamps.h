@@ -18,6 +18,14 @@ class StuntRamps {
  public:
   static std::shared_ptr<const Mesh> mesh(const StuntArenaData::Ramp& ramp);
 
+  // A flight off the ramp in its own frame: from the lip to where it comes down, on the far
+  // slope of a tabletop or a gap's landing, on open ground past a kicker.
+  struct Flight {
+    Vec3 lip, landing;
+    float launchSlope = 0.0f;  // rise over run of the ramp at its lip
+  };
+  static Flight flight(const StuntArenaData::Ramp& ramp);
+
   static constexpr float kKnuckleShare = 0.5f;
   static constexpr float kFaceSlope = 0.52f;    // radians (30 degrees): a bike climbs it from rest
   static constexpr float kMaxFaceShare = 0.5f;  // of the gap: the pit floor keeps the rest

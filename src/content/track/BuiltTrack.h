@@ -16,7 +16,8 @@
 //   GameWinCOM, GameWinHalf      finish decorations (inactive)
 //   StartCameraAnchor, SpecialWaypoint (inactive), MiniMapAnchor
 //   ResetZones/..., RestrictedAreas/...   trigger volumes (for ResetBike_Script, RestrictedArea)
-//   Jumps/Jump_N/...             per jump: ramp trigger, parabola anchors, AI zones
+//   Jumps/Jump_N/...             per jump: lip trigger, parabola anchors, stunt camera pose,
+//                                AI zones
 //   MudZones/Mud_N               "Mud" trigger volumes with a mud patch on the road (the holder
 //                                is environment.MudPatches_Parent)
 //   Hurdles_Parent/HurdleLayout_N/Hurdle_NN   one inactive child per layout; "Hurdle" triggers
@@ -25,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "content/parts/SetPieceSite.h"
 #include "platform/core/Ref.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/Texture.h"
@@ -43,7 +45,8 @@ class BuiltTrack {
   // A jump built into the road and what a jump ramp set piece needs around it.
   struct JumpSite {
     Ref<SceneObject> root;
-    Ref<SceneObject> trigger;     // across the road at the foot of the ramp
+    SetPieceSite setPiece;        // the jump or flip ramp the data gives it, or none
+    Ref<SceneObject> trigger;     // across the road at the lip of the ramp
     Ref<Node> startPosition;      // first point of the flight
     Ref<Node> landingPosition;    // where the flight comes down
     Ref<Node> cameraPosition;     // pose of the fixed stunt camera, looking at the jump

@@ -1,8 +1,10 @@
 #include "content/track/TrackJumps.h"
 
+#include <algorithm>
 #include <string>
 
 #include "content/parts/SceneParts.h"
+#include "content/parts/SetPieceLayout.h"
 #include "content/track/TrackContext.h"
 #include "platform/core/Scene.h"
 #include "state/Constants.h"
@@ -11,8 +13,8 @@ namespace dg {
 
 namespace {
 
-constexpr float kCameraSide = 14.0f;
-constexpr float kCameraHeight = 6.0f;
+// A flight comes down at least this far past the foot of the jump's landing slope, on flat road.
+constexpr float kLandingPastJump = 4.0f;
 
 // A volume over the road from one distance to another, laid out at its middle.
 SceneObject& stretchVolume(TrackContext& t, const std::string& name, Node& parent, float from,
@@ -25,30 +27,24 @@ SceneObject& stretchVolume(TrackContext& t, const std::string& name, Node& paren
                            tag);
 }
 
-BuiltTrack::JumpSite buildSite(TrackContext& t, const RoadSurface::Jump& jump, Node& holder,
-                               int n) {
+BuiltTrack::JumpSite buildSite(TrackContext& t, const RoadSurface::Jump& jump, SetPiece kind,
+                               Node& holder, int n) {
   BuiltTrack::JumpSite site;
   site.flight = true;
   SceneObject& root = parts::child(t.scene, "Jump_" + std::to_string(n), holder);
   site.root = root;
-  const RoadSurface::Frame foot = t.road.frameAt(jump.at);
-  site.trigger =
-      parts::triggerBox(t.scene, "JumpTrigger", root.node(), foot.position, foot.uprightRotation(),
-                        {2.0f * t.edge(jump.at) + 2.0f, 6.0f, 2.0f}, "Untagged");
   const RoadSurface::Frame lip = t.road.frameAt(jump.at + jump.climbLength());
-  site.startPosition = parts::child(t.scene, "JumpStartpos", root.node(),
-                                    lip.position + lip.up * 0.3f, lip.surfaceRotation())
-                           .node();
-  const RoadSurface::Frame landing = t.road.frameAt(jump.end() + 4.0f);
-  site.landingPosition =
-      parts::child(t.scene, "LandingPos", root.node(), landing.position, landing.surfaceRotation())
-          .node();
-  const RoadSurface::Frame middle = t.road.frameAt(jump.at + jump.length * 0.5f);
-  const Vec3 camera =
-      middle.point(-(t.edge(middle.distance) + kCameraSide)) + Vec3(0.0f, kCameraHeight, 0.0f);
-  site.cameraPosition = parts::child(t.scene, "FixedCamPos", root.node(), camera,
-                                     Quat::lookRotation(middle.position - camera))
-                            .node();
+  // Where a bike at the ramps' pace would come down, and never on the jump itself.
+  const float flight = setpieces::flightRun(jump.climbLength(), jump.height);
+  const float landingAt = std::max(jump.end() + kLandingPastJump, lip.distance + flight);
+  const RoadSurface::Frame landing = t.road.frameAt(landingAt);
+  site.setPiece = setpieces::jumpSite(t.scene, root.node(), lip.position, landing.position,
+                                      lip.uprightRotation(), 2.0f * t.edge(lip.distance) + 2.0f,
+                                      jump.height / jump.climbLength(), kind);
+  site.trigger = site.setPiece.trigger;
+  site.startPosition = site.setPiece.startPosition;
+  site.landingPosition = site.setPiece.landingPosition;
+  site.cameraPosition = site.setPiece.cameraPosition;
   site.aiJumpZone =
       stretchVolume(t, "AIJumpZone", root.node(), jump.at, jump.end(), Constants::AIJumpTag);
   site.aiSlowDown = stretchVolume(t, "AISlowDown", root.node(), jump.at - TrackJumps::kApproach,
@@ -61,9 +57,10 @@ BuiltTrack::JumpSite buildSite(TrackContext& t, const RoadSurface::Jump& jump, N
 void TrackJumps::build(TrackContext& t) {
   Node& holder = parts::child(t.scene, "Jumps", t.root).node();
   int n = 0;
-  for (const RoadSurface::Jump& jump : t.data.jumps) {
+  for (size_t i = 0; i < t.data.jumps.size(); ++i) {
+    const RoadSurface::Jump& jump = t.data.jumps[i];
     if (jump.kind == RoadSurface::JumpKind::Rollers) continue;
-    t.out.jumps.push_back(buildSite(t, jump, holder, n++));
+    t.out.jumps.push_back(buildSite(t, jump, t.data.jumpSetPieces[i], holder, n++));
   }
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The set pieces around the jumps built into the road. For each tabletop or double jump:
-// a trigger across the road at the foot of the ramp (for a jump ramp set piece), the flight's
-// start and landing points and the fixed stunt camera's pose, an "AIJump" volume over the jump
+// a trigger across the road at the ramp's lip (for its jump or flip ramp set piece), the
+// flight's start, top and landing points and the fixed stunt camera's pose, an "AIJump" volume
+// over the jump
 // and a slow-down volume over the approach and the jump (AiJumpSpeedSlowDown). Rollers are
 // ridden through and get none of these.
 

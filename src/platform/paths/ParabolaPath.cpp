@@ -95,9 +95,11 @@ void ParabolaPath::fixedUpdate() {
 void ParabolaPath::place() {
   placed_ = pointAt(u_);
   // Through the body when there is one: a move of its node alone would be undone by a turn
-  // queued on the body (moveRotation) at the next step.
+  // queued on the body (moveRotation) at the next step. The kinematic body travels there in
+  // the step, so it has the flight's velocity meanwhile (what reads its speed sees the
+  // flight's, not a standstill) and pushes what it meets.
   if (body_) {
-    body_->setPosition(placed_);
+    body_->movePosition(placed_);
   } else {
     movedObject->setPosition(placed_);
   }

@@ -14,9 +14,10 @@
 //   does not arch has no such time and flies in kFallbackDuration.
 // - The points are read when the flight starts (a ramp may move its start point to the rider
 //   just before), then the node is placed on the curve once per physics step.
-// - A moved node carrying a rigid body is made kinematic for the flight (it follows its node)
-//   and gets back its own setting when the flight ends, with the curve's velocity where it
-//   ended, so the landing carries the flight's speed on.
+// - A moved node carrying a rigid body is made kinematic for the flight (moved along the curve
+//   by movePosition, so it has the flight's velocity) and gets back its own setting when the
+//   flight ends, with the curve's velocity where it ended, so the landing carries the flight's
+//   speed on.
 // - A moved node that someone else places elsewhere during the flight (a respawn, a reset of
 //   the ride) is given up where it was put, its body back to its own setting and velocity.
 // - onFlightStarted fires when a flight starts; onFlightEnded when it reaches the end or is

@@ -182,6 +182,7 @@ Quat Rigidbody::rotation() const {
 }
 
 void Rigidbody::setPosition(const Vec3& p) {
+  movePositionPending_ = false;
   const Quat q = rotation();
   placeBody(p, q, true);
   node().setPosition(p);
@@ -190,6 +191,7 @@ void Rigidbody::setPosition(const Vec3& p) {
 }
 
 void Rigidbody::setRotation(const Quat& r) {
+  moveRotationPending_ = false;
   const Vec3 p = position();
   placeBody(p, r.normalized(), true);
   node().setRotation(r);

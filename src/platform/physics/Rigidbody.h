@@ -115,7 +115,8 @@ class Rigidbody : public Component {
   // Pose of the body (its node's world position and rotation after the last step).
   Vec3 position() const;
   Quat rotation() const;
-  // Teleports at once, keeping velocities.
+  // Teleports at once, keeping velocities. A placement is the latest word: it drops a move of
+  // the same kind (movePosition, moveRotation) queued before it and not yet stepped.
   void setPosition(const Vec3& p);
   void setRotation(const Quat& r);
   // Moves in the next physics step: a kinematic body travels there (pushing what it meets);

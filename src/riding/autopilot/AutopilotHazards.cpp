@@ -2,8 +2,10 @@
 
 #include <cmath>
 
+#include "platform/core/Node.h"
 #include "platform/core/Scene.h"
 #include "platform/math/MathUtil.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "riding/autopilot/AutopilotRoute.h"
@@ -44,6 +46,38 @@ float AutopilotHazards::jumpSpeed(const Vec3& position, const Vec3& heading, flo
     allowed = std::fmin(allowed, std::sqrt(jumpSpeed * jumpSpeed + 2.0f * braking * d));
   }
   return allowed;
+}
+
+std::optional<Vec3> AutopilotHazards::lineThrough(const Vec3& position, const Vec3& heading,
+                                                  const Vec3& next, float aimAhead,
+                                                  float lookAhead) const {
+  constexpr float kSameWay = 0.3f;     // cosine: zones laid across the bike's way are not ridden
+  constexpr float kPastTheEnd = 8.0f;  // metres the line runs on past a zone's far end
+  constexpr float kFarAside = 12.0f;   // metres off its line beyond which a zone is not sought
+  std::optional<Vec3> aim;
+  float nearest = lookAhead;
+  for (const Ref<SceneObject>& jump : jumps_) {
+    if (!jump || !jump->activeInHierarchy()) continue;
+    const BoxCollider* zone = jump->getComponent<BoxCollider>();
+    if (!zone) continue;
+    const Node& n = jump->node();
+    const Vec3 axis = flat(n.forward()).normalized();
+    if (dot(axis, flat(heading).normalized()) < kSameWay) continue;
+    const float half = zone->size().z * 0.5f;
+    const Vec3 nearEnd = flat(n.position()) - axis * half;
+    const Vec3 farEnd = nearEnd + axis * (2.0f * half);
+    const Vec3 offset = flat(position) - nearEnd;
+    const float along = dot(offset, axis);  // metres past the near end
+    const float aside = std::fabs(dot(offset, cross(axis, Vec3::up())));
+    // Ahead, near the line, and on the way to the next route point.
+    const bool onTheWay = distance(farEnd, flat(next)) < distance(flat(position), flat(next));
+    if (along >= 2.0f * half || -along > nearest || aside > kFarAside || !onTheWay) continue;
+    nearest = std::fmax(-along, 0.0f);
+    const float at = math::clamp(along + aimAhead, 0.0f, 2.0f * half + kPastTheEnd);
+    const Vec3 point = nearEnd + axis * at;
+    aim = Vec3{point.x, position.y, point.z};
+  }
+  return aim;
 }
 
 // Where the ground bends over a crest with a vertical curvature k (1/m), a wheel leaves it

@@ -1,8 +1,11 @@
 #pragma once
 // What the autopilot slows down for besides bends and obstacles: jumps (zones tagged "AIJump")
 // to be taken at a speed the landing allows, and crests of the ground ahead that would throw
-// the bike into the air at speed.
+// the bike into the air at speed. On a stunt course each set piece's "AIJump" zone also lays
+// down the line to ride it on: from the zone's near end straight along it to its far end,
+// where the set piece's trigger is.
 
+#include <optional>
 #include <vector>
 
 #include "platform/core/Ref.h"
@@ -28,6 +31,11 @@ class AutopilotHazards {
   // it lifts the wheels, reachable by braking.
   float crestSpeed(PhysicsWorld& world, const Rigidbody* bike, const AutopilotRoute& route,
                    float height, float braking, float cruise);
+  // Where to aim, `aimAhead` metres along the line of the nearest zone ahead (within lookAhead,
+  // laid the way the bike rides, and before the next route point `next`), so the bike comes
+  // onto its line and rides it to its end; none without such a zone.
+  std::optional<Vec3> lineThrough(const Vec3& position, const Vec3& heading, const Vec3& next,
+                                  float aimAhead, float lookAhead) const;
 
  private:
   std::vector<Ref<SceneObject>> jumps_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
@@ -73,8 +74,14 @@ void BikeAutopilot::fixedUpdate() {
   // Swinging round an obstacle it aims closer, so the bike keeps to the line it eases over on.
   const float maxAim = plan.pass ? std::fmin(tuning.maxAim, tuning.passAim) : tuning.maxAim;
   const float ahead = tuning.aimBase + metresPerSecond * tuning.aimPerSpeed;
-  const Vec3 target =
+  Vec3 target =
       route_.besideNextPoint() ? route_.nextPoint() : route_.along(std::fmin(ahead, maxAim));
+  if (Constants::Current_Mode == ModeNumber::Stunt) {
+    // A stunt course: lined up on each set piece between here and the next gate.
+    const std::optional<Vec3> line = hazards_.lineThrough(
+        self.position(), self.forward(), route_.nextPoint(), std::fmin(ahead, maxAim), lookAhead());
+    if (line) target = *line;
+  }
   aim_ = {target.x, self.position().y, target.z};
   const float error = headingTo(self, aim_);
   if (recoverIfStuck(error, dt)) return;

@@ -119,6 +119,29 @@ TEST_F(RigidbodyTest, KinematicBodyFollowsItsNode) {
   EXPECT_EQ(hit.object, &b);
 }
 
+// A placement after a queued move is the latest word, kinematic or not: the move is dropped.
+TEST_F(RigidbodyTest, APlacementDropsTheMoveQueuedBeforeIt) {
+  for (bool kinematic : {true, false}) {
+    SceneObject& b = box(kinematic ? "Kinematic" : "Dynamic", {0, 10, 0});
+    Rigidbody& rb = *b.getComponent<Rigidbody>();
+    rb.setKinematic(kinematic);
+    rb.setUseGravity(false);
+    step(1);
+    rb.moveRotation(Quat::euler(0, 0, 30));
+    rb.movePosition({5, 10, 0});
+    const Quat placed = Quat::euler(0, 90, 0);
+    const Vec3 there{kinematic ? -20.0f : 20.0f, 10, 3};
+    rb.setPosition(there);
+    rb.setRotation(placed);
+    step(1);
+    EXPECT_LT(distance(b.node().position(), there), 1e-3f) << b.name();
+    EXPECT_LT(angle(b.node().rotation(), placed), 0.1f) << b.name();
+    rb.moveRotation(Quat::euler(0, 0, 30));  // queued after a placement, a move still counts
+    step(1);
+    EXPECT_LT(angle(b.node().rotation(), Quat::euler(0, 0, 30)), 0.1f) << b.name();
+  }
+}
+
 TEST_F(RigidbodyTest, FreezeFlagsLockTheNamedAxes) {
   struct Case {
     int flags;
