@@ -13,6 +13,7 @@ namespace dg {
 namespace {
 
 constexpr std::string_view kMainMenu = "MainMenu_Canvas";
+constexpr std::string_view kGamePlay = "GamePlay_Canvas";
 constexpr int kLevelSelection = 4;
 
 // The level list starts on the highest level the player can ride.
@@ -50,7 +51,8 @@ bool MenuControls::pressedNavigation() const {
 }
 
 void MenuControls::lateUpdate() {
-  if (!Navigator) return;
+  // A ride on the gameplay canvas has keys of its own (steering, pause, its quit question).
+  if (!Navigator || Navigator->CanvasName == kGamePlay) return;
   const Input& in = input();
   if (in.getMouseButtonDown(0) || in.touchCount() > 0) keysUsed_ = false;
   const bool navigated = pressedNavigation();

@@ -10,6 +10,7 @@
 //   other screen to the main menu; on the main menu it opens the exit question, and closes it
 //   when it is open. The level run in a menu scene opens the same exit question on Escape
 //   wherever it is pressed; away from the main menu that is undone here.
+// - on the gameplay canvas (a ride in the menu scene) the ride's own keys rule: nothing here.
 
 #include <array>
 #include <string>

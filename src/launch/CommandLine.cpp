@@ -43,6 +43,8 @@ std::string commandLineHelp() {
          "                         4 stunt, 5 PVP); in the window, or with --headless one\n"
          "                         JSON line per ride: given again, the rides follow each\n"
          "                         other in one run, on one profile (a free ride only alone)\n"
+         "  --from-menu            with --ride (race, knockout or stunt) in the window: set\n"
+         "                         the ride up from the main menu, in the menu scene\n"
          "  --autopilot            let the autopilot ride the player's bike (in free ride\n"
          "                         from pickup to pickup)\n"
          "  --seconds S            with --headless: ride for S seconds of game time (free\n"
@@ -91,6 +93,8 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
       o.headless = true;
     } else if (a == "--autopilot") {
       o.autopilot = true;
+    } else if (a == "--from-menu") {
+      o.fromMenu = true;
     } else if (a == "--touch-buttons") {
       o.touchButtons = true;
     } else if (a == "--bench-startup") {
@@ -157,12 +161,18 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
       return result;
     }
   }
+  o.unattended = o.screenshot || o.benchFrames > 0 || o.benchStartup;
   if (!o.laterRides.empty() && !o.headless) {
     result.error = "--ride is given " + std::to_string(o.laterRides.size() + 1) +
                    " times: the window rides one level; with --headless the rides follow each "
                    "other in one run";
   } else if (!o.laterRides.empty() && hasFreeRide(o)) {
     result.error = "--ride 1:LEVEL (a free ride) is ridden alone, not among other rides";
+  } else if (o.fromMenu && (o.headless || !o.ride || o.ride->mode < ModeNumber::Race ||
+                            o.ride->mode > ModeNumber::Stunt)) {
+    result.error =
+        "--from-menu wants a race, knockout or stunt --ride (MODE 2, 3 or 4) in the "
+        "window";
   }
   return result;
 }

@@ -26,6 +26,9 @@ struct LaunchOptions {
   std::optional<std::string> analyticsLog;
   std::optional<RideChoice> ride;      // the first --ride
   std::vector<RideChoice> laterRides;  // every further --ride, ridden in turn (headless only)
+  // The window's ride is chosen on the main menu and ridden in the menu scene, as a player
+  // who picked it there rides it (race, knockout and stunt levels).
+  bool fromMenu = false;
   // The mode whose levels a headless campaign rides.
   std::optional<int> campaign;
   uint32_t seed = 1;
@@ -39,6 +42,10 @@ struct LaunchOptions {
   std::optional<int> uiVariant;
   // Measures the start-up to the first drawn frame of the main menu.
   bool benchStartup = false;
+  // Nobody is at the window (a screenshot or a measuring run, set by --screenshot,
+  // --bench-frames and --bench-startup): each ad card is closed by its own close button once
+  // that button works.
+  bool unattended = false;
 };
 
 struct ParsedCommandLine {

@@ -46,8 +46,9 @@ std::unique_ptr<LocalAdNetwork> adNetwork(Engine& engine, const ServicesData& da
                                           const LaunchOptions& options) {
   AdNetworkSettings settings = data.adNetwork;
   settings.seed = options.seed;
-  auto network = std::make_unique<LocalAdNetwork>(settings, std::make_unique<UiAdCards>(engine),
-                                                  engine.mainThread(), engine.log());
+  auto network = std::make_unique<LocalAdNetwork>(
+      settings, std::make_unique<UiAdCards>(engine, options.unattended), engine.mainThread(),
+      engine.log());
   const BikeCatalog bikes = BikeCatalog::load(DataDirectory::get(), "bikes/bikes.json");
   network->setCreatives(AdCreatives::ofBikes(bikes));
   return network;

@@ -9,6 +9,8 @@
 
 #include "content/BootScene.h"
 #include "content/SceneRegistry.h"
+#include "frontend/LevelSelectionUI_Controller.h"
+#include "frontend/UIManager.h"
 #include "launch/GameServices.h"
 #include "launch/HeadlessFreeRide.h"
 #include "launch/HeadlessRide.h"
@@ -38,6 +40,8 @@ constexpr RideChoice kFirstRace{2, 1};
 // Frames the menu waits for the services to fix the interface variant and the consent panel
 // to find its stored answer.
 constexpr int kConsentFrames = 30;
+// The menu scene shows its main menu a second after it opens; a ride chosen there waits it out.
+constexpr float kMenuSettleSeconds = 1.2f;
 // A start-up measurement that takes longer than this has met a screen that waits.
 constexpr double kStartupLimitSeconds = 10.0;
 
@@ -106,11 +110,42 @@ bool WindowedGame::startRide(std::string& error) {
     return false;
   }
   ride_ = std::make_unique<HeadlessRide>(*engine_);
+  if (options_.fromMenu) return startRideFromMenu(choice, error);
   if (!ride_->load(choice.mode, choice.level)) {
     error = "the level scene of ride " + std::to_string(choice.mode) + ":" +
             std::to_string(choice.level) + " did not load (see the log)";
     return false;
   }
+  return true;
+}
+
+// The level chosen on the level list of the main menu and played there, in the menu scene.
+bool WindowedGame::startRideFromMenu(const RideChoice& choice, std::string& error) {
+  if (Constants::UINumber == 0) {
+    Constants::UINumber = engine_->store().getInt(Constants::UIRemoteKey, 1);
+  }
+  Constants::UINumber =
+      chooseInterfaceVariant(options_.uiVariant, Constants::UINumber, engine_->log());
+  if (!engine_->scenes().loadScene(menuSceneName())) {
+    error = "the menu scene '" + menuSceneName() + "' did not load (see the log)";
+    return false;
+  }
+  // The menu settles first: its main menu shows a second after it opens.
+  runner_->runFrames(static_cast<int>(kMenuSettleSeconds / kFixedFrameSeconds), kFixedFrameSeconds);
+  UIManager* navigator = UIManager::Instance.get();
+  Constants::Current_Mode = choice.mode;
+  if (navigator) navigator->CanvasTransition_Func("LevelSelection_Canvas");
+  LevelSelectionUI_Controller* levels =
+      navigator ? navigator->CanvasReferences.LevelSelectionUI_Controller_Script.get() : nullptr;
+  if (!levels || navigator->CanvasName != "LevelSelection_Canvas") {
+    error =
+        "the menu scene's level list did not open (a first ride goes through the loading "
+        "scene)";
+    return false;
+  }
+  levels->SelectLevel_Func(choice.level);
+  if (!levels->OneTap_Bool) levels->Play_Func();
+  ride_->attach(choice.mode);
   return true;
 }
 

@@ -67,7 +67,8 @@ class WindowedGame {
 
   // Opens the window (sound only when playing) and the boot scene.
   bool open(std::string& error);
-  // Loads the scene of the ride chosen (race level 1 by default; free ride for mode 1).
+  // Loads the scene of the ride chosen (race level 1 by default; free ride for mode 1), or
+  // with fromMenu opens the menu scene and plays the level there.
   bool startRide(std::string& error);
   // Whether the boot scene's consent panel has its answer and the interface variant is fixed.
   bool consentAnswered();
@@ -94,6 +95,7 @@ class WindowedGame {
   HeadlessRide& ride() { return *ride_; }
 
  private:
+  bool startRideFromMenu(const RideChoice& choice, std::string& error);
   bool playing() const {
     return !options_.screenshot && options_.benchFrames == 0 && !options_.benchStartup;
   }

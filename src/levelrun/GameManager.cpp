@@ -72,7 +72,8 @@ void GameManager::awake() {
 
 void GameManager::start() {
   application().setSleepTimeout(Application::kNeverSleep);
-  if (Constants::Current_Mode != ModeNumber::FreeRide) {
+  // The menu's backdrop rides whichever mode is chosen later, whatever the mode is now.
+  if (Menu || Constants::Current_Mode != ModeNumber::FreeRide) {
     StartFinishScript::GameComplete_Event.add(this, &GameManager::GameComplete_Func);
   }
   if (!SetManual) fillBikeRecords();
@@ -129,6 +130,7 @@ PlayerBikes_Class& GameManager::currentBike() {
 }
 
 void GameManager::SetupGame_Func() {
+  SettingUp_Event.invoke();
   // A ride set up in the same scene (ride again, the next level) starts at full speed, not
   // frozen by a knock-out or slowed by the last finish.
   time().setTimeScale(1.0f);

@@ -83,6 +83,9 @@ class GameManager : public RunController {
   // scene's builder fills EnvironmentClass_OBJ and minimap_Target, or the stunt fields.
   Event<int> TrackNeeded_Event;
   Event<> StuntArenaNeeded_Event;
+  // Raised first thing in every set-up: a scene that rides several modes (the menu scene)
+  // gives the controller the mode's levels and the current level here.
+  Event<> SettingUp_Event;
 
   // Prepares the ride of Constants::Current_Mode and the current level, at time scale 1.
   void SetupGame_Func() override;
@@ -100,6 +103,10 @@ class GameManager : public RunController {
   void HurdleHit(int healthID) override;
   // Releases the riding controls.
   void ResetBikeAttributes() override;
+
+  // Fills the bike records from the holders' children (on the first frame unless SetManual; a
+  // scene that adds bikes later calls it again).
+  void fillBikeRecords();
 
   void SetUpEnvironment();
   void SetUpPlayer();
@@ -132,7 +139,6 @@ class GameManager : public RunController {
   const LevelInfo_class& level() const;
   Environment_Class& environment();
   PlayerBikes_Class& currentBike();
-  void fillBikeRecords();
   void placeFinish(Environment_Class& track, const LevelInfo_class& info);
   void applyWeather(Environment_Class& track, const LevelInfo_class& info);
   // Lays the track's mud patches the level lists and takes up the others.

@@ -5,6 +5,11 @@
 namespace dg {
 namespace {
 
+const LaunchOptions& optionsOf(const ParsedCommandLine& parsed) {
+  EXPECT_EQ(parsed.error, "");
+  return parsed.options;
+}
+
 TEST(CommandLine, ReadsEveryOption) {
   const auto parsed = parseCommandLine(
       {"--headless", "--ride", "3:12", "--autopilot", "--seed", "99", "--profile-dir", "/tmp/x",
@@ -28,6 +33,16 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_EQ(o.seconds, 300.0f);
   EXPECT_FALSE(o.touchButtons);
   EXPECT_TRUE(parseCommandLine({"--touch-buttons"}).options.touchButtons);
+  EXPECT_TRUE(parseCommandLine({"--ride", "4:2", "--from-menu"}).options.fromMenu);
+}
+
+// Nobody is at the window of a screenshot or a measuring run: its ad cards close themselves.
+TEST(CommandLine, ScreenshotsAndMeasuringRunsAreUnattended) {
+  EXPECT_TRUE(optionsOf(parseCommandLine({"--screenshot", "a.png"})).unattended);
+  EXPECT_TRUE(
+      optionsOf(parseCommandLine({"--ui-variant", "2", "--bench-frames", "60"})).unattended);
+  EXPECT_FALSE(optionsOf(parseCommandLine({"--ui-variant", "2"})).unattended);
+  EXPECT_TRUE(optionsOf(parseCommandLine({"--bench-startup"})).unattended);
 }
 
 TEST(CommandLine, RepeatedRidesFollowEachOtherHeadlessAndAreRefusedForTheWindow) {
@@ -67,6 +82,10 @@ TEST(CommandLine, RejectsBadArguments) {
       {{"--ui-variant", "one"}, "--ui-variant wants 1 or 2"},
       {{"--campaign", "1"}, "--campaign wants a mode with levels"},
       {{"--campaign", "5"}, "--campaign wants a mode with levels"},
+      {{"--from-menu"}, "--from-menu wants a race, knockout or stunt --ride"},
+      {{"--ride", "1:1", "--from-menu"}, "--from-menu wants"},
+      {{"--ride", "5:1", "--from-menu"}, "--from-menu wants"},
+      {{"--headless", "--ride", "2:1", "--from-menu"}, "--from-menu wants"},
   };
   for (const Case& c : cases) {
     const auto parsed = parseCommandLine(c.args);

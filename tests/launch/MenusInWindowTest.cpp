@@ -1,7 +1,7 @@
 // The game as a player starts it, in a real window on the virtual X server: the splash, the
-// main menu, mode and level selection, the loading screen, race level 1 to GO, the ride
-// finished by the autopilot and the way home to the main menu, in both interface variants;
-// in variant 1 the PVP card then opens the PVP lobby.
+// main menu, mode and level selection, race level 1 to GO in the menu scene itself, the ride
+// finished by the autopilot and the way home to the main menu without a scene load, in both
+// interface variants; in variant 1 the PVP card then opens the PVP lobby.
 // The buttons are pressed through the window's own events (the mouse and a touch in
 // variant 1, touches and the keyboard in variant 2), found where the player sees them. A picture of
 // every screen is kept in the build folder ("menus_v<variant>_<screen>.png").
@@ -229,14 +229,13 @@ class MenusInWindow : public ::testing::Test {
     dismissAds();
     picture("02_main_menu");
   }
-  // The ride from the loading screen: the level's introduction (a first viewing has no skip
-  // button), the countdown to GO, then the ride finished by the autopilot (stepped without
-  // drawing) and its results, up to the result panel's buttons.
+  // The ride in the menu scene, on the gameplay canvas: the level's introduction (a first
+  // viewing has no skip button), the countdown to GO, then the ride finished by the autopilot
+  // (stepped without drawing) and its results, up to the result panel's buttons.
   void rideToTheFinish() {
-    ASSERT_TRUE(framesUntil(
-        [&] { return sceneName() == "Loading Scene UI" + std::to_string(variant_); }, 5));
-    picture("07_loading");
-    ASSERT_TRUE(game->runUntilScene(Constants::sceneName(Constants::GamePlayScene), 20.0));
+    ASSERT_EQ(canvas(), "GamePlay_Canvas");
+    ASSERT_EQ(sceneName(), game->menuSceneName()) << "no scene is loaded for the ride";
+    menuNavigator_ = UIManager::Instance.get();
     AutopilotRide::ride(scene(), RunController::ofSceneOrThrow());
     frames(120);
     picture("08_ride_introduction");
@@ -264,9 +263,12 @@ class MenusInWindow : public ::testing::Test {
     picture("09_ride_result");
   }
   void backAtTheMainMenu() {
-    ASSERT_TRUE(game->runUntilScene(game->menuSceneName(), 20.0)) << sceneName();
     ASSERT_TRUE(framesUntil([&] { return shown("Play_Button"); }, 120));
     EXPECT_EQ(canvas(), "MainMenu_Canvas");
+    EXPECT_EQ(UIManager::Instance.get(), menuNavigator_) << "home stays in the menu scene";
+    EXPECT_TRUE(shown("MainMenuLiveScene"));
+    frames(60);
+    dismissAds();
     picture("10_home");
   }
 
@@ -274,6 +276,7 @@ class MenusInWindow : public ::testing::Test {
   std::unique_ptr<WindowedGame> game;
   int variant_ = 1;
   bool adSeen_ = false;
+  const UIManager* menuNavigator_ = nullptr;
 };
 
 TEST_F(MenusInWindow, VariantOneWithTheMouseAndATouchFromTheSplashToARideAndHome) {

@@ -90,8 +90,9 @@ TEST_P(WeatherLook, ALitCloudedSkyAndAMapInTheGroundsColour) {
   if (name == "stunt") return;  // a stunt ride shows no map
   int matching = 0;
   samples = 0;
-  for (float fx : {0.8f, 0.84f, 0.88f, 0.92f, 0.96f}) {
-    for (float fy : {0.65f, 0.72f, 0.8f, 0.88f, 0.94f}) {
+  // The frame stands in the top right corner, below the ad banner's room.
+  for (float fx : {0.84f, 0.87f, 0.9f, 0.93f, 0.96f}) {
+    for (float fy : {0.62f, 0.68f, 0.74f, 0.8f, 0.85f}) {
       const Rgb c = at(fx, fy);
       ++samples;
       const bool green = c.g > c.r + 20 && c.g > c.b + 20;

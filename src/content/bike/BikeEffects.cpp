@@ -41,18 +41,33 @@ ParticleEffect& flame(Scene& scene, const char* name, Node& bike, const Vec3& ti
 
 }  // namespace
 
+// The three surface sprays. Mud: dark, wet clods thrown hard and high that keep their size
+// and drop fast. Dirt: brown grit in a lower, shorter fan that thins as it spreads. Smoke:
+// grey puffs drifting up slowly and swelling as they fade.
 BikeEffects::Result BikeEffects::build(Scene& scene, Node& bike, const Vec3& rearContact,
                                        const Vec3& leftTip, const Vec3& rightTip) {
   Result out;
   ParticleEffect& mud =
-      effect(scene, "MudSpray", bike, rearContact, kBackUp, Color::rgb8(70, 48, 30));
-  spray(mud, 60.0f, 0.7f, 5.0f, 0.25f, 1.0f);
+      effect(scene, "MudSpray", bike, rearContact, kBackUp, Color::rgb8(52, 36, 22));
+  spray(mud, 80.0f, 0.9f, 6.5f, 0.16f, 1.3f);
+  mud.coneAngle = 22.0f;
+  mud.endSizeFactor = 1.0f;
+  mud.sizeVariation = 0.5f;
+  mud.colorVariation = 0.3f;
+  mud.maxParticles = 120;
   ParticleEffect& smoke =
-      effect(scene, "DefaultSmoke", bike, rearContact, kBackUp, Color::rgb8(200, 200, 200, 160));
-  spray(smoke, 25.0f, 1.2f, 1.0f, 0.5f, -0.05f);
+      effect(scene, "DefaultSmoke", bike, rearContact, kBackUp, Color::rgb8(165, 163, 160, 150));
+  spray(smoke, 28.0f, 1.6f, 1.2f, 0.55f, -0.04f);
+  smoke.coneAngle = 40.0f;
+  smoke.endSizeFactor = 3.5f;
+  smoke.sizeVariation = 0.3f;
+  smoke.colorVariation = 0.1f;
   ParticleEffect& dirt =
-      effect(scene, "BrownDirt", bike, rearContact, kBackUp, Color::rgb8(140, 100, 60));
-  spray(dirt, 40.0f, 0.6f, 4.0f, 0.2f, 1.0f);
+      effect(scene, "BrownDirt", bike, rearContact, kBackUp, Color::rgb8(146, 102, 58, 235));
+  spray(dirt, 55.0f, 0.7f, 4.5f, 0.2f, 1.0f);
+  dirt.endSizeFactor = 1.6f;
+  dirt.sizeVariation = 0.4f;
+  dirt.colorVariation = 0.2f;
   out.mud = mud;
   out.smoke = smoke;
   out.dirt = dirt;

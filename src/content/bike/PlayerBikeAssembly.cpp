@@ -10,10 +10,12 @@
 #include "platform/core/Scene.h"
 #include "platform/fx/ParticleEffect.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
 #include "riding/BikeAnimation.h"
 #include "riding/BikeControl.h"
 #include "riding/BikePosManager.h"
 #include "riding/SimpleMover.h"
+#include "riding/WheelColisionDetector.h"
 #include "state/Constants.h"
 
 namespace dg {
@@ -123,6 +125,22 @@ void addRiderAnimation(const BuiltBike& m, const BuiltRider& rider, BikeControl&
   animation.ikActive = true;
 }
 
+// The rear wheel's surface sensor: a ball around the wheel reaching a little below its tyre,
+// so it touches the surface volumes it rolls on and leaves them in the air. It feels volumes
+// only (the solid ground under them would cost a contact test every step), and its contacts
+// are its own: the bike's behaviours meet mud, hurdles and route points with the chassis.
+void addRearWheelSensor(Scene& scene, const BuiltBike& m, const BikeSpec& bikeData) {
+  constexpr float kReachBelowTyre = 0.2f;
+  Node& root = m.root->node();
+  SceneObject& sensor = scene.createObject("RearWheelSurface", &root);
+  sensor.node().setLocalPosition(root.inverseTransformPoint(m.wheelBack->position()));
+  auto& ball = sensor.addComponent<SphereCollider>(bikeData.wheels.Radius + kReachBelowTyre);
+  ball.setTrigger(true);
+  ball.setMeetsSolids(false);
+  ball.setReportsToBody(false);
+  sensor.addComponent<WheelColisionDetector>();
+}
+
 }  // namespace
 
 PlayerBikes_Class assemblePlayerBike(Scene& scene, const BuiltBike& m, const BikeSpec& bikeData,
@@ -133,6 +151,7 @@ PlayerBikes_Class assemblePlayerBike(Scene& scene, const BuiltBike& m, const Bik
   // Riding, the body never rolls (the visible body leans instead); a crash releases this.
   body.setConstraints(RigidbodyConstraints::FreezeRotationZ);
   BikeControl& bike = addController(scene, m, bikeData, surfaces);
+  addRearWheelSensor(scene, m, bikeData);
   addRiderAnimation(m, m.male, bike);
   addRiderAnimation(m, m.female, bike);
   auto& positions = m.root->addComponent<BikePosManager>();

@@ -53,6 +53,23 @@ struct OpenMapData {
     float spacing = 15.0f;
     int count = 8;
   };
+  // The wet surfaces laid on roads: a mud pool (tag "Mud", `width` metres across, its middle
+  // `side` metres right of the road's centre line) or a muddy stretch of the road itself (tag
+  // "Muddy", as wide as the road), from `place` for `length` metres. The rest of every road
+  // is dirt (tag "Ground").
+  struct MudStretch {
+    RoadPlace place;
+    float length = 10.0f;
+    float width = 0.0f;  // pools only
+    float side = 0.0f;   // pools only
+  };
+  // Oil drums standing together beside a road, `side` metres right of its centre line (left
+  // when negative).
+  struct DrumGroup {
+    RoadPlace place;
+    float side = 0.0f;
+    int count = 3;
+  };
   // A set piece of the touch-input bike: a roll zone floating `lift` metres over the road
   // (over a jump, to roll a bike in flight), or a spiral ramp standing on it.
   struct TouchBikeStunt {
@@ -69,6 +86,7 @@ struct OpenMapData {
   static constexpr int kMinPickups = 6;  // the diamond is pickup 5
   static constexpr int kMaxPickups = 23;
   static constexpr int kMinRespawnPoints = 4;
+  static constexpr int kMaxDrumsInGroup = 8;
 
   std::string name;
   float size = 1400.0f;  // metres per side
@@ -82,6 +100,9 @@ struct OpenMapData {
   std::vector<RoadPlace> respawnPoints;
   std::vector<PickupLayout> layouts;
   std::vector<Shot> introShots;
+  std::vector<MudStretch> mudPools;
+  std::vector<MudStretch> muddyStretches;
+  std::vector<DrumGroup> drumGroups;
   std::vector<TouchBikeStunt> rollZones;
   std::vector<TouchBikeStunt> spiralRamps;
   int trees = 400;

@@ -117,6 +117,48 @@ class MapReader {
     return out;
   }
 
+  // A pool or muddy stretch: on its road, clear of the jumps and of the wet stretches read
+  // before it (the dirt around it is cut where it lies, once).
+  Map::MudStretch readMud(const DataNode& m, bool pool) {
+    Map::MudStretch out;
+    out.place = readPlace(m);
+    out.length = m.getFloat("length", 4.0f, pool ? 30.0f : 200.0f);
+    const size_t road = static_cast<size_t>(out.place.road);
+    if (pool) {
+      out.width = m.getFloat("width", 3.0f, 30.0f);
+      const float reach = map_.roads[road].width * 0.5f + map_.roadFlatWidth;
+      out.side = m.getFloat("side", -reach, reach, 0.0f);
+    }
+    const float end = out.place.at + out.length;
+    if (end > lengths_[road]) m.fail("it runs beyond the end of its road");
+    for (size_t j = 0; j < map_.jumps.size(); ++j) {
+      const Map::Jump& jump = map_.jumps[j];
+      const float half = jump.length * 0.5f + kJumpClearance;
+      if (jump.place.road == out.place.road && out.place.at < jump.place.at + half &&
+          end > jump.place.at - half) {
+        m.fail("it lies on jumps[" + std::to_string(j) + "]");
+      }
+    }
+    for (const Map::MudStretch& other : wet_) {
+      if (other.place.road == out.place.road && out.place.at < other.place.at + other.length &&
+          end > other.place.at) {
+        m.fail("it overlaps another mud pool or muddy stretch of its road");
+      }
+    }
+    wet_.push_back(out);
+    return out;
+  }
+
+  Map::DrumGroup readDrums(const DataNode& d) const {
+    Map::DrumGroup out;
+    out.place = readPlace(d);
+    const float reach =
+        map_.roads[static_cast<size_t>(out.place.road)].width * 0.5f + map_.roadFlatWidth;
+    out.side = d.getFloat("side", -reach, reach);
+    out.count = d.getInt("count", 1, Map::kMaxDrumsInGroup);
+    return out;
+  }
+
   Map::TouchBikeStunt readStunt(const DataNode& s, float maxLift) const {
     Map::TouchBikeStunt out;
     out.place = readPlace(s);
@@ -146,6 +188,7 @@ class MapReader {
  private:
   Map& map_;
   std::vector<float> lengths_;
+  std::vector<Map::MudStretch> wet_;
 };
 
 }  // namespace
@@ -180,6 +223,18 @@ OpenMapData OpenMapLoader::read(const DataNode& root) {
     map.introShots.push_back(reader.readShot(s));
     if (map.introShots.back().at <= last) s.fail("the shots must come in time order");
     last = map.introShots.back().at;
+  }
+  if (root.has("mudPools")) {
+    for (const DataNode& m : root["mudPools"].elements(0, 64))
+      map.mudPools.push_back(reader.readMud(m, true));
+  }
+  if (root.has("muddyStretches")) {
+    for (const DataNode& m : root["muddyStretches"].elements(0, 64))
+      map.muddyStretches.push_back(reader.readMud(m, false));
+  }
+  if (root.has("drumGroups")) {
+    for (const DataNode& d : root["drumGroups"].elements(0, 64))
+      map.drumGroups.push_back(reader.readDrums(d));
   }
   reader.readTouchBikeStunts(root);
   const DataNode trees = root["trees"];

@@ -198,6 +198,13 @@ Vec3 OpenMapContext::onRoad(const OpenMapData::RoadPlace& place, float lift) con
   return {p.x, ground.heightAt(p.x, p.y) + lift, p.y};
 }
 
+Vec3 OpenMapContext::beside(const OpenMapData::RoadPlace& place, float side, float lift) const {
+  const RoadLine& road = roads[static_cast<size_t>(place.road)];
+  const Vec2 d = road.direction(place.at);
+  const Vec2 p = road.at(place.at) + Vec2{d.y, -d.x} * side;
+  return {p.x, ground.heightAt(p.x, p.y) + lift, p.y};
+}
+
 Quat OpenMapContext::alongRoad(const OpenMapData::RoadPlace& place) const {
   const Vec2 d = roads[static_cast<size_t>(place.road)].direction(place.at);
   return Quat::euler(0.0f, std::atan2(d.x, d.y) * math::kRadToDeg, 0.0f);
@@ -221,8 +228,10 @@ BuiltOpenMap OpenMapBuilder::build(Scene& scene, const OpenMapData& map, const P
   MapBuild build(context);
   build.ground();
   openmap::buildRoads(context);
+  openmap::buildSurfaces(context);
   build.jumps();
   build.landmarks();
+  openmap::buildDrums(context);
   build.trees();
   build.poses();
   build.pickupLayouts();

@@ -27,6 +27,9 @@ struct OpenMapContext {
 
   // A point on a road's centre line at ground height, plus `lift`.
   Vec3 onRoad(const OpenMapData::RoadPlace& place, float lift) const;
+  // A point `side` metres right of the road's centre line (left when negative) at ground
+  // height, plus `lift`.
+  Vec3 beside(const OpenMapData::RoadPlace& place, float side, float lift) const;
   // Facing along the road there, upright.
   Quat alongRoad(const OpenMapData::RoadPlace& place) const;
 };
@@ -35,6 +38,12 @@ namespace openmap {
 
 // The roads draped on the ground, in pieces of about kRoadPiece metres.
 void buildRoads(OpenMapContext& c);
+// The surfaces the bike's rear wheel feels, as trigger volumes: the mud pools ("Mud", drawn
+// as pools wider than the road), the muddy stretches ("Muddy", the road drawn wet) and the
+// dirt of every other stretch of road ("Ground").
+void buildSurfaces(OpenMapContext& c);
+// The standing groups of oil drums beside the roads, which the bike scatters.
+void buildDrums(OpenMapContext& c);
 // The roads again, flat on the mini-map layer at the given height.
 void buildMiniMapPicture(OpenMapContext& c, int layer, float height);
 // The touch-input bike's set pieces: roll zones floating over the roads and spiral ramps on

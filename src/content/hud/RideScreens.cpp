@@ -25,7 +25,7 @@ const ButtonStyle kGoOn{{0.2f, 0.65f, 0.25f, 1}, Color::white(), 44};
 const ButtonStyle kLeave{{0.3f, 0.32f, 0.38f, 1}, Color::white(), 44};
 constexpr float kGemNoticeSeconds = 3.0f;
 
-using Action = void (GamePlayUI_Controller::*)();
+using Action = RideExits::Action;
 
 Button& button(UiBuilder& ui, Node& parent, const char* text, const Place& place,
                GamePlayUI_Controller& screen, Action action, const ButtonStyle& style = {}) {
@@ -35,6 +35,13 @@ Button& button(UiBuilder& ui, Node& parent, const char* text, const Place& place
     if (target) (target.get()->*action)();
   });
   return b;
+}
+
+// HOME: leaves the ride as the exits say, then runs what follows home.
+void homeButton(UiBuilder& ui, Node& parent, const Place& place, GamePlayUI_Controller& screen,
+                const RideExits& exits) {
+  Button& home = button(ui, parent, "HOME", place, screen, exits.home, kLeave);
+  if (exits.afterHome) home.onClick.add(exits.afterHome);
 }
 
 // A full-screen panel with a title near the top, below the ad banner's strip (96 units high)
@@ -60,23 +67,23 @@ Text& figure(UiBuilder& ui, Node& parent, const char* caption, Vec2 at, int size
                   Color::white(), TextAnchor::MiddleCenter, true);
 }
 
-Node& pausePanel(UiBuilder& ui, Node& screen, GamePlayUI_Controller& results) {
+Node& pausePanel(UiBuilder& ui, Node& screen, GamePlayUI_Controller& results,
+                 const RideExits& exits) {
   Node& p = panel(ui, screen, "Pause_Panel", "PAUSED");
   button(ui, p, "RESUME", Place::centred({440, 130}, {0, 90}), results,
          &GamePlayUI_Controller::Resume_Func, kGoOn);
-  button(ui, p, "RESTART", Place::centred({440, 110}, {0, -60}), results,
-         &GamePlayUI_Controller::NewRestart);
-  button(ui, p, "HOME", Place::centred({440, 110}, {0, -190}), results,
-         &GamePlayUI_Controller::NewHome, kLeave);
+  button(ui, p, "RESTART", Place::centred({440, 110}, {0, -60}), results, exits.restart);
+  homeButton(ui, p, Place::centred({440, 110}, {0, -190}), results, exits);
   return p;
 }
 
-Node& gameOverPanel(UiBuilder& ui, Node& screen, GamePlayUI_Controller& results) {
+Node& gameOverPanel(UiBuilder& ui, Node& screen, GamePlayUI_Controller& results,
+                    const RideExits& exits) {
   Node& p = panel(ui, screen, "GameOver_Panel", "KNOCKED OUT", Color(1.0f, 0.4f, 0.3f, 1));
   ui.label(p, "Three lives are gone: the hurdles won this time.",
            Place::centred({1400, 80}, {0, 60}), 44, Color(0.9f, 0.9f, 0.9f, 1));
-  button(ui, p, "RETRY", buttonAt(-200, 120), results, &GamePlayUI_Controller::NewRestart, kGoOn);
-  button(ui, p, "HOME", buttonAt(200, 120), results, &GamePlayUI_Controller::NewHome, kLeave);
+  button(ui, p, "RETRY", buttonAt(-200, 120), results, exits.restart, kGoOn);
+  homeButton(ui, p, buttonAt(200, 120), results, exits);
   return p;
 }
 
@@ -106,7 +113,8 @@ void stars(UiBuilder& ui, Node& parent, GamePlayUI_Controller& results) {
   }
 }
 
-Node& levelCompletePanel(UiBuilder& ui, Node& screen, GamePlayUI_Controller& results) {
+Node& levelCompletePanel(UiBuilder& ui, Node& screen, GamePlayUI_Controller& results,
+                         const RideExits& exits) {
   Node& p = panel(ui, screen, "LevelComplete_Panel", "LEVEL COMPLETE", kStar);
   results.CurrentLevel_Text = figure(ui, p, "LEVEL", {-720, -200});
   results.CupPosDisplayer_Text = figure(ui, p, "POSITION", {-320, -200});
@@ -115,22 +123,21 @@ Node& levelCompletePanel(UiBuilder& ui, Node& screen, GamePlayUI_Controller& res
   stars(ui, p, results);
   resultList(ui, p, results);
   results.ProgressionBar = buildProgressionBar(ui, p).object();
-  button(ui, p, "HOME", buttonAt(-420), results, &GamePlayUI_Controller::NewHome, kLeave);
-  button(ui, p, "RESTART", buttonAt(0), results, &GamePlayUI_Controller::NewRestart);
-  results.NextButton =
-      button(ui, p, "NEXT", buttonAt(420), results, &GamePlayUI_Controller::NewNextLevel, kGoOn)
-          .object();
+  homeButton(ui, p, buttonAt(-420), results, exits);
+  button(ui, p, "RESTART", buttonAt(0), results, exits.restart);
+  results.NextButton = button(ui, p, "NEXT", buttonAt(420), results, exits.next, kGoOn).object();
   return p;
 }
 
-Node& levelFailedPanel(UiBuilder& ui, Node& screen, GamePlayUI_Controller& results) {
+Node& levelFailedPanel(UiBuilder& ui, Node& screen, GamePlayUI_Controller& results,
+                       const RideExits& exits) {
   Node& p = panel(ui, screen, "LevelFailed_Panel", "NOT THIS TIME", Color(1.0f, 0.55f, 0.35f, 1));
   ui.label(p, "Finish higher up to win the level.", Place::centred({1400, 70}, {0, 250}), 44,
            Color(0.9f, 0.9f, 0.9f, 1));
   results.FailedPosition_Text = figure(ui, p, "POSITION", {-250, -360}, 110);
   results.FailedTime_Text = figure(ui, p, "TIME", {250, -360}, 110);
-  button(ui, p, "RETRY", buttonAt(-200, 120), results, &GamePlayUI_Controller::NewRestart, kGoOn);
-  button(ui, p, "HOME", buttonAt(200, 120), results, &GamePlayUI_Controller::NewHome, kLeave);
+  button(ui, p, "RETRY", buttonAt(-200, 120), results, exits.restart, kGoOn);
+  homeButton(ui, p, buttonAt(200, 120), results, exits);
   return p;
 }
 
@@ -148,13 +155,24 @@ void gemNotice(UiBuilder& ui, Node& screen, GamePlayUI_Controller& results) {
 
 }  // namespace
 
+RideExits RideExits::throughLoadingScene() {
+  return {&GamePlayUI_Controller::NewHome, &GamePlayUI_Controller::NewRestart,
+          &GamePlayUI_Controller::NewNextLevel, nullptr};
+}
+
+RideExits RideExits::inThisScene(std::function<void()> openMenus) {
+  return {&GamePlayUI_Controller::Home_Func, &GamePlayUI_Controller::Restart_Func,
+          &GamePlayUI_Controller::Next_Func, std::move(openMenus)};
+}
+
 std::vector<Ref<SceneObject>> buildRideScreens(UiBuilder& ui, Node& screen,
-                                               GamePlayUI_Controller& results) {
+                                               GamePlayUI_Controller& results,
+                                               const RideExits& exits) {
   std::vector<Ref<SceneObject>> panels;
-  panels.emplace_back(&pausePanel(ui, screen, results).object());
-  panels.emplace_back(&gameOverPanel(ui, screen, results).object());
-  panels.emplace_back(&levelCompletePanel(ui, screen, results).object());
-  panels.emplace_back(&levelFailedPanel(ui, screen, results).object());
+  panels.emplace_back(&pausePanel(ui, screen, results, exits).object());
+  panels.emplace_back(&gameOverPanel(ui, screen, results, exits).object());
+  panels.emplace_back(&levelCompletePanel(ui, screen, results, exits).object());
+  panels.emplace_back(&levelFailedPanel(ui, screen, results, exits).object());
   gemNotice(ui, screen, results);
   return panels;
 }

@@ -84,14 +84,14 @@ void buildSpeedometer(UiBuilder& ui, Node& panel, RidingPanel& made) {
 RidingPanel buildRidingPanel(Scene& scene, SceneObject& canvas, Node& parent) {
   RidingPanel made;
   UiBuilder ui(scene);
-  SceneObject& panel = ui.element(parent, "GamePlay_Panel", Place::fill());
+  SceneObject& panel = ui.element(parent, "GamePlay_Panel", Place::fill(0, 0, 0, kBannerRoom));
   made.root = panel;
   made.relay = canvas.addComponent<RidingInputRelay>();
   buildStandings(ui, panel.node(), made);
   made.rearViewFrame =
       viewFrame(ui, panel.node(), "RearViewFrame", Place::at({0.5f, 1}, {0, -24}, {520, 180}));
   made.miniMapFrame =
-      viewFrame(ui, panel.node(), "MiniMapImage", Place::at({1, 1}, {-36, -36}, {340, 340}));
+      viewFrame(ui, panel.node(), "MiniMapImage", Place::at({1, 1}, {-36, -36}, {300, 300}));
   Image& wrongWay =
       ui.panel(panel.node(), "WrongDirection", Place::at({0.5f, 0.62f}, {0, 0}, {560, 120}),
                Color(0.85f, 0.1f, 0.05f, 0.85f));

@@ -8,12 +8,13 @@
 //   middle        the wrong-way warning (shown by the standings)
 //   bottom        the riding buttons in both corners (RidingButtons) and the speedometer
 //                 between them: dial, needle and speed in km/h
-// The panel goes under the given parent of the canvas; the input relay the buttons, keyboard
-// and controller go through goes on the canvas object, so a control held before the panel
-// shows is known when it does.
-// Call inside the scene's construction.
+// The ad banner's strip stays over the top of the screen during a ride, so the panel's top row
+// starts below it (kBannerRoom). The panel goes under the given parent of the canvas; the input
+// relay the buttons, keyboard and controller go through goes on the canvas object, so a control
+// held before the panel shows is known when it does. Call inside the scene's construction.
 
 #include "content/hud/RidingButtons.h"
+#include "content/uikit/BannerRoom.h"
 #include "platform/core/Ref.h"
 
 namespace dg {

@@ -162,6 +162,7 @@ LevelCameras buildLevelCameras(Scene& scene, Node& controller) {
   light.type = LightType::Directional;
   light.intensity = 1.1f;
   light.shadows = LightShadows::Soft;
+  made.sun = sun;
   RenderSettings& settings = scene.system<RenderSettings>();
   settings.fog = true;
   settings.fogFollowsSky = true;

@@ -36,6 +36,7 @@ struct LevelCameras {
   // behind the grid down to the riders, switching the camera off at its end if asked.
   static AnimatorControllerPtr flyOverController(float seconds, bool switchOff);
 
+  Ref<SceneObject> sun;
   Ref<SceneObject> menuCamera;
   Ref<SceneObject> startCamera;
   Ref<MiniMap_Script> miniMap;

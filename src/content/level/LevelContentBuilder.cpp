@@ -58,9 +58,14 @@ std::vector<MaterialPtr> LevelContentBuilder::skyboxes(Weather weather) {
 
 LevelContent LevelContentBuilder::build(Scene& scene, const GameData& data) {
   LevelContent out;
+  buildPlayerBikes(scene, data, out);
+  buildRideSet(scene, data, out);
+  return out;
+}
+
+void LevelContentBuilder::buildPlayerBikes(Scene& scene, const GameData& data, LevelContent& out) {
   out.palette = Palette::create();
   out.riderLooks = RiderLooks::create(data.riders);
-  out.podium = PodiumBuilder::build(scene, out.palette);
   out.playerBikeParent = scene.createObject("PlayerBike_Parent").node();
   const BikeModelBuilder::Riders riders{data.riders, out.riderLooks};
   for (const BikeSpec& bikeData : data.bikes.bikes) {
@@ -68,13 +73,16 @@ LevelContent LevelContentBuilder::build(Scene& scene, const GameData& data) {
         BikeModelBuilder::build(scene, out.playerBikeParent.get(), bikeData, data.bikes, &riders));
     out.playerBikes.back().root->setActive(false);
   }
-  out.aiBikeParent = scene.createObject("AIBike_Parent").node();
+}
+
+void LevelContentBuilder::buildRideSet(Scene& scene, const GameData& data, LevelContent& out) {
+  out.podium = PodiumBuilder::build(scene, out.palette);
+  if (!out.aiBikeParent) out.aiBikeParent = scene.createObject("AIBike_Parent").node();
   for (size_t i = 0; i < data.bikes.aiBikes.size(); ++i) {
     out.aiBikes.push_back(
         AIBikeBuilder::build(scene, out.aiBikeParent.get(), data.bikes, static_cast<int>(i)));
     out.aiBikes.back().root->setActive(false);
   }
-  return out;
 }
 
 }  // namespace dg

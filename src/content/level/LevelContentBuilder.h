@@ -15,6 +15,11 @@ class GameData;
 class LevelContentBuilder {
  public:
   static LevelContent build(Scene& scene, const GameData& data);
+  // The two halves of build: the palette, the riders' looks and the player bikes; then the
+  // podium and the computer riders' bikes, under the content's AI holder if it has one (the
+  // menu scene builds them when it first rides).
+  static void buildPlayerBikes(Scene& scene, const GameData& data, LevelContent& out);
+  static void buildRideSet(Scene& scene, const GameData& data, LevelContent& out);
 
   // The sky materials of a weather, for the run controller to pick from.
   static std::vector<MaterialPtr> skyboxes(Weather weather);

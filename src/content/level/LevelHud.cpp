@@ -58,8 +58,8 @@ AnimatorControllerPtr lifeIconController() {
 
 SceneObject& buildLivesPanel(UiBuilder& ui, Node& canvas) {
   // Under the standings box, out of the way of the riding view.
-  Image& panel = ui.panel(canvas, "HurdleHealthPanel", Place::at({0, 1}, {36, -356}, {300, 84}),
-                          {0, 0, 0, 0.45f});
+  Image& panel = ui.panel(canvas, "HurdleHealthPanel",
+                          Place::at({0, 1}, {36, -356 - kBannerRoom}, {300, 84}), {0, 0, 0, 0.45f});
   panel.raycastTarget = false;
   SceneObject& lives = ui.element(panel.node(), "Lives", Place::fill());
   const AnimatorControllerPtr controller = lifeIconController();
@@ -124,9 +124,10 @@ SceneObject& buildLevelCompleteDetail(UiBuilder& ui, SceneObject& levelComplete)
 // The results screen over the canvas's screen: the panels it switches, in order (panel 1 is
 // the riding panel), and the names of the computer riders its result list shows.
 void wireResults(UiBuilder& ui, SceneObject& canvas, Node& screen, const RidingPanel& riding,
-                 const std::vector<std::string>& riderNames, LevelHud& hud) {
+                 const std::vector<std::string>& riderNames, const RideExits& exits,
+                 LevelHud& hud) {
   GamePlayUI_Controller& results = canvas.addComponent<GamePlayUI_Controller>();
-  std::vector<Ref<SceneObject>> panels = buildRideScreens(ui, screen, results);
+  std::vector<Ref<SceneObject>> panels = buildRideScreens(ui, screen, results, exits);
   panels.insert(panels.begin() + 1, riding.root);
   hud.canvas->PanelUIReferencer_OBJ.Panels_Objects = panels;
   hud.canvas->LevelCompDetail = buildLevelCompleteDetail(ui, *panels[3]);
@@ -160,7 +161,7 @@ RidingScreen& fitRidingScreen(SceneObject& canvas, const RidingPanel& riding,
 }
 
 LevelHud buildLevelHud(Scene& scene, const LevelCameras& cameras, GamePlayLoadingGo& opening,
-                       const std::vector<std::string>& riderNames) {
+                       const std::vector<std::string>& riderNames, const RideExits& exits) {
   LevelHud hud;
   UiBuilder ui(scene);
   SceneObject& canvas = ui.canvas("GamePlay_Canvas");
@@ -175,7 +176,7 @@ LevelHud buildLevelHud(Scene& scene, const LevelCameras& cameras, GamePlayLoadin
   hud.miniMapImage = riding.miniMapFrame;
   hud.rearViewFrame = riding.rearViewFrame;
   hud.standings = fitStandings(canvas, riding);
-  wireResults(ui, canvas, screen, riding, riderNames, hud);
+  wireResults(ui, canvas, screen, riding, riderNames, exits, hud);
   hud.exitPanel = buildExitPanel(ui, screen);
 
   hud.livesPanel = buildLivesPanel(ui, screen);

@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "content/hud/RideScreens.h"
 #include "platform/core/Ref.h"
 
 namespace dg {
@@ -59,8 +60,10 @@ PositionManager& fitStandings(SceneObject& canvas, const RidingPanel& riding);
 RidingScreen& fitRidingScreen(SceneObject& canvas, const RidingPanel& riding,
                               const LevelCameras& cameras);
 
-// riderNames: the computer riders' names, in rider order, for the result list.
+// riderNames: the computer riders' names, in rider order, for the result list; exits: what the
+// result and pause panels' leaving buttons do.
 LevelHud buildLevelHud(Scene& scene, const LevelCameras& cameras, GamePlayLoadingGo& opening,
-                       const std::vector<std::string>& riderNames);
+                       const std::vector<std::string>& riderNames,
+                       const RideExits& exits = RideExits::throughLoadingScene());
 
 }  // namespace dg

@@ -85,26 +85,65 @@ void wireScreens(GameManager& manager, const LevelCameras& cameras, const LevelH
 
 }  // namespace
 
-UIManager& buildRideNavigator(Scene& scene, const std::vector<MaterialPtr>& skyboxes,
-                              const LevelHud& hud) {
-  SceneObject& object = scene.createObject("UIManager");
+void wireRideNavigator(UIManager& navigator, Scene& scene, const std::vector<MaterialPtr>& skyboxes,
+                       const LevelHud& hud) {
+  SceneObject& object = navigator.object();
   SceneObject& splash = scene.createObject("MudSplash", &object.node());
   splash.addComponent<RectTransform>().stretch();
   splash.addComponent<Image>().color = {0.35f, 0.22f, 0.1f, 0.6f};
   splash.setActive(false);
-  UIManager& navigator = object.addComponent<UIManager>();
   navigator.MudSplash = splash;
-  navigator.CanvasName = std::string(UIReference_Class::kCanvasNames[6]);
   navigator.CanvasReferences.CanvasUI_Controller_Script[6] = hud.canvas;
   navigator.CanvasReferences.GamePlayUI_Controler_Script = hud.screen;
   navigator.GameplayUi = hud.ridingPanel;
   navigator.Skyboxes = skyboxes;
   navigator.coinSound = object.addComponent<AudioSource>();
+  hud.screen->UIManager_ref = navigator;
+}
+
+UIManager& buildRideNavigator(Scene& scene, const std::vector<MaterialPtr>& skyboxes,
+                              const LevelHud& hud) {
+  SceneObject& object = scene.createObject("UIManager");
+  UIManager& navigator = object.addComponent<UIManager>();
+  navigator.CanvasName = std::string(UIReference_Class::kCanvasNames[6]);
+  wireRideNavigator(navigator, scene, skyboxes, hud);
   return navigator;
 }
 
 void buildRideMusic(Scene& scene) {
   buildSoundManager(scene, SoundManager::kGamePlay);
+}
+
+LevelRide fitLevelRun(Scene& scene, GameManager& manager, const LevelRunParts& parts,
+                      const RideHost& host) {
+  SceneObject& controller = manager.object();
+  GamePlayLoadingGo& opening = controller.addComponent<GamePlayLoadingGo>();
+  opening.GameManager_REF = manager;
+  const LevelCameras cameras = buildLevelCameras(scene, controller.node());
+  const LevelHud hud = buildLevelHud(scene, cameras, opening, parts.aiRiderNames, host.exits);
+  cameras.backdrop->ridingPanel = hud.ridingPanel;
+  wireContent(manager, parts);
+  const Ref<SceneObject> menuCamera = manager.MainMenuCam;
+  wireScreens(manager, cameras, hud);
+  manager.GameWinParticle_OBJ = buildFireworks(scene);
+  hud.screen->GameManager_REF = manager;
+  hud.screen->GameWinParticle_OBJ = manager.GameWinParticle_OBJ;
+  // The riding buttons act on the bike chosen before the scene was loaded.
+  const int bike = Constants::Current_Bike;
+  if (parts.playerBikeHolder && bike >= 0 && bike < parts.playerBikeHolder->childCount()) {
+    cameras.relay->target = parts.playerBikeHolder->child(bike);
+  }
+  if (host.menuNavigator) {
+    // The menu's own camera stands between rides, the navigator and music are the menu's.
+    cameras.menuCamera->setActive(false);
+    manager.MainMenuCam = menuCamera;
+    wireRideNavigator(*host.menuNavigator, scene, parts.skyboxes, hud);
+  } else {
+    buildRideNavigator(scene, parts.skyboxes, hud);
+    buildRideMusic(scene);
+  }
+  buildTouchInput(manager);
+  return {opening, cameras.sun, hud.exitPanel};
 }
 
 GameManager& buildLevelRun(Scene& scene, const LevelRunParts& parts) {
@@ -115,29 +154,11 @@ GameManager& buildLevelRun(Scene& scene, const LevelRunParts& parts) {
   // The level chosen before the scene was loaded is the one played.
   levels.DirectBtnSelect = true;
   manager.LevelManager = levels;
-
-  GamePlayLoadingGo& opening = controller.addComponent<GamePlayLoadingGo>();
-  opening.GameManager_REF = manager;
-  const LevelCameras cameras = buildLevelCameras(scene, controller.node());
-  const LevelHud hud = buildLevelHud(scene, cameras, opening, parts.aiRiderNames);
-  cameras.backdrop->ridingPanel = hud.ridingPanel;
-  wireContent(manager, parts);
-  wireScreens(manager, cameras, hud);
-  manager.GameWinParticle_OBJ = buildFireworks(scene);
-  hud.screen->GameManager_REF = manager;
-  hud.screen->GameWinParticle_OBJ = manager.GameWinParticle_OBJ;
-  // The riding buttons act on the bike chosen before the scene was loaded.
-  const int bike = Constants::Current_Bike;
-  if (parts.playerBikeHolder && bike >= 0 && bike < parts.playerBikeHolder->childCount()) {
-    cameras.relay->target = parts.playerBikeHolder->child(bike);
-  }
-  buildRideNavigator(scene, parts.skyboxes, hud);
-  buildRideMusic(scene);
-  buildTouchInput(manager);
+  const LevelRide ride = fitLevelRun(scene, manager, parts, {});
 
   LevelHandler& handler = controller.addComponent<LevelHandler>();
   handler.GameManager = manager;
-  handler.GamePlayLoadingGo = opening;
+  handler.GamePlayLoadingGo = ride.opening;
   return manager;
 }
 

@@ -99,6 +99,8 @@ LevelSelectionScreen buildLevelSelectionScreen(MenuWidgets& w, const MenuLayout&
   made.controller = c;
   c.UIManager_Script = navigator;
   c.GameManager_Script = &levelRun;
+  // The level is ridden here, on the gameplay canvas: by its card alone, or by PLAY after it.
+  c.OneTap_Bool = l.oneTap;
   LevelCardTexts& texts = screen.root->addComponent<LevelCardTexts>();
   texts.raceLevels = data.raceLevels;
   texts.knockOutLevels = data.knockOutLevels;
@@ -119,14 +121,8 @@ LevelSelectionScreen buildLevelSelectionScreen(MenuWidgets& w, const MenuLayout&
     record.Button_Name = card.object().name();
     record.LevelBtn = card.object();
     fillCard(w, card, n, pictured, record, texts.cards.emplace_back(), controller);
-    const bool oneTap = l.oneTap;
-    card.getComponent<Button>()->onClick.add([controller, n, oneTap] {
-      if (!controller) return;
-      if (oneTap) {
-        controller->NewSelectLevel(n);
-      } else {
-        controller->SelectLevel_Func(n);
-      }
+    card.getComponent<Button>()->onClick.add([controller, n] {
+      if (controller) controller->SelectLevel_Func(n);
     });
     if (n == 1) made.firstLevel = card.getComponent<Button>();
     c.LevelButton_Obj.push_back(record);
@@ -147,7 +143,7 @@ LevelSelectionScreen buildLevelSelectionScreen(MenuWidgets& w, const MenuLayout&
       w.notice(root, "NoVideo_Notice", "No video is available right now", l.notice);
 
   w.backAndPlay(root, l, navigator, "ModeSelection_Canvas", "LevelPlay_Button", [controller] {
-    if (controller) controller->PlayLastSelectedLevel();
+    if (controller) controller->Play_Func();
   });
   made.canvas->PanelUIReferencer_OBJ.Panels_Objects = {screen.root};
   return made;

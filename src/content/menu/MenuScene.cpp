@@ -1,14 +1,18 @@
 #include "content/menu/MenuScene.h"
 
+#include <memory>
 #include <string>
 
-#include "content/bike/PlayerBikeAssembly.h"
 #include "content/data/GameData.h"
+#include "content/level/LevelContent.h"
+#include "content/level/LevelContentBuilder.h"
+#include "content/level/LevelSurroundings.h"
 #include "content/menu/ComingSoonScreen.h"
 #include "content/menu/LevelSelectionScreen.h"
 #include "content/menu/MainMenuScreen.h"
 #include "content/menu/MenuCameraFlight.h"
 #include "content/menu/MenuLayout.h"
+#include "content/menu/MenuRide.h"
 #include "content/menu/MenuWidgets.h"
 #include "content/menu/ModeSelectionScreen.h"
 #include "content/menu/SettingsScreen.h"
@@ -44,26 +48,35 @@ constexpr int kInterfaceVariants = 2;
 constexpr int kCurtainOrder = 50;  // above every menu canvas
 constexpr float kOpeningFadeSeconds = 0.5f;
 
-// The level run of the menu scene: no tracks, only the player bikes on the showroom's stage,
-// the profile's bike among them shown from the first frame, and the race levels' list.
-GameManager& buildShowroomRun(Scene& scene, const GameData& data, const Showroom& showroom) {
+// The level run of the menu scene, the showroom's backdrop: the player bikes, the profile's
+// bike on the showroom's stage from the first frame, and the race levels' list. The rest of
+// its ride is built with the first ride (MenuRide).
+GameManager& buildShowroomRun(Scene& scene, const std::shared_ptr<const GameData>& data,
+                              const Showroom& showroom, MenuRide::Parts& ride) {
   SceneObject& object = scene.createObject("GameManager");
   GameManager& run = object.addComponent<GameManager>();
   LevelManager_Script& levels = object.addComponent<LevelManager_Script>();
-  levels.Level_OBJ = data.raceLevels;
+  levels.Level_OBJ = data->raceLevels;
   levels.DirectBtnSelect = true;
   run.LevelManager = levels;
   run.Menu = true;
-  run.PlayerBike_Parent = showroom.bikeHolder;
-  run.AIBike_Parent = scene.createObject("AIBike_Parent", &object.node()).node();
+  auto content = std::make_shared<LevelContent>();
+  LevelContentBuilder::buildPlayerBikes(scene, *data, *content);
+  content->aiBikeParent = scene.createObject("AIBike_Parent").node();
+  collectPlayerBikes(scene, *data, *content, ride.run);
+  run.PlayerBike_Parent = ride.run.playerBikeHolder;
+  run.AIBike_Parent = content->aiBikeParent;
+  run.Player_Bikes_OBJ = ride.run.playerBikes;
   run.MainMenuCam = showroom.camera;
-  for (const BikeSpec& bike : data.bikes.bikes) {
-    run.Player_Bikes_OBJ.push_back(buildPlayerBike(scene, showroom.bikeHolder.get(), bike, data));
-    run.Player_Bikes_OBJ.back().Player_Bike->setActive(false);
-  }
   ShowroomDisplay& display = object.addComponent<ShowroomDisplay>();
   display.levelRun = run;
+  display.stage = showroom.stage;
+  display.liveScene = showroom.liveScene;
   display.show(Engine::current().store().getInt(Constants::CurrentBikeKey, 0));
+  ride.data = data;
+  ride.content = std::move(content);
+  ride.showroom = display;
+  ride.menuSun = showroom.sun;
   return run;
 }
 
@@ -136,11 +149,13 @@ void buildControls(MenuWidgets& w, SceneObject& root, UIManager& navigator, cons
 
 SceneBuild buildMenuScene(Scene& scene, int variant) {
   const MenuLayout layout = MenuLayout::load(variant);
-  const GameData data = GameData::load();
+  const auto shared = std::make_shared<const GameData>(GameData::load());
+  const GameData& data = *shared;
   co_yield 0.1f;
   const Showroom showroom = buildShowroom(scene, layout);
   co_yield 0.3f;
-  GameManager& run = buildShowroomRun(scene, data, showroom);
+  MenuRide::Parts ride;
+  GameManager& run = buildShowroomRun(scene, shared, showroom, ride);
   co_yield 0.6f;
   SceneObject& root = scene.createObject("UIManager");
   UIManager& navigator = root.addComponent<UIManager>();
@@ -150,6 +165,9 @@ SceneBuild buildMenuScene(Scene& scene, int variant) {
   co_yield 0.85f;
   wireNavigator(navigator, canvases, showroom);
   run.ExitPanel = canvases.mainMenu.exitPanel;
+  ride.navigator = navigator;
+  ride.menuExitPanel = canvases.mainMenu.exitPanel;
+  run.object().addComponent<MenuRide>().serve(run, std::move(ride));
   showroom.camera->addComponent<MenuCameraFlight>().skipButton = canvases.mainMenu.skip;
   if (layout.mainMenu.shownAtOpen) canvases.mainMenu.canvas->ActivateSelfCanvas();
   buildControls(widgets, root, navigator, canvases);

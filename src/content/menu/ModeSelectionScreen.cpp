@@ -9,6 +9,7 @@
 #include "freeride/FreeModeTimmer.h"
 #include "frontend/CanvasUI_Controller.h"
 #include "frontend/ModeSelectionUI_Controller.h"
+#include "frontend/TimerAnimaton.h"
 #include "frontend/UIManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Scene.h"
@@ -82,6 +83,8 @@ void addFreeRideTimer(MenuWidgets& w, Image& card, Button& button, bool wide) {
       wide ? Place::at({0, 1}, {18, -32}, {170, 52}) : Place::at({0, 1}, {18, -44}, {170, 64});
   Image& badge = w.ui.panel(card.node(), "FreeRideTimer_Lock", corner, w.theme.lock);
   badge.raycastTarget = false;
+  // Once the wait is over for good the badge hides itself whenever it is shown.
+  badge.object().addComponent<TimerAnimaton>();
   Text& countdown = w.text(badge.node(), "20:00", Place::fill(8, 4, 8, 4), 40);
   countdown.object().setName("FreeRideTimer_Text");
   FreeModeTimmer& timer = card.object().addComponent<FreeModeTimmer>();

@@ -84,7 +84,7 @@ SceneObject& buildCamera(Scene& scene, const MenuLayout& layout) {
 
 }  // namespace
 
-void lightMenuSet(Scene& scene, const MenuLayout& layout) {
+SceneObject& lightMenuSet(Scene& scene, const MenuLayout& layout) {
   SceneObject& sun = scene.createObject("Sun");
   sun.node().setEulerAngles({42.0f, -40.0f, 0.0f});
   Light& light = sun.addComponent<Light>();
@@ -100,6 +100,7 @@ void lightMenuSet(Scene& scene, const MenuLayout& layout) {
   settings.fogFollowsSky = true;
   settings.fogStart = 70.0f;
   settings.fogEnd = 320.0f;
+  return sun;
 }
 
 namespace {
@@ -171,18 +172,18 @@ void buildProps(Scene& scene, Node& set, const Palette& palette) {
 
 Showroom buildShowroom(Scene& scene, const MenuLayout& layout) {
   Showroom made;
-  lightMenuSet(scene, layout);
+  made.sun = lightMenuSet(scene, layout);
   made.camera = buildCamera(scene, layout);
   SceneObject& set = scene.createObject("MainMenuLiveScene");
   const Palette palette = Palette::create();
   buildYard(scene, set.node());
   buildStage(scene, set.node(), layout);
   buildProps(scene, set.node(), palette);
-  SceneObject& holder = scene.createObject("PlayerBike_Parent", &set.node());
+  SceneObject& holder = scene.createObject("Showroom_Stage", &set.node());
   holder.node().setLocalPosition({0, Showroom::kStageHeight, 0});
   holder.node().setLocalEulerAngles({0, 120, 0});
   holder.addComponent<Turntable>();
-  made.bikeHolder = holder.node();
+  made.stage = holder.node();
   made.liveScene = set;
   return made;
 }

@@ -16,7 +16,20 @@ void ShowroomDisplay::start() {
 }
 
 void ShowroomDisplay::update() {
+  if (lent_ || !levelRun) return;
   if (Constants::Current_Bike != shown_) show(Constants::Current_Bike);
+  std::vector<PlayerBikes_Class>& bikes = levelRun->Player_Bikes_OBJ;
+  if (shown_ < 0 || shown_ >= static_cast<int>(bikes.size())) return;
+  PlayerBikes_Class& record = bikes[static_cast<size_t>(shown_)];
+  const bool onShow = !liveScene || liveScene->activeInHierarchy();
+  if (record.Player_Bike->activeSelf() != onShow) record.Player_Bike->setActive(onShow);
+  if (stage) record.SetBikePos(stage->position(), stage->rotation());
+}
+
+void ShowroomDisplay::takeBack() {
+  lent_ = false;
+  shown_ = -1;
+  update();
 }
 
 void ShowroomDisplay::show(int bike) {
@@ -33,8 +46,7 @@ void ShowroomDisplay::show(int bike) {
   for (Light* light : record.Player_Bike->getComponentsInChildren<Light>(true)) {
     light->setEnabled(false);
   }
-  record.PlayerBike_Transform->setLocalPosition({0, 0, 0});
-  record.PlayerBike_Transform->setLocalEulerAngles({0, 0, 0});
+  if (stage) record.SetBikePos(stage->position(), stage->rotation());
   record.SetRider_Func();
   shown_ = bike;
 }

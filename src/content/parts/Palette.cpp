@@ -53,6 +53,9 @@ Palette Palette::create() {
   p.stone = makeMaterial("Stone", Color::rgb8(128, 124, 118));
   // The crowd and its banners carry their colours in their corners.
   p.crowd = makeMaterial("Crowd", Color::white());
+  p.drumRed = makeMaterial("DrumRed", Color::rgb8(168, 38, 30));
+  p.drumBlue = makeMaterial("DrumBlue", Color::rgb8(30, 70, 140));
+  p.drumRim = makeMaterial("DrumRim", Color::rgb8(70, 70, 74));
   return p;
 }
 

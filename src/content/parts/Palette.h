@@ -9,7 +9,8 @@ namespace dg {
 class Palette {
  public:
   MaterialPtr bark, leaves, wood, pole, flagRed, flagYellow, flagBlue, chequer, mud, marker,
-      hurdleStripes, concrete, rampDirt, podiumGold, podiumSilver, podiumBronze, wall, stone, crowd;
+      hurdleStripes, concrete, rampDirt, podiumGold, podiumSilver, podiumBronze, wall, stone, crowd,
+      drumRed, drumBlue, drumRim;
 
   static Palette create();
 };

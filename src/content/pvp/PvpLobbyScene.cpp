@@ -5,6 +5,7 @@
 #include "content/data/GameData.h"
 #include "content/pvp/PvpPortraits.h"
 #include "content/sound/SoundBank.h"
+#include "content/uikit/BannerRoom.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Node.h"
@@ -31,6 +32,10 @@ const Color kBackdrop = Color::rgb8(24, 30, 44);
 const Color kCardColour(0.08f, 0.1f, 0.15f, 0.92f);
 const Color kCaption(1.0f, 0.82f, 0.35f, 1.0f);
 const Color kFlagFrame(1.0f, 0.85f, 0.3f, 1.0f);
+// The top bar sits under the ad banner's strip; the two cards and VS sit between it and the
+// search button.
+constexpr float kTopRow = -kBannerRoom - 10.0f;
+constexpr float kCardsRise = 60.0f;
 
 template <class T>
 void bind(Button& button, T& target, void (T::*action)()) {
@@ -49,14 +54,14 @@ void buildCamera(Scene& scene) {
 }
 
 void buildTopBar(UiBuilder& ui, Node& canvas, PVPModeLoading& lobby) {
-  bind(ui.button(canvas, "BACK", Place::at({0, 1}, {40, -30}, {220, 90})), lobby,
+  bind(ui.button(canvas, "BACK", Place::at({0, 1}, {40, kTopRow}, {220, 90})), lobby,
        &PVPModeLoading::BtnBack);
-  ui.label(canvas, "PVP RACE", Place::at({0.5f, 1}, {0, -30}, {800, 100}), 76, Color::white(),
+  ui.label(canvas, "PVP RACE", Place::at({0.5f, 1}, {0, kTopRow}, {800, 100}), 76, Color::white(),
            TextAnchor::MiddleCenter, true);
-  ui.label(canvas, "CASH", Place::at({1, 1}, {-420, -30}, {160, 40}), 28, kCaption);
-  lobby.CashText = &ui.label(canvas, "0", Place::at({1, 1}, {-420, -70}, {160, 50}), 42);
-  ui.label(canvas, "GEMS", Place::at({1, 1}, {-220, -30}, {160, 40}), 28, kCaption);
-  lobby.GemsText = &ui.label(canvas, "0", Place::at({1, 1}, {-220, -70}, {160, 50}), 42);
+  ui.label(canvas, "CASH", Place::at({1, 1}, {-420, kTopRow}, {160, 40}), 28, kCaption);
+  lobby.CashText = &ui.label(canvas, "0", Place::at({1, 1}, {-420, kTopRow - 40}, {160, 50}), 42);
+  ui.label(canvas, "GEMS", Place::at({1, 1}, {-220, kTopRow}, {160, 40}), 28, kCaption);
+  lobby.GemsText = &ui.label(canvas, "0", Place::at({1, 1}, {-220, kTopRow - 40}, {160, 50}), 42);
 }
 
 struct Card {
@@ -68,7 +73,8 @@ struct Card {
 
 Card buildCard(UiBuilder& ui, Node& canvas, const std::string& title, float x) {
   Card card;
-  card.panel = &ui.panel(canvas, title + "Card", Place::centred({520, 540}, {x, 90}), kCardColour);
+  card.panel =
+      &ui.panel(canvas, title + "Card", Place::centred({520, 520}, {x, kCardsRise}), kCardColour);
   Node& face = card.panel->node();
   ui.label(face, title, Place::at({0.5f, 1}, {0, -20}, {480, 50}), 34, kCaption);
   card.avatar = &ui.image(face, "Avatar", Place::centred({260, 260}, {0, 40}), nullptr);
@@ -97,7 +103,7 @@ void buildCards(UiBuilder& ui, Node& canvas, PVPModeLoading& lobby, SceneObject&
   rival.name->text = "?";
   rival.avatar->sprite = PvpPortraits::unknownAvatar();
   rival.flag->sprite = PvpPortraits::unknownFlag();
-  ui.label(canvas, "VS", Place::centred({200, 120}, {0, 90}), 96, Color::white(),
+  ui.label(canvas, "VS", Place::centred({200, 120}, {0, kCardsRise}), 96, Color::white(),
            TextAnchor::MiddleCenter, true);
 
   Button& search = ui.button(canvas, "FIND OPPONENT", Place::at({0.5f, 0}, {0, 230}, {460, 110}));

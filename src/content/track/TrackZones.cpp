@@ -3,12 +3,10 @@
 #include <cmath>
 #include <string>
 
-#include "content/geometry/MeshBuilder.h"
-#include "content/geometry/ValueNoise.h"
+#include "content/parts/MudPatch.h"
 #include "content/parts/SceneParts.h"
 #include "content/track/TrackContext.h"
 #include "platform/core/Scene.h"
-#include "platform/math/MathUtil.h"
 #include "state/Constants.h"
 
 namespace dg {
@@ -41,42 +39,15 @@ Across acrossRoad(const TrackContext& t, const TrackData::Stretch& mud, float at
   return {0.0f, t.edge(at)};
 }
 
-// A puddle of mud on the road: a grid whose corners fade out toward a wobbling outline (soft
-// edges, drawn blended) and whose middle holds wet, sky-grey sheen between the dark ruts.
+// A puddle of mud on the road, no wider than the road.
 std::shared_ptr<const Mesh> mudPatch(const TrackContext& t, const TrackData::Stretch& mud) {
-  const RoadSurface& road = t.road;
-  constexpr float kStep = 1.0f;
-  constexpr int kAcross = 9;
-  constexpr float kLift = 0.04f;  // above the road, so the patch is drawn on top
-  const Color dark = Color::rgb8(62, 42, 26), wet = Color::rgb8(112, 104, 98);
-  const ValueNoise noise(static_cast<uint32_t>(mud.at * 10.0f) + 17u);
-  const int rows = std::max(3, static_cast<int>(mud.length / kStep) + 1);
-  MeshBuilder b;
-  for (int r = 0; r < rows; ++r) {
-    const float along = static_cast<float>(r) / static_cast<float>(rows - 1);
-    const float s = mud.at + mud.length * along;
-    const RoadSurface::Frame f = road.frameAt(s);
-    // No wider than the road.
+  auto surface = [&t, &mud](float s, float across) {
+    const RoadSurface::Frame f = t.road.frameAt(s);
     const Across a = acrossRoad(t, mud, s);
     const float half = std::fmin(a.half, f.width * 0.5f - std::fabs(a.centre)) - 0.6f;
-    for (int c = 0; c < kAcross; ++c) {
-      const float across = static_cast<float>(c) / (kAcross - 1) * 2.0f - 1.0f;
-      const float wobble = (noise.at(s * 0.4f, across * 2.0f) - 0.5f) * 0.5f;
-      const float reach = std::max(std::fabs(across), std::fabs(along * 2.0f - 1.0f)) + wobble;
-      const float solid = 1.0f - math::clamp01((reach - 0.45f) / 0.5f);
-      const float sheen = math::clamp01((noise.at(s * 0.3f + 40.0f, across * 1.5f) - 0.5f) * 3.0f);
-      b.vertex(f.point(a.centre + half * across) + f.up * kLift, f.up,
-               {(across + 1.0f) * 0.5f, s / 4.0f});
-      b.mesh().colors.push_back(lerp(dark, wet, sheen * solid).withAlpha(solid * 0.95f));
-    }
-  }
-  for (uint32_t r = 0; r + 1 < static_cast<uint32_t>(rows); ++r) {
-    for (uint32_t c = 0; c + 1 < static_cast<uint32_t>(kAcross); ++c) {
-      const uint32_t a = r * kAcross + c, n = (r + 1) * kAcross + c;
-      b.quad(a, n, n + 1, a + 1);
-    }
-  }
-  return b.build("MudPatch", true);
+    return MudPatch::Point{f.point(a.centre + half * across), f.up};
+  };
+  return MudPatch::mesh(mud.at, mud.length, surface, MudPatch::Look{});
 }
 
 }  // namespace

@@ -30,6 +30,11 @@ void ParticleEffect::spawn(Random& random) {
   p.lifetime = startLifetime;
   p.size = startSize;
   p.color = startColor;
+  if (sizeVariation > 0.0f) p.size *= 1.0f + random.range(-sizeVariation, sizeVariation);
+  if (colorVariation > 0.0f) {
+    const float shade = std::max(0.0f, 1.0f + random.range(-colorVariation, colorVariation));
+    p.color = Color{p.color.r * shade, p.color.g * shade, p.color.b * shade, p.color.a};
+  }
   particles_.push_back(p);
 }
 

@@ -37,6 +37,10 @@ class ParticleEffect : public Component {
   bool playOnAwake = true;
   // Growth of a particle's size over its life (1 keeps it).
   float endSizeFactor = 2.0f;
+  // Each particle's start size and brightness drawn within this fraction of the set ones
+  // (0: every particle alike), so a spray of clods or grit is not a string of equal dots.
+  float sizeVariation = 0.0f;
+  float colorVariation = 0.0f;
 
   void play();
   // Stops emitting; particles alive live out their time.

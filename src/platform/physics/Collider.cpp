@@ -25,7 +25,17 @@ void Collider::onDisable() {
 void Collider::setTrigger(bool on) {
   if (trigger_ == on) return;
   trigger_ = on;
-  // Contacts of the old kind end; the collider comes back as the new kind.
+  rejoinWorld();
+}
+
+void Collider::setMeetsSolids(bool on) {
+  if (meetsSolids_ == on) return;
+  meetsSolids_ = on;
+  rejoinWorld();
+}
+
+// Contacts of the old kind end; the collider comes back as the new kind.
+void Collider::rejoinWorld() {
   if (PhysicsWorld* world = world_) {
     world->removeCollider(*this);
     world->addCollider(*this);

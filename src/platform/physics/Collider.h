@@ -15,11 +15,16 @@
 // - Contacts are reported per pair of colliders (a body with two colliders in one trigger
 //   enters it twice), after the step in which they begin or end,
 //   to every component of both colliders' objects, and also to the components of the
-//   attached body's object when the collider sits on a child of it. Disabled behaviours on
-//   active objects receive them too, so they can enable themselves in response.
+//   attached body's object when the collider sits on a child of it (unless the collider is
+//   set to report to its own object only: a sensor whose contacts are its own business).
+//   Disabled behaviours on active objects receive them too, so they can enable themselves
+//   in response.
 // - Disabling a collider, deactivating its object or destroying it ends its contacts at
 //   once with exit calls to the other side (its own inactive object is not called).
-// - Switching isTrigger ends the collider's contacts; they begin again as the new kind.
+// - A trigger may be set to meet other triggers only: solid colliders then pass through it
+//   unreported (and cost nothing).
+// - Switching isTrigger or meetsSolids ends the collider's contacts; they begin again as the
+//   new kind.
 // - tag() is the tag of the collider's object, as game code compares it.
 
 #include <cstdint>
@@ -47,6 +52,12 @@ class Collider : public Component, private NodeWatch {
   bool isTrigger() const { return trigger_; }
   void setTrigger(bool on);
   Rigidbody* attachedRigidbody() const { return body_; }
+  // Whether a trigger meets solid colliders as well as other triggers (the default).
+  bool meetsSolids() const { return meetsSolids_; }
+  void setMeetsSolids(bool on);
+  // Whether contacts also reach the components of the attached body's object (the default).
+  bool reportsToBody() const { return reportsToBody_; }
+  void setReportsToBody(bool on) { reportsToBody_ = on; }
   const std::string& tag() const { return object().tag(); }
   bool compareTag(std::string_view tag) const { return object().compareTag(tag); }
 
@@ -79,6 +90,7 @@ class Collider : public Component, private NodeWatch {
   friend class PhysicsWorld;
   friend class Rigidbody;
 
+  void rejoinWorld();
   // Pose of the shape in the world: the node's rotation at its transformed centre.
   btTransform worldTransform() const;
   Vec3 nodeScale() const;
@@ -96,6 +108,8 @@ class Collider : public Component, private NodeWatch {
   uint64_t idWorld_ = 0;  // serial of the world whose list id_ numbers
   bool needsRebuild_ = true;
   bool trigger_ = false;
+  bool reportsToBody_ = true;
+  bool meetsSolids_ = true;
   float friction_ = 0.6f;
   float bounciness_ = 0.0f;
 

@@ -84,7 +84,8 @@ struct PhysicsWorld::Contacts : ContactTracker::Listener {
 
 namespace {
 // Calls fn on every live component of the collider's object and, when the collider sits on a
-// child of its body's object, of the body's object too. Inactive objects are skipped.
+// child of its body's object and reports to it, of the body's object too. Inactive objects
+// are skipped.
 template <class Fn>
 void deliver(Collider& self, Fn&& fn) {
   auto send = [&fn](SceneObject& o) {
@@ -97,7 +98,7 @@ void deliver(Collider& self, Fn&& fn) {
   SceneObject& own = self.object();
   Rigidbody* body = self.attachedRigidbody();
   send(own);
-  if (body && &body->object() != &own) send(body->object());
+  if (body && &body->object() != &own && self.reportsToBody()) send(body->object());
 }
 }  // namespace
 
@@ -376,7 +377,8 @@ void PhysicsWorld::rebuildCollider(Collider& c, Rigidbody* body) {
   object->forceActivationState(body ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
   const int group =
       c.trigger_ ? (body ? physics::kBodyTrigger : physics::kStaticTrigger) : physics::kStatic;
-  bullet_->world.addCollisionObject(object.get(), group, physics::maskOf(group));
+  const int meets = c.trigger_ && !c.meetsSolids_ ? physics::kTriggers : ~0;
+  bullet_->world.addCollisionObject(object.get(), group, physics::maskOf(group) & meets);
   c.object_ = std::move(object);
   c.markSeen();
   staticSolidChanged(c);

@@ -12,6 +12,7 @@ namespace dg {
 void AdCardCountdown::update() {
   remaining = std::fmax(0.0f, remaining - time().unscaledDeltaTime());
   refresh();
+  if (pressCloseWhenReady && remaining <= 0.0f && closeButton) closeButton->click();
 }
 
 void AdCardCountdown::refresh() {

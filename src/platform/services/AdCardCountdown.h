@@ -22,6 +22,8 @@ class AdCardCountdown : public Behaviour {
   Ref<Text> closeLabel;
   Ref<Button> closeButton;
   std::function<void(bool countdownDone)> closed;
+  // Presses the close button itself once the countdown has run out (nobody at the window).
+  bool pressCloseWhenReady = false;
   // The time scale before the card paused the game.
   float timeScaleBefore = 1.0f;
 

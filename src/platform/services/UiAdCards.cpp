@@ -17,7 +17,7 @@ const Color kAccent = Color::rgb8(255, 170, 40);
 const Vec2 kCardSize{1200, 820};
 const Vec2 kPictureSize{1080, 440};
 // In canvas units of the 1920x1080 reference.
-constexpr float kStripHeight = 96.0f;
+constexpr float kStripHeight = UiAdCards::kStripHeight;
 const Vec2 kRectangleSize{600, 500};
 
 // The creative's picture, or its headline on a plain panel when it has none.
@@ -72,6 +72,7 @@ void UiAdCards::showCard(const AdCard& card, std::function<void(bool)> closed) {
   auto& countdown = canvas.addComponent<AdCardCountdown>();
   countdown.format = card.format;
   countdown.remaining = card.countdownSeconds;
+  countdown.pressCloseWhenReady = closeWhenReady_;
   countdown.closed = std::move(closed);
   countdown.countdownLabel = &ui.label(panel, "", Place::at({0, 0}, {40, 40}, {700, 70}), 36,
                                        Color::white(), TextAnchor::MiddleLeft);

@@ -13,7 +13,9 @@
 #include "platform/core/Scene.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
+#include "platform/services/UiAdCards.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "riding/BikeControl.h"
 
 namespace dg {
@@ -59,6 +61,17 @@ TEST_P(RidingScreenLayout, EveryElementIsOnTheScreenAndClearOfTheOthers) {
       EXPECT_FALSE(overlaps(rects[i], rects[j])) << kElements[i] << " and " << kElements[j];
     }
   }
+}
+
+// The ad banner's strip stays over the top of the screen during a ride: nothing of the riding
+// screen lies under it.
+TEST_P(RidingScreenLayout, NothingLiesUnderTheTopBanner) {
+  const Canvas& canvas = *object("GamePlay_Canvas").getComponent<Canvas>();
+  const Vec2 size{static_cast<float>(GetParam().first), static_cast<float>(GetParam().second)};
+  const float bannerBottom = size.y - UiAdCards::kStripHeight * canvas.scaleFactor(size);
+  std::vector<std::string> names(std::begin(kElements), std::end(kElements));
+  names.insert(names.end(), {"PauseButton", "HurdleHealthPanel"});
+  for (const std::string& name : names) EXPECT_LE(onScreen(name).yMax(), bannerBottom) << name;
 }
 
 TEST_P(RidingScreenLayout, TheMapAndMirrorViewsSitInsideTheirFrames) {

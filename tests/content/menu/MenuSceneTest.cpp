@@ -1,6 +1,6 @@
 // The menu scene as built from the game's data, headless, in both interface variants: its
 // canvases and showroom, the opening, the keys and controller buttons of the menus, where the
-// main menu's buttons lead, and the ways into a ride.
+// main menu's buttons lead, and the rides ridden from it.
 
 #include <gtest/gtest.h>
 
@@ -14,14 +14,17 @@
 #include "frontend/CanvasUI_Controller.h"
 #include "frontend/UIManager.h"
 #include "levelrun/GameManager.h"
+#include "levelrun/LevelManager_Script.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "platform/input/Input.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
+#include "pvp/PositionManager.h"
 #include "state/Constants.h"
 #include "state/PlayerPrefsManager_Script.h"
 #include "support/GameFixture.h"
@@ -86,7 +89,7 @@ TEST_P(MenuScene, HoldsTheNavigatorsCanvasesAndTheLevelRunAsTheShowroom) {
   for (const auto& c : table) names.push_back(c ? c->object().name() : "");
   EXPECT_EQ(names, (Names{"MainMenu_Canvas", "Bikes_Canvas", "Riders_Canvas",
                           "ModeSelection_Canvas", "LevelSelection_Canvas", "Misc_Canvas", ""}))
-      << "rides are ridden in the level scene, so the menu has no gameplay canvas";
+      << "the gameplay canvas is built with the first ride";
   EXPECT_EQ(shownCanvases(), Names{"MainMenu_Canvas"});
   ASSERT_TRUE(GameManager::Instance);
   GameManager& run = *GameManager::Instance;
@@ -175,22 +178,92 @@ TEST_P(MenuScene, TheControllerChoosesWithAAndGoesBackWithB) {
   EXPECT_TRUE(shown("Exit_Panel")) << "B on the main menu asks to quit";
 }
 
-TEST_P(MenuScene, ALevelCardLeadsThroughTheLoadingSceneToTheLevelScene) {
+// A level chosen on the menus is ridden in the menu scene on the gameplay canvas: the level's
+// track, the bike lent from the showroom to the start, the ride's own light, its opening to
+// GO; restart rides it again in place; home leads back to the main menu with the showroom, its
+// bike and its light. A second ride from the menus opens as the first did.
+TEST_P(MenuScene, ALevelCardRidesItInThisSceneAndHomeComesBackToTheMenus) {
   open();
   PlayerPrefsManager_Script::_Instance->SetLevelsUnlocked_Func(3, ModeNumber::Race);
+  GameManager& run = *GameManager::Instance;
+  SceneObject& menuSun = *find("Sun");
+  const auto chooseLevel = [&](const std::string& card) {
+    press("Play_Button");
+    press("RaceMode_Card");
+    if (GetParam() == 2) press("ModePlay_Button");
+    ASSERT_EQ(navigator().CanvasName, "LevelSelection_Canvas");
+    press(card);
+    if (GetParam() == 2) press("LevelPlay_Button");
+  };
+  const auto reachGo = [&] {
+    return driver().runUntil(
+        [] { return PositionManager::Instance && PositionManager::Instance->GameGo_Bool; }, 60.0f);
+  };
+  chooseLevel("Level3_Card");
+  EXPECT_EQ(scene_name(), Constants::sceneName(Constants::MainMenuScene));
+  EXPECT_EQ(navigator().CanvasName, "GamePlay_Canvas");
+  EXPECT_EQ(Constants::Current_Level, 3);
+  EXPECT_EQ(run.LevelManager->CurrentLevel_OBJ.Level_Value, 3);
+  EXPECT_FALSE(run.Menu);
+  const int track = run.LevelManager->CurrentLevel_OBJ.TrackNo;
+  ASSERT_TRUE(run.EnvironmentClass_OBJ[static_cast<size_t>(track - 1)].EnvironmentLevel_OBJ);
+  EXPECT_TRUE(
+      run.EnvironmentClass_OBJ[static_cast<size_t>(track - 1)].EnvironmentLevel_OBJ->activeSelf());
+  EXPECT_FALSE(shown("MainMenuLiveScene"));
+  EXPECT_FALSE(menuSun.activeSelf()) << "the ride has the level scene's own sun";
+  ASSERT_TRUE(reachGo()) << "the opening counts down to GO";
+  const PlayerBikes_Class& bike = run.Player_Bikes_OBJ[0];
+  EXPECT_TRUE(bike.Player_Bike->activeInHierarchy()) << "the bike rides outside the showroom";
+  EXPECT_FALSE(scene().system<UiSystem>().events().navigation) << "the arrows steer";
+
+  press("PauseButton");
+  press("RESTARTButton");
+  EXPECT_EQ(navigator().CanvasName, "GamePlay_Canvas") << "the ride starts again in place";
+  EXPECT_FALSE(PositionManager::Instance->GameGo_Bool);
+  ASSERT_TRUE(reachGo()) << "a restart counts down to GO again";
+  EXPECT_EQ(run.LevelManager->CurrentLevel_OBJ.Level_Value, 3);
+
+  press("PauseButton");
+  press("HOMEButton");
+  EXPECT_EQ(navigator().CanvasName, "MainMenu_Canvas");
+  EXPECT_TRUE(run.Menu);
+  EXPECT_TRUE(shown("MainMenuLiveScene"));
+  EXPECT_TRUE(menuSun.activeSelf());
+  EXPECT_TRUE(scene().system<UiSystem>().events().navigation);
+  step();
+  EXPECT_TRUE(bike.Player_Bike->activeInHierarchy()) << "the bike is back on show";
+  EXPECT_NEAR(
+      distance(bike.PlayerBike_Transform->position(), find("Showroom_Stage")->node().position()),
+      0.0f, 0.01f);
+
+  chooseLevel("Level2_Card");
+  EXPECT_EQ(run.LevelManager->CurrentLevel_OBJ.Level_Value, 2);
+  EXPECT_TRUE(reachGo()) << "a second ride from the menus opens too";
+  EXPECT_EQ(scene_name(), Constants::sceneName(Constants::MainMenuScene));
+  EXPECT_FALSE(logged("error:"));
+}
+
+// The mode chosen on the menus gives the ride its level list: a stunt course is set up on the
+// stunt arena, its bike released at once.
+TEST_P(MenuScene, AStuntLevelFromTheMenusRidesTheStuntArena) {
+  open();
+  PlayerPrefsManager_Script::_Instance->SetModeUnlocked_Func(ModeNumber::Stunt);
   press("Play_Button");
-  press("RaceMode_Card");
+  press("StuntMode_Card");
   if (GetParam() == 2) press("ModePlay_Button");
   ASSERT_EQ(navigator().CanvasName, "LevelSelection_Canvas");
-  press("Level3_Card");
+  press("Level1_Card");
   if (GetParam() == 2) press("LevelPlay_Button");
-  EXPECT_EQ(Constants::Current_Mode, 2);
-  EXPECT_EQ(Constants::Current_Level, 3);
-  EXPECT_EQ(Constants::SceneToLoad, "Levels Scene UI");
-  EXPECT_EQ(scene_name(), Constants::sceneName(Constants::LoadingScene));
-  driver().runUntil([&] { return scene_name() == Constants::sceneName(Constants::GamePlayScene); },
-                    10.0f);
-  EXPECT_EQ(scene_name(), Constants::sceneName(Constants::GamePlayScene));
+  GameManager& run = *GameManager::Instance;
+  EXPECT_EQ(Constants::Current_Mode, ModeNumber::Stunt);
+  EXPECT_EQ(navigator().CanvasName, "GamePlay_Canvas");
+  ASSERT_TRUE(run.StuntModeEnvironment);
+  EXPECT_TRUE(run.StuntModeEnvironment->activeSelf());
+  EXPECT_EQ(run.LevelManager->Level_OBJ.size(), 10u) << "the stunt levels";
+  EXPECT_TRUE(driver().runUntil(
+      [&] { return !run.Player_Bikes_OBJ[0].RigidbodyPlayer_REF->isKinematic(); }, 2.0f))
+      << "the stunt bike goes at once";
+  EXPECT_FALSE(logged("error:"));
 }
 
 TEST_P(MenuScene, BeforeTheFirstRideLevelSelectionLeadsToThatRide) {
@@ -212,7 +285,7 @@ TEST_P(MenuScene, LockedModesAndLevelsTakeNoPress) {
   if (GetParam() == 2) press("ModePlay_Button");
   find("Level4_Card")->getComponent<Button>()->click();
   step();
-  EXPECT_EQ(scene_name(), Constants::sceneName(Constants::MainMenuScene)) << "level 4 is locked";
+  EXPECT_EQ(navigator().CanvasName, "LevelSelection_Canvas") << "level 4 is locked";
 }
 
 TEST_P(MenuScene, TheSplashLeadsToTheMenuAndTheLoadingSceneToTheSceneAsked) {

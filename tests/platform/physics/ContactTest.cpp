@@ -147,6 +147,38 @@ TEST_F(ContactTest, ChildCollidersReportToTheirObjectAndTheBodysObject) {
   EXPECT_EQ(frontLog.count("enter Zone"), 1);
 }
 
+// A sensor that meets triggers only and keeps its contacts to itself: it enters the zone but
+// not the solid block beside it, and the body it rides on hears of neither.
+TEST_F(ContactTest, ASensorOfTriggersOnlyLeavesSolidsAndTheBodysObjectOut) {
+  SceneObject& zone = triggerBox("Zone", {0, 1, 0}, {2, 2, 2});
+  ContactLog& zoneLog = zone.addComponent<ContactLog>();
+  SceneObject& block = scene().createObject("Block");
+  block.node().setPosition({0, 1, 0.3f});
+  block.addComponent<BoxCollider>(Vec3{2, 2, 0.2f});
+  SceneObject& bike = scene().createObject("Bike");
+  bike.node().setPosition({-2.5f, 1, 0});
+  ContactLog& bikeLog = bike.addComponent<ContactLog>();
+  SceneObject& sensor = scene().createObject("Sensor", &bike.node());
+  sensor.node().setLocalPosition({0.6f, 0, 0});
+  SphereCollider& sphere = sensor.addComponent<SphereCollider>(0.3f);
+  sphere.setTrigger(true);
+  sphere.setReportsToBody(false);
+  sphere.setMeetsSolids(false);
+  ContactLog& sensorLog = sensor.addComponent<ContactLog>();
+  Rigidbody& rb = bike.addComponent<Rigidbody>();
+  rb.setUseGravity(false);
+  rb.setVelocity({2, 0, 0});
+  runFor(0.6f);
+  EXPECT_EQ(sensorLog.count("enter Zone"), 1);
+  EXPECT_EQ(zoneLog.count("enter Sensor"), 1);
+  EXPECT_EQ(bikeLog.count("enter Zone"), 0);
+  EXPECT_EQ(bikeLog.count("stay Zone"), 0);
+  EXPECT_EQ(sensorLog.count("enter Block"), 0) << "the sensor reaches into the block";
+  sphere.setMeetsSolids(true);
+  runFor(0.1f);
+  EXPECT_EQ(sensorLog.count("enter Block"), 1) << "an ordinary trigger meets it";
+}
+
 TEST_F(ContactTest, CollisionEnterAndExitWithTheOtherCollider) {
   SceneObject& floor = ground();
   floor.setTag("street");

@@ -62,6 +62,23 @@ TEST_F(UiAdCardsTest, AnInterstitialClosesOnlyAfterItsCountdown) {
   EXPECT_EQ(closedWith, true);
 }
 
+// With nobody at the window each card is closed by its own button as soon as it works: an
+// interstitial after its countdown (closed as done), never before.
+TEST_F(UiAdCardsTest, UnattendedCardsCloseThemselvesOnceTheirButtonWorks) {
+  UiAdCards unattended{engine(), true};
+  AdCard card;
+  card.countdownSeconds = 2.0f;
+  unattended.showCard(card, [this](bool done) { closedWith = done; });
+  runFor(1.9f);
+  EXPECT_FALSE(closedWith.has_value()) << "still counting down";
+  EXPECT_NE(scene().findObjectOfType<AdCardCountdown>(), nullptr);
+  runFor(0.2f);
+  EXPECT_EQ(closedWith, true);
+  step();
+  EXPECT_EQ(scene().findObjectOfType<AdCardCountdown>(), nullptr) << "the card is gone";
+  EXPECT_EQ(engine().time().timeScale(), 1.0f) << "the game goes on";
+}
+
 TEST_F(UiAdCardsTest, ACardGoneWithItsSceneCountsAsClosed) {
   show(AdFormat::Rewarded, 10.0f);
   engine().scenes().registerScene("Other", [](Scene&) {});

@@ -2,6 +2,7 @@
 
 #include "UiFixture.h"
 #include "platform/core/Scene.h"
+#include "platform/core/SceneManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -50,6 +51,24 @@ TEST_F(PointerRoutingTest, AnchoredButtonIsHitWhereItIsDrawnAtEverySize) {
     EXPECT_EQ(w.clicks, expectedClicks)
         << c.width << "x" << c.height << " at " << c.point.x << "," << c.point.y;
   }
+}
+
+// A release that takes the button's scene away at once (it loads another scene outside a
+// frame, so the old scene goes there and then) frees the button before its click would run:
+// no click reaches the freed button.
+TEST_F(PointerRoutingTest, AButtonFreedByItsOwnReleaseGetsNoClick) {
+  Button& b = ui.button(canvas.node(), "LEAVE", Place::centred({300, 150}));
+  step();
+  engine().scenes().registerScene("Other", [](Scene&) {});
+  int clicks = 0;
+  b.onRelease.add([this] { engine().scenes().loadScene("Other"); });
+  b.onClick.add([&clicks] { ++clicks; });
+  const Ref<Button> button = b;
+  b.press();
+  b.release(true);
+  EXPECT_EQ(engine().scenes().activeSceneName(), "Other");
+  EXPECT_FALSE(button) << "the button went with its scene";
+  EXPECT_EQ(clicks, 0);
 }
 
 TEST_F(PointerRoutingTest, TwoFingersHoldTwoButtonsAtOnce) {
