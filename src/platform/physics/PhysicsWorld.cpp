@@ -198,9 +198,9 @@ Collider* PhysicsWorld::colliderById(uint32_t id) const {
 
 void PhysicsWorld::addBody(Rigidbody& body) {
   body.world_ = this;
-  body.dirty_ = true;
   bodies_.push_back(&body);
-  dirty_ = true;  // colliders below it now belong to it
+  bodyChanged(body);  // it joins the Bullet world even with no solid collider
+  dirty_ = true;      // colliders below it now belong to it
 }
 
 void PhysicsWorld::removeBody(Rigidbody& body) {
