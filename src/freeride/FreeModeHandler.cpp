@@ -15,6 +15,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
 #include "riding/BikeControl.h"
+#include "riding/BikeController.h"
 #include "riding/BikePosManager.h"
 #include "riding/RidingControls.h"
 #include "riding/camSwitcher.h"
@@ -29,6 +30,7 @@ namespace dg {
 namespace {
 
 constexpr int kWeathers = 3;
+constexpr const char* kWeatherNames[kWeathers] = {"Green", "Desert", "Snow"};
 
 void logEvent(const std::string& name) {
   if (AnalyticsInitialization::instance) AnalyticsInitialization::instance->LogEvent(name);
@@ -101,7 +103,8 @@ void FreeModeHandler::hangRearCamera(PlayerBikes_Class& bike) {
   BackCamera->setLocalPosition({0.0f, 0.5f, -0.25f});
 }
 
-// One of the three weathers' textures on the map's road and ground.
+// One of the three weathers' textures on the map's road and ground; the touch-input bike
+// throws that weather's tyre dust.
 void FreeModeHandler::applyWeather() {
   Environment_Class& e = Environment;
   if (!e.EnvironmentRoad_Mat || !e.EnvironmentGround_Mat) return;
@@ -110,6 +113,8 @@ void FreeModeHandler::applyWeather() {
   const TexturePtr grounds[kWeathers] = {e.GreenGroundTex, e.DesertGroundTex, e.SnowGroundTex};
   e.EnvironmentRoad_Mat->mainTexture = roads[weather];
   e.EnvironmentGround_Mat->mainTexture = grounds[weather];
+  if (BikeStyle && BikeStyle->touchBike)
+    BikeStyle->touchBike->ChooseTireParticles(kWeatherNames[weather]);
 }
 
 void FreeModeHandler::SetUpRider() {

@@ -7,8 +7,7 @@
 #include "platform/input/Input.h"
 #include "platform/physics/Rigidbody.h"
 #include "riding/BikeController.h"
-#include "riding/BikeKeyboardInput.h"
-#include "riding/MobileInput.h"
+#include "riding/TouchBikeControls.h"
 #include "riding/camSwitcher.h"
 #include "riding/controlHub.h"
 #include "state/PlayerBikes_Class.h"
@@ -30,13 +29,6 @@ void putDown(SceneObject& bike, const Vec3& at, const Quat& facing) {
   }
 }
 
-// On a touch screen the riding buttons drive the bike, elsewhere the keyboard and controller:
-// the two would overwrite each other's steering.
-void chooseControls(SceneObject& bike, bool touchScreen) {
-  if (auto* buttons = bike.getComponent<MobileInput>()) buttons->setEnabled(touchScreen);
-  if (auto* keys = bike.getComponent<BikeKeyboardInput>()) keys->setEnabled(!touchScreen);
-}
-
 Quat headingOf(const Node& node) {
   return Quat::euler(0.0f, node.eulerAngles().y, 0.0f);
 }
@@ -50,6 +42,21 @@ Node& FreeRideBikeStyle::touchBikeNode() const {
 void FreeRideBikeStyle::update() {
   const Input& in = input();
   if (in.getKeyDown(Key::B) || in.getGamepadButtonDown(GamepadButton::Back)) SwapBikeStyle();
+  countRidden();
+}
+
+void FreeRideBikeStyle::countRidden() {
+  if (!handler || !handler->rideUnderWay()) {
+    counting_ = false;
+    return;
+  }
+  const Vec3 now = touchRidden_ && touchBike
+                       ? touchBike->node().position()
+                       : handler->currentBike().PlayerBike_Transform->position();
+  const float step = distance(now, last_);
+  if (counting_ && step <= kMaxRiddenStep) (touchRidden_ ? touchMetres_ : profileMetres_) += step;
+  last_ = now;
+  counting_ = true;
 }
 
 bool FreeRideBikeStyle::SwapBikeStyle() {
@@ -74,9 +81,11 @@ void FreeRideBikeStyle::rideTouchBike() {
   if (FemaleRider) FemaleRider->setActive(female);
   SceneObject& touch = touchBike->object();
   touch.setActive(true);
-  chooseControls(touch, input().touchScreen());
+  // On a touch screen the riding buttons drive it, elsewhere the keyboard and controller.
+  useTouchBikeButtons(touch, input().touchScreen());
   putDown(touch, at, facing);
   touchRidden_ = true;
+  counting_ = false;
   follow(touch.node());
 }
 
@@ -89,6 +98,7 @@ void FreeRideBikeStyle::rideProfileBike() {
   bike.Player_Bike->setActive(true);
   putDown(*bike.Player_Bike, at, facing);
   touchRidden_ = false;
+  counting_ = false;
   follow(*bike.PlayerBike_Transform);
 }
 

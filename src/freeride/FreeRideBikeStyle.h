@@ -6,10 +6,11 @@
 // the bike now ridden; the profile's rider sits on it. The touch bike rides until swapped back; off
 // the map or asked for a respawn it is put down at the free ride's respawn points as the other bike
 // is. On a touch screen the on-screen riding buttons drive it, elsewhere the keyboard and
-// controller.
+// controller. The metres ridden on each bike are counted while the ride is under way.
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
+#include "platform/math/Vec3.h"
 
 namespace dg {
 
@@ -28,7 +29,12 @@ class FreeRideBikeStyle : public Behaviour {
   Ref<BikeController> touchBike;            // data: inactive until chosen
   Ref<SceneObject> MaleRider, FemaleRider;  // data: the touch bike's riders
 
+  // A bike moved further than this in one frame was put down elsewhere (a respawn), not ridden.
+  static constexpr float kMaxRiddenStep = 5.0f;
+
   bool touchBikeRidden() const { return touchRidden_; }
+  float profileBikeMetres() const { return profileMetres_; }
+  float touchBikeMetres() const { return touchMetres_; }
   Node& touchBikeNode() const;
   // Swaps the bike being ridden; false (nothing done) while no ride is under way.
   bool SwapBikeStyle();
@@ -41,8 +47,13 @@ class FreeRideBikeStyle : public Behaviour {
   void rideTouchBike();
   void rideProfileBike();
   void follow(Node& bike);
+  void countRidden();
 
   bool touchRidden_ = false;
+  bool counting_ = false;  // last_ is the ridden bike's place on the frame before
+  Vec3 last_;
+  float profileMetres_ = 0.0f;
+  float touchMetres_ = 0.0f;
 };
 
 }  // namespace dg

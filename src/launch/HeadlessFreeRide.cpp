@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "freeride/FreeModeHandler.h"
+#include "freeride/FreeRideBikeStyle.h"
 #include "freeride/FreemodeManager.h"
 #include "freeride/freemodeondisable.h"
 #include "launch/CommandLine.h"
@@ -111,6 +112,12 @@ FreeRideReport HeadlessFreeRide::run(float seconds) {
     report.layout = m.SequenceIndex;
     report.adBreaks = m.ads_watched;
   }
+  if (handler && handler->BikeStyle) {
+    const FreeRideBikeStyle& style = *handler->BikeStyle;
+    report.touchBikeAtEnd = style.touchBikeRidden();
+    report.profileBikeMetres = style.profileBikeMetres();
+    report.touchBikeMetres = style.touchBikeMetres();
+  }
   return report;
 }
 
@@ -127,7 +134,11 @@ std::string freeRideReportJson(const FreeRideReport& report) {
       {"layoutsCompleted", report.layoutsCompleted},
       {"layout", report.layout},
       {"adBreaks", report.adBreaks},
-      {"profile", {{"cashGained", report.gains.cash}, {"gemsGained", report.gains.gems}}}};
+      {"profile", {{"cashGained", report.gains.cash}, {"gemsGained", report.gains.gems}}},
+      {"bikeStyles",
+       {{"ridingAtEnd", report.touchBikeAtEnd ? "touchBike" : "profileBike"},
+        {"profileBikeMetres", report.profileBikeMetres},
+        {"touchBikeMetres", report.touchBikeMetres}}}};
   if (report.playerRide) {
     const FreeRideReport::PlayerRide& r = *report.playerRide;
     line["autopilot"] = {

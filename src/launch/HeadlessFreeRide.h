@@ -3,9 +3,10 @@
 // rides it for S seconds of level time (the time the ride's clock and ad breaks count; an ad
 // break stands it still) with a fixed frame step, and prints one JSON line: the seconds
 // ridden, the pickups taken (coins and diamonds), the layouts taken whole, the layout in play
-// at the end, the ad breaks seen and what the profile gained. Like a player who has seen it
-// before, it skips the introduction as soon as its skip button shows, and it presses the ad
-// break's continue button as soon as it shows. With --autopilot the autopilot rides from
+// at the end, the ad breaks seen, what the profile gained and the bike styles (the profile's
+// bike or the touch-input bike ridden at the end, and the metres ridden on each). Like a player who
+// has seen it before, it skips the introduction as soon as its skip button shows, and it presses
+// the ad break's continue button as soon as it shows. With --autopilot the autopilot rides from
 // pickup to pickup (the run controller's finish target) and its crashes, respawns and top
 // speed are reported too.
 
@@ -30,6 +31,9 @@ struct FreeRideReport {
   int layout = 0;  // the layout in play at the end
   int adBreaks = 0;
   ProfileGains gains;
+  bool touchBikeAtEnd = false;
+  float profileBikeMetres = 0.0f;
+  float touchBikeMetres = 0.0f;
   struct PlayerRide {
     int crashes = 0;
     int respawns = 0;

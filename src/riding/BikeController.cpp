@@ -292,6 +292,16 @@ void BikeController::tyreDust() {
   }
 }
 
+void BikeController::ChooseTireParticles(std::string_view weather) {
+  if (weather == "Desert") {
+    Current_Tire_Particle = Tire_DessertParticles_Setup;
+  } else if (weather == "Snow") {
+    Current_Tire_Particle = Tire_SnowParticles_Setup;
+  } else {
+    Current_Tire_Particle = Tire_GrassParticles_Setup;
+  }
+}
+
 void BikeController::fullbreak() {
   m_body->setVelocity(Vec3::zero());
   m_body->setAngularVelocity(Vec3::zero());

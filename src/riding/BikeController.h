@@ -22,6 +22,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/Behaviour.h"
@@ -59,9 +60,11 @@ class BikeController : public Behaviour, public TouchBikeTuning {
   Ref<SceneObject> ctrlHub;                            // data
   Ref<controlHub> outsideControls;
   Ref<Rigidbody> m_body;
-  // data: the two surface tags that throw tyre dust (under the front wheel), and the dust's
-  // colour on each
-  std::vector<Particles_Tire_Class> Tire_DessertParticles_Setup, Current_Tire_Particle;
+  // data: the two surface tags that throw tyre dust (under the front wheel, the desert set's
+  // tags for every weather) and the dust's colour on each, one set per weather; the current set
+  // is the ride's weather's (ChooseTireParticles)
+  std::vector<Particles_Tire_Class> Tire_DessertParticles_Setup, Tire_GrassParticles_Setup,
+      Tire_SnowParticles_Setup, Current_Tire_Particle;
   std::array<Ref<ParticleEffect>, 2> Tire_Particles;                    // data: tyre dust
   std::vector<Ref<SceneObject>> SmokeParticles_OBJ, NitroParticle_Obj;  // data
 
@@ -95,6 +98,8 @@ class BikeController : public Behaviour, public TouchBikeTuning {
 
   // Stops the bike dead and holds both wheels.
   void fullbreak();
+  // The tyre dust of the ride's weather ("Green", "Desert" or "Snow"; any other is "Green").
+  void ChooseTireParticles(std::string_view weather);
   void ShiftGears();
   void ApplyLocalPositionToVisuals(WheelCollider& collider);
   void RearSuspensionRestoration();

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -17,6 +20,7 @@
 #include "launch/CommandLine.h"
 #include "launch/HeadlessFreeRide.h"
 #include "launch/HeadlessGame.h"
+#include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/HeadlessDriver.h"
 #include "platform/core/Log.h"
@@ -25,18 +29,23 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
+#include "platform/math/MathUtil.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RaycastHit.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
 #include "riding/BikeControl.h"
 #include "riding/BikeController.h"
+#include "riding/JumpStyles.h"
 #include "riding/MobileInput.h"
 #include "riding/camSwitcher.h"
 #include "riding/controlHub.h"
 #include "state/Constants.h"
 #include "support/FreshRideState.h"
+#include "support/TouchBikeApproach.h"
 
 namespace dg {
 namespace {
@@ -257,6 +266,151 @@ TEST_F(FreeModeSceneTest, OnATouchScreenTheRidingButtonsDriveTheTouchBike) {
   relay.release(RidingAction::Throttle, RidingInputRelay::Source::Button);
   HeadlessDriver(*engine).step();
   EXPECT_EQ(touch.object().getComponent<controlHub>()->Vertical, 0.0f);
+}
+
+// The riding buttons shown on the desktop (the game told to show them, or a first touch after
+// the swap): a press of the mouse on them drives the touch bike as a finger does, and the keys
+// take it back.
+TEST_F(FreeModeSceneTest, TheMouseOnTheRidingButtonsDrivesTheTouchBikeAndTheKeysTakeItBack) {
+  runFor(1.7f);
+  root().SkipBtn->getComponent<Button>()->click();
+  ASSERT_TRUE(handler->BikeStyle && handler->BikeStyle->SwapBikeStyle());
+  Input& in = engine->input();
+  in.setTouchScreen(true);
+  HeadlessDriver(*engine).step();
+  Scene& scene = engine->scenes().activeScene();
+  const RidingInputRelay& relay = *scene.findObjectOfType<RidingInputRelay>();
+  const Canvas& canvas = *relay.object().getComponent<Canvas>();
+  auto centreOf = [&](const char* name) {
+    const Application& app = engine->application();
+    const Vec2 screen(static_cast<float>(app.screenWidth()),
+                      static_cast<float>(app.screenHeight()));
+    const Rect r = scene.find(name)->getComponent<RectTransform>()->canvasRect(canvas.size(screen));
+    return r.center() * canvas.scaleFactor(screen);
+  };
+  Node& touch = handler->BikeStyle->touchBikeNode();
+  const controlHub& hub = *touch.object().getComponent<controlHub>();
+  const Vec3 start = touch.position();
+
+  in.setMousePosition(centreOf("ThrottleButton"));
+  in.setMouseButton(0, true);
+  runFor(2.0f);
+  EXPECT_FLOAT_EQ(hub.Vertical, MobileInput::kThrottle) << "held while the mouse is down";
+  EXPECT_GT(distance(touch.position(), start), 5.0f);
+  in.setMouseButton(0, false);
+  HeadlessDriver(*engine).step();
+  EXPECT_EQ(hub.Vertical, 0.0f);
+  in.setMousePosition(centreOf("LeftButton"));
+  in.setMouseButton(0, true);
+  runFor(0.5f);
+  EXPECT_FLOAT_EQ(hub.Horizontal, -1.0f) << "the steering eased in";
+  in.setMouseButton(0, false);
+  runFor(0.5f);
+  EXPECT_FLOAT_EQ(hub.Horizontal, 0.0f);
+
+  in.setKey(Key::W, true);
+  in.setKey(Key::LeftControl, true);
+  runFor(0.2f);
+  EXPECT_FLOAT_EQ(hub.Vertical, 1.0f) << "the keyboard's full throttle";
+  in.setKey(Key::W, false);
+  in.setKey(Key::LeftControl, false);
+  HeadlessDriver(*engine).step();
+  EXPECT_EQ(hub.Vertical, 0.0f);
+}
+
+// The roll zones floating over two of the jumps, end to end: the touch bike ridden at each on
+// the throttle key flies off the jump into the zone, which rolls it 70 degrees to a side while
+// it flies, and is ready for the next bike five seconds after the roll.
+TEST_F(FreeModeSceneTest, TheTouchBikeFlyingOffAJumpIsRolledByTheZoneAboveIt) {
+  runFor(1.7f);
+  root().SkipBtn->getComponent<Button>()->click();
+  ASSERT_TRUE(handler->BikeStyle && handler->BikeStyle->SwapBikeStyle());
+  Scene& scene = engine->scenes().activeScene();
+  Node& touch = handler->BikeStyle->touchBikeNode();
+  const BikeController& bike = *touch.object().getComponent<BikeController>();
+  const struct {
+    const char* jump;
+    const char* zone;
+  } stunts[] = {{"Jump_0", "RollZone_0"}, {"Jump_2", "RollZone_1"}};
+  for (const auto& stunt : stunts) {
+    SCOPED_TRACE(stunt.zone);
+    const Node& jump = testing::putTouchBikeBeforeJump(*handler, stunt.jump, 60.0f);
+    const Node& zoneNode = scene.find(stunt.zone)->node();
+    const Vec3 across = zoneNode.position() - jump.position();
+    EXPECT_LT(std::hypot(across.x, across.z), 1.0f) << "the zone floats over the jump";
+    const JumpStyles& zone = *zoneNode.object().getComponent<JumpStyles>();
+
+    engine->input().setKey(Key::W, true);
+    bool enteredFlying = false;
+    for (int frame = 0; frame < 500 && !zone.inalready; ++frame) {
+      HeadlessDriver(*engine).step();
+      enteredFlying = bike.isFrontWheelInAir;
+    }
+    ASSERT_TRUE(zone.inalready) << "the bike never reached the zone";
+    EXPECT_TRUE(enteredFlying) << "entered off the jump, in the air";
+    EXPECT_GT(touch.position().y, jump.position().y + 1.5f);
+    float rolled = 0.0f;
+    for (int frame = 0; frame < 40; ++frame) {
+      HeadlessDriver(*engine).step();
+      rolled = std::max(rolled, std::fabs(math::deltaAngle(0.0f, touch.eulerAngles().z)));
+    }
+    EXPECT_NEAR(rolled, 70.0f, 3.0f);
+    engine->input().setKey(Key::W, false);
+    runFor(4.0f);
+    EXPECT_TRUE(zone.inalready) << "busy until five seconds after the roll";
+    runFor(1.5f);
+    EXPECT_FALSE(zone.inalready) << "re-armed";
+  }
+}
+
+// The headless free ride's line tells which bike was ridden at the end and how far on each;
+// a respawn's jump across the map is not counted as ridden.
+TEST_F(FreeModeSceneTest, TheRideReportsTheMetresRiddenOnEachBikeStyle) {
+  runFor(1.7f);
+  root().SkipBtn->getComponent<Button>()->click();
+  const FreeRideBikeStyle& style = *handler->BikeStyle;
+  const Node& profileBike = *handler->currentBike().PlayerBike_Transform;
+  const Vec3 start = profileBike.position();
+  engine->input().setKey(Key::W, true);
+  runFor(3.0f);
+  engine->input().setKey(Key::W, false);
+  const float ridden = distance(profileBike.position(), start);
+  ASSERT_GT(ridden, 10.0f);
+  EXPECT_NEAR(style.profileBikeMetres(), ridden, ridden * 0.1f) << "up a straight road";
+  ASSERT_TRUE(handler->BikeStyle->SwapBikeStyle());
+  const float profileMetres = style.profileBikeMetres();
+  Node& touch = handler->BikeStyle->touchBikeNode();
+  touch.setPosition({handler->MapHalfSize + 50.0f, 10.0f, 0.0f});
+  runFor(0.1f);
+  EXPECT_LT(style.touchBikeMetres(), 1.0f) << "put down at a respawn point, not ridden there";
+  engine->input().setKey(Key::W, true);
+  runFor(2.0f);
+  engine->input().setKey(Key::W, false);
+  EXPECT_EQ(style.profileBikeMetres(), profileMetres) << "put away";
+
+  const FreeRideReport report =
+      HeadlessFreeRide(*engine).run(static_cast<float>(engine->time().timeSinceLevelLoad()) + 0.1f);
+  const nlohmann::json line = nlohmann::json::parse(freeRideReportJson(report));
+  EXPECT_EQ(line["bikeStyles"]["ridingAtEnd"], "touchBike");
+  EXPECT_NEAR(line["bikeStyles"]["profileBikeMetres"].get<float>(), profileMetres, 0.01f);
+  EXPECT_GT(line["bikeStyles"]["touchBikeMetres"].get<float>(), 5.0f);
+}
+
+// The touch bike throws the tyre dust of the weather the ride drew for the map.
+TEST_F(FreeModeSceneTest, TheTouchBikeThrowsTheDustOfTheRidesWeather) {
+  runFor(1.7f);
+  const Environment_Class& e = handler->Environment;
+  const BikeController& bike = *handler->BikeStyle->touchBike;
+  const TexturePtr road = e.EnvironmentRoad_Mat->mainTexture;
+  const std::vector<Particles_Tire_Class>* drawn = nullptr;
+  if (road == e.GreenRoad_Tex) drawn = &bike.Tire_GrassParticles_Setup;
+  if (road == e.DesertRoad_Tex) drawn = &bike.Tire_DessertParticles_Setup;
+  if (road == e.SnowRoad_Tex) drawn = &bike.Tire_SnowParticles_Setup;
+  ASSERT_NE(drawn, nullptr) << "the road wears one of the weathers";
+  ASSERT_EQ(bike.Current_Tire_Particle.size(), drawn->size());
+  ASSERT_FALSE(drawn->empty());
+  for (size_t k = 0; k < drawn->size(); ++k)
+    EXPECT_EQ(bike.Current_Tire_Particle[k].Particle_Color, (*drawn)[k].Particle_Color);
 }
 
 // A free ride has no race start: the riding keys and buttons work from the end of its

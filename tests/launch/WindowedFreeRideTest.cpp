@@ -1,10 +1,12 @@
 // The free ride in a real window (the virtual X server when there is one, else SDL's offscreen
 // driver): its introduction flies over the map and its riding view shows the bike on the
 // ground, the pickups ahead and the pickup counter in place of the standings; the touch-input
-// bike rides there too. The pictures are kept in the build folder for people to look at.
+// bike rides there too, up the spiral ramp and rolled over a jump. The pictures are kept in
+// the build folder for people to look at.
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -19,12 +21,16 @@
 #include "platform/core/HeadlessDriver.h"
 #include "platform/core/Node.h"
 #include "platform/core/Scene.h"
+#include "platform/core/SceneManager.h"
 #include "platform/input/Input.h"
+#include "platform/math/MathUtil.h"
 #include "platform/render/Camera.h"
 #include "platform/render/CameraView.h"
 #include "platform/ui/Button.h"
 #include "riding/BikeController.h"
+#include "riding/JumpStyles.h"
 #include "support/FreshRideState.h"
+#include "support/TouchBikeApproach.h"
 #include "support/WindowedRide.h"
 
 namespace dg {
@@ -106,6 +112,29 @@ TEST_F(WindowedFreeRide, TheTouchBikeRidesInTheWindow) {
   ASSERT_TRUE(bike.spiraljumpbool);
   game->runner().runFrames(20, WindowedGame::kFixedFrameSeconds);
   capture("free_ride_touch_bike_spiral.png");
+}
+
+// The roll zone over the first jump in the window: the touch bike ridden off the jump,
+// pictured mid-roll in the zone.
+TEST_F(WindowedFreeRide, TheTouchBikeRollsInTheZoneOverAJump) {
+  HeadlessDriver(game->engine()).runFor(1.7f);
+  FreeModeHandler& handler = *FreeModeHandler::Instance;
+  handler.Free_Mode->getComponent<freemodeondisable>()->SkipBtn->getComponent<Button>()->click();
+  ASSERT_TRUE(handler.BikeStyle && handler.BikeStyle->SwapBikeStyle());
+  testing::putTouchBikeBeforeJump(handler, "Jump_0", 60.0f);
+  const JumpStyles& zone =
+      *game->engine().scenes().activeScene().find("RollZone_0")->getComponent<JumpStyles>();
+  const Node& touch = handler.BikeStyle->touchBikeNode();
+  Input& keys = game->engine().input();
+  keys.setKey(Key::W, true);
+  for (int frame = 0; frame < 500 && !zone.inalready; ++frame)
+    game->runner().runFrames(1, WindowedGame::kFixedFrameSeconds);
+  ASSERT_TRUE(zone.inalready) << "the bike reached the zone";
+  game->runner().runFrames(8, WindowedGame::kFixedFrameSeconds);
+  keys.setKey(Key::W, false);
+  capture("free_ride_touch_bike_roll.png");
+  EXPECT_GT(std::fabs(math::deltaAngle(0.0f, touch.eulerAngles().z)), 20.0f) << "mid-roll";
+  EXPECT_GT(groundShare(), 0.3f) << "the ground below the flying bike";
 }
 
 }  // namespace

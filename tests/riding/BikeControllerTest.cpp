@@ -253,5 +253,30 @@ TEST_F(BikeControllerTest, TheTyresThrowDustOfTheGroundsColourAboveTenKmh) {
   for (const Ref<ParticleEffect>& dust : bike().Tire_Particles) EXPECT_FALSE(dust->isEmitting());
 }
 
+// The dust follows the ride's weather: the ground's own dirt on green country (and in a weather
+// it does not know), sand in the desert, snow spray on snow.
+TEST_F(BikeControllerTest, TheTyreDustTakesTheColourOfTheRidesWeather) {
+  build();
+  settle();
+  const Color dirt = Color::rgb8(141, 110, 82);  // the ground's colour in data/bikes/bikes.json
+  const struct {
+    const char* weather;
+    Color dust;
+  } cases[] = {{"Green", dirt},
+               {"Desert", Color::rgb8(214, 184, 138)},
+               {"Snow", Color::rgb8(238, 244, 252)},
+               {"Fog", dirt}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.weather);
+    bike().ChooseTireParticles(c.weather);
+    launch(40.0f);
+    step(2);
+    for (const Ref<ParticleEffect>& dust : bike().Tire_Particles) {
+      EXPECT_TRUE(dust->isEmitting());
+      EXPECT_EQ(dust->startColor, c.dust);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace dg::testing

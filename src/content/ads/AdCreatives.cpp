@@ -37,6 +37,9 @@ float length(Vec2 v) {
 
 // The colour of one pixel of the side view (y up from the picture's foot).
 Color pixelOf(Vec2 p, const BikeSpec::Look& look) {
+  // Outside the box round every part below (wheels to the handlebar, with their widths) is
+  // only sky and dune: nearly half the picture, skipped without measuring a part.
+  if (p.x < 80.0f || p.x > 432.0f || p.y < 2.0f || p.y > 206.0f) return p.y < 24.0f ? kDune : kSky;
   const Vec2 rear{150, 72}, front{362, 72};
   const float wheel = 58.0f;
   const float dRear = length(p - rear), dFront = length(p - front);

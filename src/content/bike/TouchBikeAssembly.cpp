@@ -4,7 +4,9 @@
 
 #include "content/bike/BikeLayout.h"
 #include "content/bike/BikeSoundClips.h"
+#include "content/level/WeatherDust.h"
 #include "content/parts/SceneParts.h"
+#include "content/textures/Weather.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Scene.h"
 #include "platform/fx/ParticleEffect.h"
@@ -15,6 +17,7 @@
 #include "riding/BikeKeyboardInput.h"
 #include "riding/MobileInput.h"
 #include "riding/controlHub.h"
+#include "state/Constants.h"
 
 namespace dg {
 
@@ -58,12 +61,20 @@ void addSound(SceneObject& root) {
   audio.skid = clips.skid;
 }
 
+// The dust of each weather: the surface's own colour on green country; on the ground, sand in
+// the desert and snow spray on snow (mud keeps its colour), as the profile's bikes throw.
 void takeSurfaces(const std::vector<BikeCatalog::Surface>& surfaces, BikeController& bike) {
   for (const BikeCatalog::Surface& s : surfaces) {
-    if (!s.grounded || bike.Tire_DessertParticles_Setup.size() == 2) continue;
-    bike.Tire_DessertParticles_Setup.push_back({s.tag, s.brakeColor});
+    if (!s.grounded || bike.Tire_GrassParticles_Setup.size() == 2) continue;
+    const bool ground = s.tag == Constants::GroundTag;
+    auto dust = [&](Weather w) {
+      return ground ? WeatherDust::dustOf(w, s.brakeColor) : s.brakeColor;
+    };
+    bike.Tire_GrassParticles_Setup.push_back({s.tag, s.brakeColor});
+    bike.Tire_DessertParticles_Setup.push_back({s.tag, dust(Weather::Desert)});
+    bike.Tire_SnowParticles_Setup.push_back({s.tag, dust(Weather::Snow)});
   }
-  bike.Current_Tire_Particle = bike.Tire_DessertParticles_Setup;
+  bike.ChooseTireParticles(weatherName(Weather::Green));
 }
 
 }  // namespace

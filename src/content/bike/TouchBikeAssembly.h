@@ -53,7 +53,8 @@ class TouchBikeAssembly {
   static constexpr float kGripPeak = 1.2f;
   static constexpr float kGripSliding = 0.9f;
 
-  // The catalogue's first two grounded surfaces give the tyre dust its tags and colours.
+  // The catalogue's first two grounded surfaces give the tyre dust its tags and colours, one
+  // set per weather; the green set is current until the ride names its weather.
   static TouchBike build(Scene& scene, const BikeSpec& bikeData, const BikeCatalog& catalog,
                          const BuiltBike& model);
 };

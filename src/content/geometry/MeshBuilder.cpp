@@ -57,6 +57,13 @@ void MeshBuilder::append(const Mesh& part, const Mat4& transform) {
 std::shared_ptr<const Mesh> MeshBuilder::build(std::string name, bool smoothNormals) {
   mesh_.name = std::move(name);
   if (smoothNormals) mesh_.recalculateNormals();
+  // The lists grew by doubling; a finished mesh lives as long as its scene, so it keeps only
+  // what it holds (a track's scenery is a few large meshes).
+  mesh_.positions.shrink_to_fit();
+  mesh_.normals.shrink_to_fit();
+  mesh_.uvs.shrink_to_fit();
+  mesh_.colors.shrink_to_fit();
+  mesh_.indices.shrink_to_fit();
   ++mesh_.revision;
   return std::make_shared<const Mesh>(std::move(mesh_));
 }

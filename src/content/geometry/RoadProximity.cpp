@@ -44,8 +44,9 @@ RoadProximity::Near RoadProximity::nearest(float x, float z) const {
     const float reach = std::max(outside, static_cast<float>(ring - 1) * kCell);
     if (best >= 0 && reach > 0.0f && reach * reach > bestSq) break;
     for (int gz = cz - ring; gz <= cz + ring; ++gz) {
-      for (int gx = cx - ring; gx <= cx + ring; ++gx) {
-        if (std::max(std::abs(gx - cx), std::abs(gz - cz)) != ring) continue;
+      // The ring's cells in this row: all of its top and bottom rows, else its two ends.
+      const int step = std::abs(gz - cz) == ring ? 1 : std::max(1, 2 * ring);
+      for (int gx = cx - ring; gx <= cx + ring; gx += step) {
         if (gx < 0 || gz < 0 || gx >= columns_ || gz >= rows_) continue;
         for (int i : buckets_[static_cast<size_t>(gz * columns_ + gx)]) {
           const Vec3& p = samples_[static_cast<size_t>(i)].frame.position;

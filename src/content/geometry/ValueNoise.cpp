@@ -50,8 +50,11 @@ float ValueNoise::tiled(float x, float y, int period) const {
   const float fx = std::floor(x), fy = std::floor(y);
   const int ix = static_cast<int>(fx), iy = static_cast<int>(fy);
   const float tx = smooth(x - fx), ty = smooth(y - fy);
-  auto l = [&](int a, int b) { return lattice(wrap(a, period), wrap(b, period)); };
-  return mix(mix(l(ix, iy), l(ix + 1, iy), tx), mix(l(ix, iy + 1), l(ix + 1, iy + 1), tx), ty);
+  // Each corner's lattice numbers wrapped once: the next one wraps by a comparison.
+  const int x0 = wrap(ix, period), y0 = wrap(iy, period);
+  const int x1 = x0 + 1 == period ? 0 : x0 + 1, y1 = y0 + 1 == period ? 0 : y0 + 1;
+  return mix(mix(lattice(x0, y0), lattice(x1, y0), tx), mix(lattice(x0, y1), lattice(x1, y1), tx),
+             ty);
 }
 
 float ValueNoise::tiledFractal(float x, float y, int period, int octaves) const {

@@ -7,6 +7,7 @@
 #include "riding/BikeControl.h"
 #include "riding/BikeController.h"
 #include "riding/MobileInput.h"
+#include "riding/TouchBikeControls.h"
 #include "state/RunController.h"
 
 namespace dg {
@@ -99,6 +100,10 @@ void sendToTouchBike(MobileInput& buttons, RidingAction action, bool down) {
 }  // namespace
 
 void RidingInputRelay::press(RidingAction action, Source source) {
+  // The touch-input bike follows the controls last used: a finger or the mouse on a riding
+  // button hands it to its buttons, a key or the controller back to the keyboard input.
+  if (MobileInput* touch = touchBikeButtons())
+    useTouchBikeButtons(touch->object(), source == Source::Button);
   uint8_t& holders = holders_[index(action)];
   const bool first = holders == 0;
   holders |= bit(source);

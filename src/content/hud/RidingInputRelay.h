@@ -16,7 +16,8 @@
 // other is held goes back to the other, letting go of both sends 0. On a PVP bike the boost
 // is the pressed boost (ApplyBoost with the nitro button sounds) instead of the shift boost.
 // While the touch-input bike is out (the free ride's second bike style) the actions go to its
-// riding buttons (MobileInput) instead.
+// riding buttons (MobileInput) instead; a press of an on-screen button (touched or clicked)
+// hands the bike to its buttons, a press of a key or the controller back to its keyboard input.
 // Handlers are only called while the ride runs (the standings' clock is going, or a ride
 // without a race start, the free ride, is under way); actions held when it starts are sent
 // then, so a throttle held through the countdown goes at GO.

@@ -5,14 +5,18 @@
 #include <Recast.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
+#include <thread>
 
 namespace dg {
 
 namespace {
 constexpr unsigned short kWalkFlag = 1;
 constexpr int kVertsPerPoly = 6;
+// Tiles are built side by side on up to this many threads: each tile's voxels are its own.
+constexpr size_t kMostBuildThreads = 4;
 
 template <class T, void (*Free)(T*)>
 struct Freer {
@@ -124,25 +128,51 @@ NavMeshBuilder::MeshPtr NavMeshBuilder::build(const Geometry& g, int& polygonCou
   mesh.reset(dtAllocNavMesh());
   if (!mesh || dtStatusFailed(mesh->init(&params))) return MeshPtr(nullptr, dtFreeNavMesh);
 
+  std::vector<Tile> tiles;
   for (int z = 0; z < tilesZ; ++z) {
     for (int x = 0; x < tilesX; ++x) {
-      const std::vector<int>& tris = buckets[static_cast<size_t>(z * tilesX + x)];
-      Tile tile;
+      if (buckets[static_cast<size_t>(z * tilesX + x)].empty()) continue;
+      Tile& tile = tiles.emplace_back();
       tile.x = x, tile.z = z;
       tile.config.bmin[0] = bmin[0] + x * tileWorld, tile.config.bmin[1] = bmin[1];
       tile.config.bmin[2] = bmin[2] + z * tileWorld;
       tile.config.bmax[0] = tile.config.bmin[0] + tileWorld, tile.config.bmax[1] = bmax[1];
       tile.config.bmax[2] = tile.config.bmin[2] + tileWorld;
-      if (tris.empty() || !buildTile(g, tris, tile)) continue;
-      if (dtStatusFailed(mesh->addTile(tile.data, tile.dataSize, DT_TILE_FREE_DATA, 0, nullptr))) {
-        dtFree(tile.data);
-        continue;
-      }
-      polygonCount += tile.polygons;
     }
+  }
+  buildTiles(g, buckets, tilesX, tiles);
+  // Added in row order, as one thread would, so the mesh is the same however it was built.
+  for (Tile& tile : tiles) {
+    if (!tile.data) continue;
+    if (dtStatusFailed(mesh->addTile(tile.data, tile.dataSize, DT_TILE_FREE_DATA, 0, nullptr))) {
+      dtFree(tile.data);
+      continue;
+    }
+    polygonCount += tile.polygons;
   }
   if (polygonCount == 0) mesh.reset();
   return mesh;
+}
+
+void NavMeshBuilder::buildTiles(const Geometry& g, const std::vector<std::vector<int>>& buckets,
+                                int tilesX, std::vector<Tile>& tiles) const {
+  std::atomic<size_t> next{0};
+  auto work = [&] {
+    for (size_t i = next++; i < tiles.size(); i = next++) {
+      Tile& tile = tiles[i];
+      const auto& tris = buckets[static_cast<size_t>(tile.z * tilesX + tile.x)];
+      if (!buildTile(g, tris, tile)) {
+        dtFree(tile.data);
+        tile.data = nullptr;
+      }
+    }
+  };
+  const size_t helpers =
+      std::min<size_t>({std::thread::hardware_concurrency(), kMostBuildThreads, tiles.size()});
+  std::vector<std::thread> threads;
+  for (size_t t = 1; t < helpers; ++t) threads.emplace_back(work);
+  work();
+  for (std::thread& t : threads) t.join();
 }
 
 void NavMeshBuilder::configure(rcConfig& c) const {

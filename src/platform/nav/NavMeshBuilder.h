@@ -1,7 +1,7 @@
 #pragma once
 // Internal to the navigation folder: builds a tiled Detour navigation mesh from world-space
 // triangles with Recast. Triangles facing up within the slope limit are walkable; tiles are
-// built one by one from the triangles that touch them.
+// built from the triangles that touch them, several at once.
 
 #include <memory>
 #include <vector>
@@ -30,6 +30,10 @@ class NavMeshBuilder {
 
  private:
   struct Tile;
+  // Builds every tile's data, each from its bucket of triangles; a tile that fails or holds
+  // nothing walkable is left without data.
+  void buildTiles(const Geometry& geometry, const std::vector<std::vector<int>>& buckets,
+                  int tilesX, std::vector<Tile>& tiles) const;
   bool buildTile(const Geometry& geometry, const std::vector<int>& triangles, Tile& tile) const;
   void configure(rcConfig& config) const;
   bool pack(const rcPolyMesh& polygons, const rcPolyMeshDetail& detail, Tile& tile) const;

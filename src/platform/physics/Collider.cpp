@@ -80,4 +80,8 @@ Vec3 Collider::nodeScale() const {
   return {std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)};
 }
 
+Collider::ShapeJob Collider::shapeJob(const Vec3&) const {
+  return {};
+}
+
 }  // namespace dg

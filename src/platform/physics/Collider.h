@@ -28,6 +28,7 @@
 // - tag() is the tag of the collider's object, as game code compares it.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -79,6 +80,11 @@ class Collider : public Component, private NodeWatch {
   // Shape in the collider's own frame, with the node's scale applied. Called by the world
   // whenever the shape must be (re)built.
   virtual std::unique_ptr<btCollisionShape> makeShape(const Vec3& scale) const = 0;
+  // makeShape in two parts, for shapes slow to make: what reads the scene or reports is done
+  // now, and the rest is returned as a job that reads nothing else, so the world may run the
+  // jobs of several colliders side by side. Empty when makeShape is quick.
+  using ShapeJob = std::function<std::unique_ptr<btCollisionShape>()>;
+  virtual ShapeJob shapeJob(const Vec3& scale) const;
   // Volume in cubic metres, used to share a body's mass among its colliders.
   virtual float volume(const Vec3& scale) const = 0;
   // Where the shape's origin sits in the node's local frame (the node's scale applies).

@@ -65,9 +65,32 @@ class OwnedTriangleMesh : private std::unique_ptr<TriangleSoup>, public btBvhTri
     part.m_vertexBase = reinterpret_cast<const unsigned char*>(s.vertices.data());
     part.m_vertexStride = 3 * sizeof(btScalar);
     s.array.addIndexedMesh(part, PHY_INTEGER);
+    setBounds(s);
     return &s.array;
   }
+  // The box round the vertices the triangles use, as Bullet would find it with six passes
+  // over every triangle (a track's ground has tens of thousands).
+  static void setBounds(TriangleSoup& s) {
+    btVector3 lo(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT), hi = -lo;
+    for (int index : s.indices) {
+      const btScalar* v = &s.vertices[static_cast<size_t>(index) * 3];
+      const btVector3 p(v[0], v[1], v[2]);
+      lo.setMin(p);
+      hi.setMax(p);
+    }
+    s.array.setPremadeAabb(lo, hi);
+  }
 };
+
+std::unique_ptr<btCollisionShape> hullOf(const TriangleSoup& soup) {
+  auto hull = std::make_unique<btConvexHullShape>();
+  for (size_t i = 0; i < soup.vertices.size(); i += 3) {
+    hull->addPoint(btVector3(soup.vertices[i], soup.vertices[i + 1], soup.vertices[i + 2]), false);
+  }
+  hull->recalcLocalAabb();
+  hull->optimizeConvexHull();
+  return hull;
+}
 
 }  // namespace
 
@@ -82,23 +105,24 @@ void MeshCollider::setConvex(bool on) {
 }
 
 std::unique_ptr<btCollisionShape> MeshCollider::makeShape(const Vec3& scale) const {
-  if (!mesh_) return nullptr;
-  auto soup = soupOf(*mesh_, scale);
-  if (soup->indices.empty()) {
+  const ShapeJob job = shapeJob(scale);
+  return job ? job() : nullptr;
+}
+
+// The triangles are checked and copied here; the hull or the triangles' tree (Bullet sorts
+// every triangle into it, the slow part) is made by the job.
+Collider::ShapeJob MeshCollider::shapeJob(const Vec3& scale) const {
+  if (!mesh_) return {};
+  auto soup = std::make_shared<std::unique_ptr<TriangleSoup>>(soupOf(*mesh_, scale));
+  if ((*soup)->indices.empty()) {
     logError("Mesh collider \"" + mesh_->name + "\" has no triangles to collide with");
-    return nullptr;
+    return {};
   }
-  if (convex_ || attachedRigidbody()) {
-    auto hull = std::make_unique<btConvexHullShape>();
-    for (size_t i = 0; i < soup->vertices.size(); i += 3) {
-      hull->addPoint(btVector3(soup->vertices[i], soup->vertices[i + 1], soup->vertices[i + 2]),
-                     false);
-    }
-    hull->recalcLocalAabb();
-    hull->optimizeConvexHull();
-    return hull;
-  }
-  return std::make_unique<OwnedTriangleMesh>(std::move(soup));
+  const bool hull = convex_ || attachedRigidbody();
+  return [soup, hull]() -> std::unique_ptr<btCollisionShape> {
+    if (hull) return hullOf(**soup);
+    return std::make_unique<OwnedTriangleMesh>(std::move(*soup));
+  };
 }
 
 float MeshCollider::volume(const Vec3& scale) const {

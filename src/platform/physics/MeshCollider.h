@@ -28,6 +28,7 @@ class MeshCollider : public Collider {
 
  protected:
   std::unique_ptr<btCollisionShape> makeShape(const Vec3& scale) const override;
+  ShapeJob shapeJob(const Vec3& scale) const override;
   float volume(const Vec3& scale) const override;
   Vec3 localCenter() const override;
 

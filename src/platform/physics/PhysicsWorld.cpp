@@ -3,6 +3,10 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
+#include <atomic>
+#include <thread>
+#include <utility>
+#include <vector>
 
 #include "platform/core/Scene.h"
 #include "platform/physics/BulletMath.h"
@@ -32,6 +36,17 @@ btScalar largerBounciness(const btCollisionObject* a, const btCollisionObject* b
   return std::max(a->getRestitution(), b->getRestitution());
 }
 
+// Bullet reserves pools for 4096 contact manifolds and collision algorithms by default (about
+// 4 MB per world); a scene of a few bikes among static ground touches a few dozen pairs at a
+// time. When a pool runs out Bullet allocates beyond it, so a smaller pool only costs memory
+// when it is needed.
+btDefaultCollisionConstructionInfo poolSizes() {
+  btDefaultCollisionConstructionInfo info;
+  info.m_defaultMaxPersistentManifoldPoolSize = 256;
+  info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+  return info;
+}
+
 // Unique across worlds, so a memo never matches a world it was not made in.
 uint64_t nextStaticsVersion() {
   static uint64_t counter = 0;
@@ -52,7 +67,7 @@ void eraseOne(std::vector<T*>& list, T* item) {
 }  // namespace
 
 struct PhysicsWorld::Bullet {
-  btDefaultCollisionConfiguration config;
+  btDefaultCollisionConfiguration config{poolSizes()};
   TriggerDispatcher dispatcher{&config};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
@@ -295,7 +310,38 @@ Rigidbody* bodyAbove(const Collider& c) {
   }
   return nullptr;
 }
+
+// Shapes slow to make (triangle meshes) of colliders seen for the first time, as a scene's
+// first step finds a track's hundreds of them, are made on up to this many threads.
+constexpr size_t kMostShapeThreads = 4;
+
 }  // namespace
+
+// The shapes of the colliders built for the first time that make theirs in a job, made side
+// by side (a null shape for every other collider, which rebuildCollider makes itself). A
+// first build ends no contacts and detaches nothing, so making its shape early changes
+// nothing else; the shape is made as rebuildCollider would make it, for the same body.
+std::vector<std::unique_ptr<btCollisionShape>> PhysicsWorld::makeNewShapes(
+    const std::vector<std::pair<Collider*, Rigidbody*>>& changed) {
+  std::vector<std::unique_ptr<btCollisionShape>> shapes(changed.size());
+  std::vector<std::pair<size_t, Collider::ShapeJob>> jobs;
+  for (size_t i = 0; i < changed.size(); ++i) {
+    const auto [c, body] = changed[i];
+    if (c->object_ || c->shape_ || c->body_ != body) continue;
+    if (Collider::ShapeJob job = c->shapeJob(c->nodeScale())) jobs.emplace_back(i, std::move(job));
+  }
+  std::atomic<size_t> next{0};
+  auto work = [&] {
+    for (size_t j = next++; j < jobs.size(); j = next++) shapes[jobs[j].first] = jobs[j].second();
+  };
+  std::vector<std::thread> helpers;
+  const size_t threads =
+      std::min<size_t>({std::thread::hardware_concurrency(), kMostShapeThreads, jobs.size()});
+  for (size_t t = 1; t < threads; ++t) helpers.emplace_back(work);
+  work();
+  for (std::thread& t : helpers) t.join();
+  return shapes;
+}
 
 // A change that may touch any collider (one added, a body added or removed) looks at them all;
 // a re-parenting only at the colliders below it, and a body's new set of colliders only
@@ -304,11 +350,14 @@ void PhysicsWorld::flushChanges() {
   reattachReparented();
   if (dirty_) {
     dirty_ = false;
-    for (size_t i = 0; i < colliders_.size(); ++i) {
-      Collider& c = *colliders_[i];
-      Rigidbody* body = bodyAbove(c);
-      if (c.needsRebuild_ || body != c.body_) rebuildCollider(c, body);
+    std::vector<std::pair<Collider*, Rigidbody*>> changed;
+    for (Collider* c : colliders_) {
+      Rigidbody* body = bodyAbove(*c);
+      if (c->needsRebuild_ || body != c->body_) changed.push_back({c, body});
     }
+    std::vector<std::unique_ptr<btCollisionShape>> made = makeNewShapes(changed);
+    for (size_t i = 0; i < changed.size(); ++i)
+      rebuildCollider(*changed[i].first, changed[i].second, std::move(made[i]));
   }
   if (!bodiesDirty_) return;
   bodiesDirty_ = false;
@@ -348,12 +397,13 @@ void PhysicsWorld::detachCollider(Collider& c) {
   c.childIndex_ = -1;
 }
 
-void PhysicsWorld::rebuildCollider(Collider& c, Rigidbody* body) {
+void PhysicsWorld::rebuildCollider(Collider& c, Rigidbody* body,
+                                   std::unique_ptr<btCollisionShape> made) {
   if (c.body_ != body) contacts_->tracker.endAll(c.id_, *contacts_);
   detachCollider(c);
   c.body_ = body;
   c.builtScale_ = c.nodeScale();
-  c.shape_ = c.makeShape(c.builtScale_);
+  c.shape_ = made ? std::move(made) : c.makeShape(c.builtScale_);
   c.needsRebuild_ = false;
   if (!c.shape_) return;
   c.watch(c.node());

@@ -16,11 +16,14 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/core/SceneSystem.h"
 #include "platform/math/Vec3.h"
 #include "platform/physics/RaycastHit.h"
+
+class btCollisionShape;
 
 namespace dg {
 
@@ -76,7 +79,11 @@ class PhysicsWorld : public SceneSystem {
   // Brings the Bullet world in line with the registered components.
   void flushChanges();
   void reattachReparented();
-  void rebuildCollider(Collider& collider, Rigidbody* body);
+  static std::vector<std::unique_ptr<btCollisionShape>> makeNewShapes(
+      const std::vector<std::pair<Collider*, Rigidbody*>>& changed);
+  // Builds the collider's Bullet object, from the shape given or else one made now.
+  void rebuildCollider(Collider& collider, Rigidbody* body,
+                       std::unique_ptr<btCollisionShape> made = nullptr);
   void detachCollider(Collider& collider);
   void rebuildBody(Rigidbody& body);
   void followNodes();

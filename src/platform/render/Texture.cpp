@@ -1,13 +1,14 @@
 #include "platform/render/Texture.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace dg {
 
 namespace {
+// Rounds half up, as lround does on these values; adding a half and cutting is inlined where
+// lround is a call into the maths library, and procedural textures set millions of channels.
 uint8_t toByte(float v) {
-  return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+  return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
 }
 }  // namespace
 

@@ -2,8 +2,11 @@
 
 #include <GLES3/gl3.h>
 
+#include <vector>
+
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/render/MipChain.h"
 #include "platform/render/Texture.h"
 
 namespace dg {
@@ -50,6 +53,25 @@ void TextureCache::evictUnusedSince(int64_t frame) {
   }
 }
 
+namespace {
+
+// The texture's smaller levels, made here rather than by the driver (see MipChain).
+void uploadMipLevels(const void* pixels, int width, int height, bool alpha) {
+  if (!pixels) {
+    glGenerateMipmap(GL_TEXTURE_2D);  // nothing to make them from; the driver's are as blank
+    return;
+  }
+  const std::vector<MipLevel> levels =
+      mipLevelsBelow(static_cast<const uint8_t*>(pixels), width, height, alpha ? 1 : 4);
+  for (size_t i = 0; i < levels.size(); ++i) {
+    const MipLevel& l = levels[i];
+    glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(i + 1), alpha ? GL_R8 : GL_RGBA8, l.width,
+                 l.height, 0, alpha ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, l.pixels.data());
+  }
+}
+
+}  // namespace
+
 void TextureCache::upload(Texture& texture, Entry& e) {
   if (!e.name) glGenTextures(1, &e.name);
   glBindTexture(GL_TEXTURE_2D, e.name);
@@ -75,7 +97,7 @@ void TextureCache::upload(Texture& texture, Entry& e) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
   }
   const bool mipmaps = texture.filter == TextureFilter::Trilinear;
-  if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+  if (mipmaps) uploadMipLevels(pixels, texture.width(), texture.height(), alpha);
   const GLint mag = texture.filter == TextureFilter::Point ? GL_NEAREST : GL_LINEAR;
   const GLint min = mipmaps ? GL_LINEAR_MIPMAP_LINEAR : mag;
   const GLint wrap = texture.wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
