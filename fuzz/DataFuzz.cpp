@@ -1,9 +1,11 @@
 // fuzz_data: mutates copies of the game's data files and loads each mutant as the game does.
 // A mutant must either load or be refused with a DataError naming its file (and the field,
-// where the file parsed); a loader that accepts it promises the level scene can use it, so a
-// mutant that loads is then ridden by the autopilot from the scene's opening for a few seconds
-// and must build, ride and log no error. Anything else (another exception, an error line, a
-// crash or a sanitizer report) is a finding: its data folder is kept and the run fails.
+// where the file parsed); a loader that accepts it promises the scenes can use it, so a mutant
+// that loads is then ridden by the autopilot from the scene's opening for a few seconds and
+// must build, ride and log no error. It is ridden in the mode that alone reads the mutated
+// file (the free ride's map, a mode's levels), else in a mode drawn from all five. Anything else
+// (another exception, an error line, a crash or a sanitizer report) is a finding: its data folder
+// is kept and the run fails.
 
 #include <algorithm>
 #include <cstdio>
@@ -16,6 +18,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "FuzzRun.h"
@@ -26,6 +29,7 @@
 #include "content/data/DataError.h"
 #include "content/data/GameData.h"
 #include "content/data/ServicesData.h"
+#include "launch/HeadlessFreeRide.h"
 #include "launch/HeadlessRide.h"
 #include "levelrun/StartFinishScript.h"
 #include "platform/core/Engine.h"
@@ -120,10 +124,52 @@ std::vector<std::string> withoutEventNames(const std::vector<std::string>& error
 
 struct Counts {
   long long refused = 0, ridden = 0;
+  long long riddenIn[ModeNumber::PVP + 1] = {};  // by mode number
 };
 
-// Rides a level of the mutant's data; returns the error lines logged, or why it failed.
-std::vector<std::string> ride(const fs::path& folder, const GameData& data,
+// The mode whose rides alone read the file; the files every mode reads (tracks, bikes,
+// riders, the index) are ridden in a mode drawn from all five.
+int modeToRide(const std::string& file, std::mt19937_64& random) {
+  static const std::pair<std::string_view, int> readers[] = {
+      {"freeride/", ModeNumber::FreeRide},
+      {"levels/race.json", ModeNumber::Race},
+      {"levels/knockout.json", ModeNumber::KnockOut},
+      {"levels/stunt.json", ModeNumber::Stunt},
+      {"levels/pvp.json", ModeNumber::PVP}};
+  for (const auto& [prefix, mode] : readers) {
+    if (file.starts_with(prefix)) return mode;
+  }
+  return ModeNumber::FreeRide + static_cast<int>(random() % ModeNumber::PVP);
+}
+
+size_t levelCount(const GameData& data, int mode) {
+  if (mode == ModeNumber::FreeRide) return 1;
+  if (mode == ModeNumber::PVP) return data.pvpLevels.levels.size();
+  return data.levelsForMode(mode).size();
+}
+
+// Loads the mode's scene and lets the autopilot ride it from its opening; false when the scene
+// did not load.
+bool loadAndRide(Engine& engine, int mode, int level) {
+  if (mode == ModeNumber::FreeRide) {
+    HeadlessFreeRide freeRide(engine);
+    if (!freeRide.load()) return false;
+    AutopilotRide::ride(engine.scenes().activeScene(), RunController::ofSceneOrThrow());
+    freeRide.run(kRideSeconds);
+    return true;
+  }
+  if (mode == ModeNumber::PVP) drawPvpOpponent(engine);
+  HeadlessRide headless(engine);
+  if (!headless.load(mode, level)) return false;
+  AutopilotRide::ride(engine.scenes().activeScene(), RunController::ofSceneOrThrow());
+  headless.playerRides = true;
+  headless.run(kRideSeconds);
+  return true;
+}
+
+// Rides a level of the mode on the mutant's data; returns the error lines logged, or why it
+// failed.
+std::vector<std::string> ride(const fs::path& folder, const GameData& data, int mode,
                               std::mt19937_64& random) {
   setenv("DG_DATA_DIR", folder.c_str(), 1);
   Constants::restoreStartValues();
@@ -139,16 +185,10 @@ std::vector<std::string> ride(const fs::path& folder, const GameData& data,
     registerGameScenes(engine.scenes());
     engine.scenes().loadScene(std::string(kBootSceneName));
     HeadlessDriver(engine).step(10);
-    HeadlessRide headless(engine);
-    const int mode = 2 + static_cast<int>(random() % 3);
-    const size_t levels = data.levelsForMode(mode).size();
+    const size_t levels = levelCount(data, mode);
     const int level = 1 + static_cast<int>(random() % std::max<size_t>(levels, 1));
-    if (headless.load(mode, level)) {
-      AutopilotRide::ride(engine.scenes().activeScene(), RunController::ofSceneOrThrow());
-      headless.playerRides = true;
-      headless.run(kRideSeconds);
-    } else if (errors.empty()) {
-      errors.push_back("the level scene did not load");
+    if (!loadAndRide(engine, mode, level) && errors.empty()) {
+      errors.push_back("the scene of mode " + std::to_string(mode) + " did not load");
     }
   }
   Constants::restoreStartValues();
@@ -156,7 +196,8 @@ std::vector<std::string> ride(const fs::path& folder, const GameData& data,
   return withoutEventNames(errors, events);
 }
 
-void judge(const fs::path& folder, FuzzRun& run, Counts& counts, std::mt19937_64& random) {
+void judge(const fs::path& folder, int mode, FuzzRun& run, Counts& counts,
+           std::mt19937_64& random) {
   GameData data;
   try {
     data = GameData::load(folder);
@@ -172,13 +213,24 @@ void judge(const fs::path& folder, FuzzRun& run, Counts& counts, std::mt19937_64
     return;
   }
   ++counts.ridden;
+  ++counts.riddenIn[mode];
   try {
-    const std::vector<std::string> errors = ride(folder, data, random);
+    const std::vector<std::string> errors = ride(folder, data, mode, random);
     if (!errors.empty())
       run.finding("data the loader accepted failed in the ride: " + errors[0], {folder});
   } catch (const std::exception& e) {
     run.finding(std::string("the ride threw: ") + e.what(), {folder});
   }
+}
+
+std::string riddenByMode(const Counts& counts) {
+  static const char* const names[] = {"", "free ride", "race", "knockout", "stunt", "PVP"};
+  std::string text = "(";
+  for (int mode = ModeNumber::FreeRide; mode <= ModeNumber::PVP; ++mode) {
+    if (mode > ModeNumber::FreeRide) text += ", ";
+    text += std::string(names[mode]) + " " + std::to_string(counts.riddenIn[mode]);
+  }
+  return text + ")";
 }
 
 int fuzzData(const FuzzOptions& options) {
@@ -189,7 +241,8 @@ int fuzzData(const FuzzOptions& options) {
   while (run.more()) {
     std::mt19937_64& random = run.nextMutant();
     const Scratch scratch(pristine);
-    const fs::path file = scratch.folder() / files[random() % files.size()];
+    const std::string& name = files[random() % files.size()];
+    const fs::path file = scratch.folder() / name;
     const std::string text = readFile(file);
     if (random() % 8 == 0) {
       writeFile(file, mutateText(text, random));
@@ -198,11 +251,11 @@ int fuzzData(const FuzzOptions& options) {
       mutateJson(document, random);
       writeFile(file, document.dump(1));
     }
-    judge(scratch.folder(), run, counts, random);
+    judge(scratch.folder(), modeToRide(name, random), run, counts, random);
   }
   setenv("DG_DATA_DIR", pristine.c_str(), 1);
   return run.finish(std::to_string(counts.refused) + " refused, " + std::to_string(counts.ridden) +
-                    " loaded and ridden");
+                    " loaded and ridden " + riddenByMode(counts));
 }
 
 }  // namespace

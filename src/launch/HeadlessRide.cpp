@@ -372,6 +372,11 @@ std::string rideReportJson(const RideReport& report) {
   return full.dump();
 }
 
+void drawPvpOpponent(Engine& engine) {
+  OpponentDraw::draw(engine.random(), Constants::OpponentsName.size(), PvpPortraits::flags().size())
+      .choose();
+}
+
 namespace {
 
 // Rides one level on the engine and prints its line; none when the level scene did not load.
@@ -379,13 +384,8 @@ std::optional<RideEnd> rideAndReport(Engine& engine, const RideChoice& choice,
                                      const LaunchOptions& options, std::ostream& out) {
   HeadlessRide ride(engine);
   const ProfileSnapshot before = ProfileSnapshot::of(*PlayerPrefsManager_Script::_Instance);
-  // The lobby a player passes through before each PVP race draws its opponent; so does the
-  // command, from the seeded source, so a seeded ride meets the same opponent every time.
-  if (choice.mode == ModeNumber::PVP) {
-    OpponentDraw::draw(engine.random(), Constants::OpponentsName.size(),
-                       PvpPortraits::flags().size())
-        .choose();
-  }
+  // From the seeded source, so a seeded ride meets the same opponent every time.
+  if (choice.mode == ModeNumber::PVP) drawPvpOpponent(engine);
   if (!ride.load(choice.mode, choice.level)) return std::nullopt;
   AutopilotRide* pilot = nullptr;
   if (options.autopilot) {

@@ -151,6 +151,10 @@ class HeadlessRide {
 
 std::string rideReportJson(const RideReport& report);
 
+// Draws the next PVP race's opponent from the engine's seeded source, as the lobby a player
+// passes through before each race does.
+void drawPvpOpponent(Engine& engine);
+
 // Rides --ride and every later one in turn, one line each. Returns 1 when a level scene did not
 // load (the rides after it are not ridden) or a ride's set-up failed, else 0.
 int runHeadlessRide(const LaunchOptions& options, std::ostream& out);

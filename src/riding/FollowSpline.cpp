@@ -123,8 +123,11 @@ void FollowSpline::endTravel() {
     if (zoom->cam) zoom->cam->fieldOfView = kZoomRestFieldOfView;
     zoom->cam = nullptr;
   }
-  spline->followers[0].target = nullptr;
-  spline->followers[0].fraction = 0.0f;
+  // A scene being torn down may have taken the path first.
+  if (spline && !spline->followers.empty()) {
+    spline->followers[0].target = nullptr;
+    spline->followers[0].fraction = 0.0f;
+  }
   if (bike) bike->node().setLocalEulerAngles(MaintainPos);
   if (Rigidbody* body = bikeBody()) {
     body->setConstraints(constraintsBefore_);

@@ -118,6 +118,22 @@ TEST_F(LoopSectionTest, PuttingTheSectionAwayMidLoopGivesTheBikeAndCameraBack) {
   EXPECT_TRUE(loop->Spline2->activeSelf());
 }
 
+// A ride ended mid-loop (the scene torn down) may take the path away before the section: the
+// section still gives the bike and camera back, without an error.
+TEST_F(LoopSectionTest, EndingTheRideMidLoopLogsNoError) {
+  buildRide(ModeNumber::Race);
+  section();
+  enterAt(40.0f);
+  runFor(0.3f);
+  ASSERT_TRUE(loop->isSplineStart);
+  loop->spline->object().destroy();
+  scene().flushDestroyed();
+  loop->object().setActive(false);
+  EXPECT_TRUE(rig->enabled());
+  EXPECT_EQ(body().constraints(), RigidbodyConstraints::FreezeRotationZ);
+  for (const std::string& line : logLines()) EXPECT_FALSE(line.starts_with("error: ")) << line;
+}
+
 class FlipRampTest : public StuntFixture {
  protected:
   FlipStunt& flipRamps() {

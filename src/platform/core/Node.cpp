@@ -35,6 +35,7 @@ void Node::setParent(Node* newParent, bool worldPositionStays) {
                    worldScale.z / parentScale.z};
   }
   markDirty();
+  tellReparented();
   object_->onParentChanged();
 }
 
@@ -178,6 +179,11 @@ void Node::invalidateWorld() {
 // Marks this node and those above it, so the next change above walks down to it again.
 void Node::markWatchWaiting() {
   for (Node* n = this; n && !n->watchWaiting_; n = n->parent_) n->watchWaiting_ = true;
+}
+
+void Node::tellReparented() {
+  for (NodeWatch* w : watches_) w->onReparented();
+  for (Node* c : children_) c->tellReparented();
 }
 
 void Node::refreshWorld() const {

@@ -17,11 +17,16 @@
 //   per collider (each collider's own), never comparing one node's news with another's.
 // - The first news after markSeen() calls onMoved(), once, from inside the change: it only
 //   takes note (queues its owner); it neither reads nor changes nodes or watches.
+// - A new parent for the node or for any node above it also calls onReparented() on the
+//   watch, news or not: a system that depends on what lies above the node (the body a
+//   collider belongs to) takes note there. It only takes note, as onMoved() does.
 // - A watch follows one node at a time and stops when either goes away.
 // Cost: a change walks the subtree below it, but passes over a subtree whose world values
 // are already out of date and whose watches all have news: nothing there needs marking or
 // telling. So a burst of changes (a skeleton posed bone by bone, a bike moved by several
 // systems) walks each subtree once, not once per change, until someone marks a node seen.
+// A re-parenting, far rarer than moves, walks its whole subtree once more to call
+// onReparented().
 
 #include <memory>
 #include <string_view>
@@ -59,6 +64,8 @@ class NodeWatch {
  protected:
   // The first news since the node was last marked seen.
   virtual void onMoved() {}
+  // The node or a node above it has a new parent.
+  virtual void onReparented() {}
 
  private:
   friend class Node;
@@ -147,6 +154,7 @@ class Node {
   bool walkNeeded() const { return !(worldDirty_ && rotationDirty_) || watchWaiting_; }
   void invalidateWorld();
   void markWatchWaiting();
+  void tellReparented();
   void refreshWorld() const;
   void refreshRotation() const;
 

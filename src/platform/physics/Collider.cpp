@@ -71,6 +71,10 @@ void Collider::onMoved() {
   if (world_ && object_) world_->colliderMoved(*this);
 }
 
+void Collider::onReparented() {
+  if (world_) world_->colliderReparented(*this);
+}
+
 Vec3 Collider::nodeScale() const {
   const Vec3 s = node().lossyScale();
   return {std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)};

@@ -4,8 +4,10 @@
 // Contract:
 // - A collider belongs to the nearest enabled Rigidbody on its object or its parents (its
 //   attached body) and then moves with it as part of one compound body; without one it is
-//   static. Static colliders may still be moved by game code (they follow their node each
-//   step) and are resized when their node's scale changes.
+//   static. A new parent for its object or for one above it settles the body again at the
+//   next step or query: under a body, under another one, or out from under one. Static colliders
+//   may still be moved by game code (they follow their node each step) and are resized when their
+//   node's scale changes.
 // - A solid collider blocks bodies. A trigger blocks nothing and reports overlaps: enter
 //   once, stay every physics step, exit once. Triggers report pairs where at least one side
 //   has a body, dynamic or kinematic: a kinematic body (an agent-driven rider) entering a
@@ -102,6 +104,9 @@ class Collider : public Component, private NodeWatch {
   // the world at the first news; for one in a body's compound shape, the body reads the news
   // at each step.
   void onMoved() override;
+  // A built collider's node or an ancestor got a new parent: the world checks which body it
+  // belongs to now.
+  void onReparented() override;
 
   PhysicsWorld* world_ = nullptr;
   Rigidbody* body_ = nullptr;
@@ -119,6 +124,7 @@ class Collider : public Component, private NodeWatch {
   std::unique_ptr<btCollisionObject> object_;
   Vec3 builtScale_;
   bool moveQueued_ = false;
+  bool reattachQueued_ = false;
   int childIndex_ = -1;  // index in the body's compound shape
 };
 

@@ -190,6 +190,7 @@ PhysicsWorld::~PhysicsWorld() {
     detachCollider(*c);
     c->world_ = nullptr;
     c->body_ = nullptr;
+    c->reattachQueued_ = false;
   }
   for (Rigidbody* b : bodies_) {
     if (b->inWorld_) bullet_->world.removeRigidBody(b->body_.get());
@@ -212,9 +213,9 @@ Collider* PhysicsWorld::colliderById(uint32_t id) const {
 
 void PhysicsWorld::addBody(Rigidbody& body) {
   body.world_ = this;
-  body.dirty_ = true;
   bodies_.push_back(&body);
-  dirty_ = true;  // colliders below it now belong to it
+  bodyChanged(body);  // it joins the Bullet world even with no solid collider
+  dirty_ = true;      // colliders below it now belong to it
 }
 
 void PhysicsWorld::removeBody(Rigidbody& body) {
@@ -237,7 +238,7 @@ void PhysicsWorld::removeBody(Rigidbody& body) {
 
 void PhysicsWorld::bodyChanged(Rigidbody& body) {
   body.dirty_ = true;
-  dirty_ = true;
+  bodiesDirty_ = true;
 }
 
 void PhysicsWorld::addCollider(Collider& collider) {
@@ -261,6 +262,10 @@ void PhysicsWorld::removeCollider(Collider& collider) {
   // Exits go out while both sides can still be named.
   contacts_->tracker.endAll(collider.id_, *contacts_);
   detachCollider(collider);
+  if (collider.reattachQueued_) {
+    eraseOne(reparented_, &collider);
+    collider.reattachQueued_ = false;
+  }
   collider.body_ = nullptr;
   collider.world_ = nullptr;
   byId_[collider.id_] = nullptr;
@@ -279,6 +284,12 @@ void PhysicsWorld::colliderMoved(Collider& collider) {
   moved_.push_back(&collider);
 }
 
+void PhysicsWorld::colliderReparented(Collider& collider) {
+  if (collider.reattachQueued_) return;
+  collider.reattachQueued_ = true;
+  reparented_.push_back(&collider);
+}
+
 void PhysicsWorld::addWheel(WheelCollider& wheel) {
   wheel.world_ = this;
   wheels_.push_back(&wheel);
@@ -292,7 +303,7 @@ void PhysicsWorld::removeWheel(WheelCollider& wheel) {
 // Keeping Bullet in line.
 
 namespace {
-Rigidbody* bodyAbove(const Collider& c, const PhysicsWorld& world) {
+Rigidbody* bodyAbove(const Collider& c) {
   for (const SceneObject* o = &c.object(); o; o = o->parentObject()) {
     Rigidbody* rb = o->getComponent<Rigidbody>();
     if (rb && rb->isActiveAndEnabled()) return rb;
@@ -331,20 +342,41 @@ std::vector<std::unique_ptr<btCollisionShape>> PhysicsWorld::makeNewShapes(
   for (std::thread& t : helpers) t.join();
   return shapes;
 }
+
+// A change that may touch any collider (one added, a body added or removed) looks at them all;
+// a re-parenting only at the colliders below it, and a body's new set of colliders only
+// rebuilds that body.
 void PhysicsWorld::flushChanges() {
-  if (!dirty_) return;
-  dirty_ = false;
-  std::vector<std::pair<Collider*, Rigidbody*>> changed;
-  for (Collider* c : colliders_) {
-    Rigidbody* body = bodyAbove(*c, *this);
-    if (c->needsRebuild_ || body != c->body_) changed.push_back({c, body});
+  reattachReparented();
+  if (dirty_) {
+    dirty_ = false;
+    std::vector<std::pair<Collider*, Rigidbody*>> changed;
+    for (Collider* c : colliders_) {
+      Rigidbody* body = bodyAbove(*c);
+      if (c->needsRebuild_ || body != c->body_) changed.push_back({c, body});
+    }
+    std::vector<std::unique_ptr<btCollisionShape>> made = makeNewShapes(changed);
+    for (size_t i = 0; i < changed.size(); ++i)
+      rebuildCollider(*changed[i].first, changed[i].second, std::move(made[i]));
   }
-  std::vector<std::unique_ptr<btCollisionShape>> made = makeNewShapes(changed);
-  for (size_t i = 0; i < changed.size(); ++i)
-    rebuildCollider(*changed[i].first, changed[i].second, std::move(made[i]));
+  if (!bodiesDirty_) return;
+  bodiesDirty_ = false;
   for (Rigidbody* b : bodies_) {
     if (b->dirty_) rebuildBody(*b);
   }
+}
+
+// A collider that changes body ends its contacts, and the exit calls may re-parent, enable or
+// disable colliders: the list is walked by index, and a collider disabled meanwhile has left
+// it (removeCollider).
+void PhysicsWorld::reattachReparented() {
+  for (size_t i = 0; i < reparented_.size(); ++i) {
+    Collider& c = *reparented_[i];
+    c.reattachQueued_ = false;
+    Rigidbody* body = bodyAbove(c);
+    if (body != c.body_) rebuildCollider(c, body);
+  }
+  reparented_.clear();
 }
 
 void PhysicsWorld::detachCollider(Collider& c) {

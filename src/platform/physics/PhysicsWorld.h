@@ -72,11 +72,13 @@ class PhysicsWorld : public SceneSystem {
   void removeCollider(Collider& collider);
   void colliderChanged(Collider& collider);
   void colliderMoved(Collider& collider);
+  void colliderReparented(Collider& collider);
   void addWheel(WheelCollider& wheel);
   void removeWheel(WheelCollider& wheel);
 
   // Brings the Bullet world in line with the registered components.
   void flushChanges();
+  void reattachReparented();
   static std::vector<std::unique_ptr<btCollisionShape>> makeNewShapes(
       const std::vector<std::pair<Collider*, Rigidbody*>>& changed);
   // Builds the collider's Bullet object, from the shape given or else one made now.
@@ -100,14 +102,16 @@ class PhysicsWorld : public SceneSystem {
   std::unique_ptr<Contacts> contacts_;
   std::vector<Rigidbody*> bodies_;
   std::vector<Collider*> colliders_;
-  uint64_t serial_;               // tells this world apart from every other
-  std::vector<Collider*> byId_;   // index = collider id; null once unregistered
-  std::vector<Collider*> moved_;  // colliders with their own object whose node moved
+  uint64_t serial_;                    // tells this world apart from every other
+  std::vector<Collider*> byId_;        // index = collider id; null once unregistered
+  std::vector<Collider*> moved_;       // colliders with their own object whose node moved
+  std::vector<Collider*> reparented_;  // built colliders with a new parent above them
   std::vector<WheelCollider*> wheels_;
   Vec3 gravity_{0.0f, -9.81f, 0.0f};
   long long stepCount_ = 0;
-  uint64_t staticsVersion_;  // changes with every static solid added, moved or removed
-  bool dirty_ = false;
+  uint64_t staticsVersion_;   // changes with every static solid added, moved or removed
+  bool dirty_ = false;        // some collider may need building or another body
+  bool bodiesDirty_ = false;  // some body needs its compound shape rebuilt
 };
 
 }  // namespace dg
