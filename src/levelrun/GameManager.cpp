@@ -457,8 +457,14 @@ void GameManager::logStartEvent() {
   if (AnalyticsInitialization::instance) AnalyticsInitialization::instance->LogEvent(event);
 }
 
+// A knockout's opening runs at 0.25 s, before the set-up (0.5 s) has chosen the track, so the
+// start camera goes to the mark of the chosen level's own track, built here if need be: the
+// previous ride's track may not be built in this scene at all.
 void GameManager::StartGameStartAnim_Func() {
-  Node& mark = *environment().StartCameraAnim_transform;
+  const int track = level().TrackNo;
+  ensureTrack(track);
+  Node& mark = *sceneDataAt(EnvironmentClass_OBJ, track - 1, "EnvironmentClass_OBJ")
+                    .StartCameraAnim_transform;
   SceneObject& startCamera = *GameStartAnimCam;
   startCamera.node().setParent(&mark);
   startCamera.node().setPositionAndRotation(mark.position(), mark.rotation());

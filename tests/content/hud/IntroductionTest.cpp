@@ -10,6 +10,7 @@
 #include "frontend/CutSceneCheck.h"
 #include "frontend/CutSceneManager.h"
 #include "frontend/SkipBtn.h"
+#include "levelrun/GameManager.h"
 #include "levelrun/GamePlayLoadingGo.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Node.h"
@@ -135,6 +136,24 @@ TEST_F(Introduction, TheFilmCutsBetweenMovingShotsWithTheRiderOnTheGrid) {
   EXPECT_GT(travelled, 200.0f) << "the camera flies";
   const Node& standIn = object("CutSceneRider").node();
   EXPECT_FALSE(standIn.object().activeSelf()) << "gone with the film";
+}
+
+// A knockout opens with the start camera's flight at 0.25 s, before the set-up chooses the
+// track: on a track other than the last ride's it must still find its own track's mark.
+TEST_F(Introduction, AKnockoutOnAnotherTrackOpensWithTheStartCameraOnItsOwnTrack) {
+  ASSERT_TRUE(load(3, 1, true));  // the first day, over track 1's film
+  for (int level : {2, 3}) {      // knockout levels 2 and 3 ride tracks 2 and 3
+    ASSERT_TRUE(load(3, level, false));
+    ASSERT_TRUE(stepUntil([&] { return levelTime() > 0.4f; }));
+    for (const std::string& line : logLines())
+      EXPECT_EQ(line.find("error"), line.npos) << "level " << level << ": " << line;
+    SceneObject& startCamera = object("GameStartAnimCam");
+    EXPECT_TRUE(startCamera.activeSelf()) << "level " << level;
+    const Environment_Class& track = GameManager::Instance->EnvironmentClass_OBJ.at(level - 1);
+    ASSERT_NE(track.StartCameraAnim_transform.get(), nullptr) << "level " << level;
+    EXPECT_EQ(startCamera.node().parent(), track.StartCameraAnim_transform.get())
+        << "level " << level;
+  }
 }
 
 TEST_F(Introduction, KnockoutRidesNeverShowAnIntroductionAndStuntRidesNeverCount) {
