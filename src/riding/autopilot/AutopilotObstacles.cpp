@@ -21,6 +21,10 @@ constexpr float kSideStickiness = 1.5f;
 constexpr float kCrawl = 5.0f;     // m/s: at a crawl the bike turns on the spot
 constexpr float kNoSwing = 0.3f;   // metres of swing that need no slowing
 constexpr float kMudReach = 3.0f;  // metres before its volume the bike's nose touches mud
+// Metres beyond the searched line and the road's width within which an obstacle is still
+// measured against the line: one farther than that from the line's start is off the bike's
+// way, and locating its corners on the line every step would cost the most of the planning.
+constexpr float kOutOfReach = 20.0f;
 
 Vec3 flat(const Vec3& v) {
   return {v.x, 0.0f, v.z};
@@ -40,6 +44,21 @@ std::array<Vec3, 4> corners(const SceneObject& object) {
   const Vec3 p = object.node().position();
   return {p + Vec3{-0.5f, 0, -0.5f}, p + Vec3{0.5f, 0, -0.5f}, p + Vec3{0.5f, 0, 0.5f},
           p + Vec3{-0.5f, 0, 0.5f}};
+}
+
+// The ground circle that holds an obstacle's volume: its centre and radius.
+struct Circle {
+  Vec3 centre;
+  float radius = 0.0f;
+};
+Circle circleRound(const SceneObject& object) {
+  if (const BoxCollider* box = object.getComponentInChildren<BoxCollider>()) {
+    const Node& node = box->node();
+    const Vec3 s = node.lossyScale();
+    const float scale = std::fmax(std::fabs(s.x), std::fmax(std::fabs(s.y), std::fabs(s.z)));
+    return {flat(node.transformPoint(box->center())), (box->size() * 0.5f).magnitude() * scale};
+  }
+  return {flat(object.node().position()), std::sqrt(0.5f)};
 }
 
 // The speed (m/s) from which the bike, once it reacts, can move `swing` metres sideways over
@@ -77,6 +96,14 @@ bool AutopilotObstacles::spanOf(const Obstacle& obstacle, const AutopilotRoute& 
     span.right = std::fmax(span.right, p.offset);
   }
   return true;
+}
+
+bool AutopilotObstacles::withinReach(const Obstacle& obstacle, const AutopilotRoute& route,
+                                     float reach) {
+  const SceneObject* object = obstacle.object.get();
+  if (!object || route.path().empty()) return false;
+  const Circle around = circleRound(*object);
+  return distance(around.centre, route.path().front()) - around.radius <= reach;
 }
 
 // The passing line (offset from the route line) for the nearest obstacle.
@@ -120,9 +147,10 @@ AutopilotObstacles::Plan AutopilotObstacles::plan(const Vec3& position, const Ve
   out.mudSpeed = out.swingSpeed = s.cruise;
   const Obstacle* nearest = nullptr;
   Span at;
+  const float reach = s.lookAhead + s.roadHalfWidth + kOutOfReach;
   for (const Obstacle& obstacle : obstacles_) {
     Span span;
-    if (!spanOf(obstacle, route, span)) continue;
+    if (!withinReach(obstacle, route, reach) || !spanOf(obstacle, route, span)) continue;
     const bool ahead = span.to >= -kBehind && span.from <= s.lookAhead;
     const bool onRoad = span.left <= s.roadHalfWidth && span.right >= -s.roadHalfWidth;
     if (!ahead || !onRoad) continue;

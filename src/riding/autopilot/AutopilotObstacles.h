@@ -60,6 +60,8 @@ class AutopilotObstacles {
     float from = 0.0f, to = 0.0f;     // metres along the line from the bike
     float left = 0.0f, right = 0.0f;  // offsets (metres right of the line) of its two sides
   };
+  // Whether any of the obstacle lies within `reach` metres of the start of the line.
+  static bool withinReach(const Obstacle& obstacle, const AutopilotRoute& route, float reach);
   bool spanOf(const Obstacle& obstacle, const AutopilotRoute& route, Span& span) const;
   // Mud with no way round it on the road.
   static bool unavoidable(const Obstacle& obstacle, const Span& span, const Settings& settings);
