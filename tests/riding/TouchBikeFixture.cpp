@@ -29,9 +29,10 @@ void TouchBikeFixture::build(float groundEnd) {
   ground.setTag("Ground");
   ground.node().setPosition({0.0f, -0.5f, (groundEnd - kFar) * 0.5f});
   ground.addComponent<BoxCollider>(Vec3{2.0f * kFar, 1.0f, groundEnd + kFar});
-  const BikeSpec& spec = data().bikes.bikes.front();
-  const BuiltBike model = BikeModelBuilder::build(scene(), nullptr, spec, data().bikes, nullptr);
-  const TouchBike made = TouchBikeAssembly::build(scene(), spec, data().bikes, model);
+  const BikeSpec& firstBike = data().bikes.bikes.front();
+  const BuiltBike model =
+      BikeModelBuilder::build(scene(), nullptr, firstBike, data().bikes, nullptr);
+  const TouchBike made = TouchBikeAssembly::build(scene(), firstBike, data().bikes, model);
   bike_ = made.controller.get();
   hub_ = made.hub.get();
   touch_ = made.touch.get();
