@@ -18,9 +18,9 @@ constexpr float kLift = 0.1f;
 constexpr float kBall = 0.5f;
 
 // A map with `hills` metres of hills: a straight north road from z -200 to 200 (10 m wide,
-// muddy from 100 to 150 m along it, cut for a pool from 250 to 270 m), crossed at z 0 by an
-// east road (8 m wide, muddy where it crosses), and a square loop round (100, 100) to (140,
-// 140), muddy for its first 10 m.
+// muddy from 100 to 150 m along it, cut for a pool in its left half from 250 to 270 m), crossed at
+// z 0 by an east road (8 m wide, muddy where it crosses), and a square loop round (100, 100) to
+// (140, 140), muddy for its first 10 m.
 struct Map {
   explicit Map(float hills) {
     data.size = 600.0f;
@@ -38,6 +38,10 @@ struct Map {
                     {{190.0f, 210.0f, Constants::MuddyTag}},
                     {{0.0f, 10.0f, Constants::MuddyTag}}},
                    *ground, kLift);
+    // A pool in the left half of the road where its dirt is cut.
+    surfaces.addPool({{-2.5f, ground->heightAt(-2.5f, 60.0f) + 0.5f, 60.0f},
+                      Quat::identity(),
+                      {5.0f, 3.0f, 20.0f}});
   }
   // What a ball touches at (x, z), `above` metres over the road's surface there.
   std::string_view at(float x, float z, float above = 0.2f) const {
@@ -60,7 +64,9 @@ const Case kCases[] = {
     {"just off the edge", 5.5f, -150.0f, 0.2f, {}},
     {"muddy stretch", 0.0f, -75.0f, 0.2f, Constants::MuddyTag},
     {"the dirt just before it", 0.0f, -101.5f, 0.2f, Constants::GroundTag},
-    {"beside a pool", -4.0f, 60.0f, 0.2f, {}},
+    {"in the pool", -2.5f, 60.0f, 0.2f, Constants::MudTag},
+    {"the road beside the pool", 3.5f, 60.0f, 0.2f, {}},
+    {"over the pool", -2.5f, 60.0f, 3.0f, {}},
     {"the ball just reaching down", 2.0f, -150.0f, 0.45f, Constants::GroundTag},
     {"the ball in the air", 2.0f, -150.0f, 0.8f, {}},
     {"just before the road's end", 0.0f, 199.0f, 0.0f, Constants::GroundTag},

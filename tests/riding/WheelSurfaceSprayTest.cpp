@@ -8,6 +8,7 @@
 #include "platform/fx/ParticleEffect.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/SphereCollider.h"
 #include "riding/BikeControl.h"
 #include "riding/WheelColisionDetector.h"
 #include "riding/WheelSurfaceMap.h"
@@ -223,6 +224,8 @@ TEST_F(WheelSurfaceSprayTest, TheMapsAnswersAreFeltLikeVolumes) {
   EXPECT_EQ(sprays(), kAllOff);
   Constants::Current_Mode = ModeNumber::Race;
   EXPECT_EQ(step(Constants::GroundTag), kAllOff) << "outside free ride";
+  EXPECT_FALSE(detector().getComponent<SphereCollider>()->enabled())
+      << "the map answers every surface: the ball is off";
 }
 
 }  // namespace

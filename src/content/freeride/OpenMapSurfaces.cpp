@@ -8,6 +8,7 @@
 #include "content/parts/Palette.h"
 #include "content/parts/SceneParts.h"
 #include "platform/core/Scene.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/render/MeshRenderer.h"
 #include "state/Constants.h"
 
@@ -38,9 +39,13 @@ class SurfaceBuild {
       // Tilted with the road, so a pool on a slope holds the ground along its whole length.
       const Vec3 first = c_.beside({road, start}, pool.side, 0.0f);
       const Vec3 last = c_.beside({road, end}, pool.side, 0.0f);
-      parts::triggerBox(c_.scene, "MudPool_" + std::to_string(i), holder_.node(),
-                        (first + last) * 0.5f, Quat::lookRotation(last - first),
-                        {pool.width, kPoolHeight, pool.length}, Constants::MudTag);
+      SceneObject& volume =
+          parts::triggerBox(c_.scene, "MudPool_" + std::to_string(i), holder_.node(),
+                            (first + last) * 0.5f, Quat::lookRotation(last - first),
+                            {pool.width, kPoolHeight, pool.length}, Constants::MudTag);
+      const BoxCollider& box = *volume.getComponent<BoxCollider>();
+      pools_.push_back(
+          {volume.node().transformPoint(box.center()), volume.node().rotation(), box.size()});
       drawPatch("MudPoolPatch_" + std::to_string(i), pool, pool.width * 0.5f, kPoolLook);
       // The dirt is cut across the whole road beside a pool too: the wheel passing it runs
       // clean for those metres.
@@ -58,10 +63,12 @@ class SurfaceBuild {
     }
   }
 
-  // The roads' surfaces, dirt wherever no stretch says otherwise, answered from their lines.
-  void roads() {
-    holder_.addComponent<RoadSurfaces>().build(c_.roads, stretches_, c_.ground,
-                                               OpenMapBuilder::kRoadLift);
+  // What the rear wheel feels: the roads' surfaces, dirt wherever no stretch says otherwise,
+  // answered from their lines, and the pools from their boxes.
+  void wheelSurfaces() {
+    auto& surfaces = holder_.addComponent<RoadSurfaces>();
+    surfaces.build(c_.roads, stretches_, c_.ground, OpenMapBuilder::kRoadLift);
+    for (const RoadSurfaces::Box& pool : pools_) surfaces.addPool(pool);
   }
 
  private:
@@ -88,6 +95,7 @@ class SurfaceBuild {
   OpenMapContext& c_;
   SceneObject& holder_;
   std::vector<std::vector<RoadSurfaces::Stretch>> stretches_;
+  std::vector<RoadSurfaces::Box> pools_;
 };
 
 }  // namespace
@@ -96,7 +104,7 @@ void buildSurfaces(OpenMapContext& c) {
   SurfaceBuild build(c);
   build.pools();
   build.muddyStretches();
-  build.roads();
+  build.wheelSurfaces();
 }
 
 }  // namespace dg::openmap

@@ -103,6 +103,13 @@ std::string_view RoadSurfaces::tagAt(const Road& road, float along) const {
 }
 
 std::string_view RoadSurfaces::surfaceTouching(const Vec3& centre, float radius) const {
+  for (const Box& pool : pools_) {
+    const Vec3 local = pool.rotation.inverse() * (centre - pool.centre);
+    const Vec3 reach = pool.size * 0.5f + Vec3(radius, radius, radius);
+    if (std::fabs(local.x) <= reach.x && std::fabs(local.y) <= reach.y &&
+        std::fabs(local.z) <= reach.z)
+      return Constants::MudTag;
+  }
   const int cell = cellOf(centre.x, centre.z);
   if (cell < 0) return {};
   const Vec2 p{centre.x, centre.z};

@@ -1,11 +1,12 @@
 #pragma once
-// The open map's roads as the rear wheel feels them, answered from the road lines rather than
-// with trigger volumes. A ball touches a road where its centre lies within the road's width of
-// the line, within the stretch of the line a sample stands for, and no farther than its radius
-// above or below the road's surface there. Each road is dirt ("Ground") but for the stretches
-// given with their own tag: the muddy ones ("Muddy") and the metres cut round its mud pools
-// (no tag: the pool's own volume answers there). Where two roads cross, a muddy one wins over
-// dirt.
+// The open map's surfaces as the rear wheel feels them, answered from the road lines and the
+// mud pools' boxes rather than by the wheel's own trigger ball meeting volumes. A ball touches
+// a road where its centre lies within the road's width of the line, within the stretch of the
+// line a sample stands for, and no farther than its radius above or below the road's surface
+// there. Each road is dirt ("Ground") but for the stretches given with their own tag: the
+// muddy ones ("Muddy") and the metres cut round its mud pools (no tag). A ball touches a pool
+// ("Mud") where its centre lies within its radius of the pool's box; a pool wins over a road,
+// and where two roads cross, a muddy one wins over dirt.
 //
 // A grid over the map lists, for each cell, the samples whose bit of road reaches into it, so
 // a question looks at the few samples of one cell.
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "content/freeride/RoadLine.h"
+#include "platform/math/Quat.h"
 #include "riding/WheelSurfaceMap.h"
 
 namespace dg {
@@ -29,10 +31,18 @@ class RoadSurfaces : public WheelSurfaceMap {
     std::string_view tag;
   };
 
+  // A mud pool's box in world space.
+  struct Box {
+    Vec3 centre;
+    Quat rotation;
+    Vec3 size;
+  };
+
   // Takes the roads with the stretches of each (in the same order), their surfaces `lift`
   // metres above the ground.
   void build(const std::vector<RoadLine>& roads, const std::vector<std::vector<Stretch>>& stretches,
              const OpenMapGround& ground, float lift);
+  void addPool(const Box& pool) { pools_.push_back(pool); }
 
   std::string_view surfaceTouching(const Vec3& centre, float radius) const override;
 
@@ -63,6 +73,7 @@ class RoadSurfaces : public WheelSurfaceMap {
   std::string_view tagAt(const Road& road, float along) const;
 
   std::vector<Road> roads_;
+  std::vector<Box> pools_;
   std::vector<std::vector<Entry>> cells_;
   Vec2 corner_;  // the grid's lowest x and z
   float cellSize_ = 1.0f;
