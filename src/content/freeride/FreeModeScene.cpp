@@ -8,6 +8,7 @@
 #include "content/data/GameData.h"
 #include "content/freeride/FreeModeHud.h"
 #include "content/freeride/FreeModeProps.h"
+#include "content/freeride/FreeRideWeatherLook.h"
 #include "content/freeride/OpenMapBuilder.h"
 #include "content/freeride/PickupCounter.h"
 #include "content/freeride/TerrainLod.h"
@@ -227,6 +228,10 @@ SceneBuild buildFreeModeScene(Scene& scene) {
   freemodeondisable& root =
       fitFreeModeRoot(freeModeRoot, *handler.FreeModeManager, cameras, level, hud, cutScene);
   handler.Free_Mode = root.object();
+  FreeRideWeatherLook& look = handler.object().addComponent<FreeRideWeatherLook>();
+  look.handler = handler;
+  look.miniMapCamera = cameras.miniMapCamera;
+  look.miniMapRoads = map.miniMapRoadMaterial;
   const Ref<FreeModeHandler> controller = handler;
   hud.respawn->onClick.add([controller] {
     if (controller) controller->ResetBike();
