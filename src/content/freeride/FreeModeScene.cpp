@@ -20,6 +20,7 @@
 #include "content/parts/Palette.h"
 #include "content/rider/RiderLooks.h"
 #include "content/track/TrackBuilder.h"
+#include "content/uikit/QualityWatch.h"
 #include "freeride/FreeModeHandler.h"
 #include "freeride/FreeRideBikeStyle.h"
 #include "freeride/FreemodeManager.h"
@@ -218,6 +219,7 @@ SceneBuild buildFreeModeScene(Scene& scene) {
   scene.system<RenderSettings>().skybox = skies.front();
   buildRideNavigator(scene, skies, level);
   buildRideMusic(scene);
+  buildQualityWatch(scene);
   level.standings->FreemodeStartpos = map.respawnPoints;
 
   FreeModeHandler& handler = buildController(scene, map, bikes, cameras);
