@@ -28,6 +28,8 @@ Vec3 flat(const Vec3& v) {
 void AutopilotHazards::scan(const Scene& scene) {
   jumps_.clear();
   for (SceneObject* o : scene.findAllWithTag(Constants::AIJumpTag)) jumps_.push_back(o);
+  loopLanes_.clear();
+  for (SceneObject* o : scene.findAllWithTag(Constants::LoopLaneTag)) loopLanes_.push_back(o);
 }
 
 float AutopilotHazards::jumpSpeed(const Vec3& position, const Vec3& heading, float jumpSpeed,
@@ -78,6 +80,40 @@ std::optional<Vec3> AutopilotHazards::lineThrough(const Vec3& position, const Ve
     aim = Vec3{point.x, position.y, point.z};
   }
   return aim;
+}
+
+std::optional<AutopilotHazards::LoopLane> AutopilotHazards::loopLane(
+    const Vec3& position, const Vec3& heading, const LoopApproach& how) const {
+  constexpr float kSameWay = 0.8f;      // cosine: a lane laid across the bike's way is not taken
+  constexpr float kPastTheFoot = 8.0f;  // metres the line runs on past the loop's foot
+  constexpr float kFarAside = 16.0f;    // metres aside beyond which a lane ahead is not sought
+  constexpr float kOnTheLane = 1.0f;    // metres beyond its half width still on the run-up
+  for (const Ref<SceneObject>& lane : loopLanes_) {
+    if (!lane || !lane->activeInHierarchy()) continue;
+    const BoxCollider* zone = lane->getComponent<BoxCollider>();
+    if (!zone) continue;
+    const Node& n = lane->node();
+    const Vec3 axis = flat(n.forward()).normalized();
+    if (dot(axis, flat(heading).normalized()) < kSameWay) continue;
+    const float runUp = zone->size().z;
+    const Vec3 nearEnd = flat(n.position()) - axis * (runUp * 0.5f);
+    const Vec3 offset = flat(position) - nearEnd;
+    const float along = dot(offset, axis);  // metres past the start of the run-up
+    const float aside = std::fabs(dot(offset, cross(axis, Vec3::up())));
+    const bool onRunUp = along >= 0.0f && aside <= zone->size().x * 0.5f + kOnTheLane;
+    const bool before = along < 0.0f && -along <= how.lookAhead && aside <= kFarAside;
+    if (along >= runUp || (!onRunUp && !before)) continue;
+    // Taken only when the bike reaches the foot fast enough to be carried round.
+    const float toFoot = runUp - along;
+    const float reached = std::sqrt(how.speed * how.speed + 2.0f * how.gain * toFoot);
+    if (!onRunUp && reached < how.entry) continue;
+    const float at = math::clamp(along + how.aimAhead, 0.0f, runUp + kPastTheFoot);
+    const Vec3 point = nearEnd + axis * at;
+    const float toRunUp = std::fmax(-along, 0.0f);
+    return LoopLane{{point.x, position.y, point.z},
+                    std::sqrt(how.held * how.held + 2.0f * how.braking * toRunUp)};
+  }
+  return std::nullopt;
 }
 
 // Where the ground bends over a crest with a vertical curvature k (1/m), a wheel leaves it
