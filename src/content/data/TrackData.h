@@ -123,8 +123,10 @@ class TrackData {
   // Half the road the AI riders use: their aim offsets and half a bike's width, as above, and
   // a metre of jostling. A loop's lane keeps out of it, so they ride the straight line.
   static constexpr float kAiRidersReach = 5.5f;
-  // Road kept clear of hurdles past a loop's way out, where a rider leaves it at twice its speed.
+  // Road kept clear of hurdles past a loop's way out, where a rider leaves it at twice its speed,
+  // and before its lane's run-up, where a rider swings over to the lane.
   static constexpr float kClearPastLoop = 45.0f;
+  static constexpr float kClearBeforeLoop = 40.0f;
 };
 
 }  // namespace dg

@@ -227,11 +227,11 @@ class TrackReader {
     return false;
   }
 
-  // A placement from `from` to `to` that overlaps a loop's lane, from its run-up to its way out
-  // and `past` metres beyond.
-  const TrackData::Loop* onLoop(float from, float to, float past) const {
+  // A placement from `from` to `to` that overlaps a loop's lane, from its run-up to its way out,
+  // with `before` metres before and `past` metres beyond.
+  const TrackData::Loop* onLoop(float from, float to, float before, float past) const {
     for (const TrackData::Loop& l : data_.loops) {
-      if (to > l.laneFrom() && from < l.end() + past) return &l;
+      if (to > l.laneFrom() - before && from < l.end() + past) return &l;
     }
     return nullptr;
   }
@@ -250,7 +250,7 @@ class TrackReader {
         if (j.end() + kJumpSpacing > loop.laneFrom() && j.at - kJumpSpacing < loop.end())
           l["at"].fail("the loop's lane runs onto the jump at " + metres(j.at));
       }
-      if (onLoop(loop.laneFrom(), loop.end(), TrackData::kClearPastLoop))
+      if (onLoop(loop.laneFrom(), loop.end(), 0.0f, TrackData::kClearPastLoop))
         l["at"].fail("the loop's lane runs onto the loop before it");
       checkLoopLane(loop, l);
       data_.loops.push_back(loop);
@@ -320,7 +320,7 @@ class TrackReader {
       stretch.at = alongRoad(m, "at", data_.grid.front, length() - kEndMargin - stretch.length);
       stretch.width = m.getFloat("width", 2.0f, 40.0f, 0.0f);
       stretch.offset = m.getFloat("offset", -kFar, kFar, 0.0f);
-      if (onLoop(stretch.at, stretch.at + stretch.length, 0.0f))
+      if (onLoop(stretch.at, stretch.at + stretch.length, 0.0f, 0.0f))
         m["at"].fail("the patch lies on a loop's lane");
       const float edge = std::fmin(halfWidth(stretch.at), halfWidth(stretch.at + stretch.length)) +
                          data_.shoulderWidth;
@@ -382,9 +382,11 @@ class TrackReader {
     TrackData::Hurdle hurdle;
     hurdle.at = alongRoad(h, "at", data_.grid.front + kEndMargin, length() - kEndMargin);
     if (onJump(hurdle.at, 5.0f)) h["at"].fail("the hurdle stands on a jump");
-    if (const TrackData::Loop* loop = onLoop(hurdle.at, hurdle.at, TrackData::kClearPastLoop)) {
+    if (const TrackData::Loop* loop =
+            onLoop(hurdle.at, hurdle.at, TrackData::kClearBeforeLoop, TrackData::kClearPastLoop)) {
       h["at"].fail("the hurdle stands on the lane of the loop at " + metres(loop->at) +
-                   " or within " + metres(TrackData::kClearPastLoop) + " past its way out");
+                   ", within " + metres(TrackData::kClearBeforeLoop) + " before its run-up or " +
+                   metres(TrackData::kClearPastLoop) + " past its way out");
     }
     hurdle.offset = h.getFloat("offset", -20.0f, 20.0f);
     if (std::fabs(hurdle.offset) + TrackData::kHurdleWidth * 0.5f > halfWidth(hurdle.at)) {
