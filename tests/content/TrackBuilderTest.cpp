@@ -284,6 +284,14 @@ TEST_P(TrackTest, LoopsStandOnTheirLaneWithEntryAndExitOnTheRoad) {
           << "loop " << i << " at " << k << "%";
     }
     EXPECT_NEAR(highest, 2.0f * loop.radius, 0.5f) << "loop " << i;
+    // A rider too slow to be carried round rides on through the drawn loop: nothing solid
+    // stands across the lane.
+    const Vec3 from = path.pointAt(0.0f) + Vec3(0, 1, 0);
+    const Vec3 ahead = path.pointAt(0.02f) - path.pointAt(0.0f);
+    RaycastHit wall;
+    EXPECT_FALSE(
+        world.raycast(from, Vec3(ahead.x, 0, ahead.z).normalized(), wall, loop.end() - loop.at))
+        << "loop " << i << " hit " << (wall.object ? wall.object->name() : "");
     const Vec3 foot = track_.loops[i].setPiece.trigger->node().position();
     EXPECT_NEAR(along(foot), loop.at, 2.0f) << "the entry trigger stands at the loop's foot";
     EXPECT_TRUE(track_.loops[i].lane->compareTag(Constants::LoopLaneTag));
