@@ -74,7 +74,9 @@ TEST_P(EveryLevelTest, TheAutopilotFinishesIt) {
   EXPECT_EQ(line["player"]["finished"], true);
   EXPECT_EQ(line["autopilot"]["crashes"], line["autopilot"]["respawns"])
       << "every fall ended back on the bike";
-  if (mode == 4) EXPECT_EQ(line["setPieces"], setPiecesOfStuntLevel(level)) << line.dump();
+  if (mode == 4) {
+    EXPECT_EQ(line["setPieces"], setPiecesOfStuntLevel(level)) << line.dump();
+  }
   if (mode == 5) {
     // Two racers: the place decides the winner, and the next race rides the next level.
     ASSERT_EQ(line["aiRiders"].size(), 1u);
