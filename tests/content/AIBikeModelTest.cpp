@@ -2,13 +2,16 @@
 // colours, in few drawn parts, with wheels that turn on their own.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 
 #include "ContentTestData.h"
 #include "content/bike/AIBikeBuilder.h"
+#include "platform/core/Application.h"
 #include "platform/core/Node.h"
 #include "platform/core/Scene.h"
+#include "platform/render/LodGroup.h"
 #include "platform/render/MeshRenderer.h"
 #include "support/EngineFixture.h"
 
@@ -45,6 +48,57 @@ TEST_F(AIBikeModelTest, EachRiderRidesTheBikeModelInItsOwnColours) {
   }
   EXPECT_EQ(liveries.size(), 3u) << "each rider's own livery";
   EXPECT_EQ(suits.size(), 3u) << "and suit";
+}
+
+TEST_F(AIBikeModelTest, AHeadlessRunBuildsNoFarModel) {
+  const BuiltAIBike ai = AIBikeBuilder::build(scene(), nullptr, gameData().bikes, 0);
+  EXPECT_EQ(ai.root->getComponent<LodGroup>(), nullptr);
+  std::vector<const MeshRenderer*> drawn;
+  renderersUnder(ai.root->node(), drawn);
+  for (const MeshRenderer* r : drawn) EXPECT_FALSE(r->material->name.ends_with("_Far"));
+}
+
+// Drawn, each rider has one merged far model in its own colours, taking over from afar.
+TEST_F(AIBikeModelTest, FarOffARiderIsOneSimplerMeshInItsOwnColours) {
+  engine().application().setHeadless(false);
+  std::set<std::pair<float, float>> looks;
+  for (int i = 0; i < 2; ++i) {
+    const BuiltAIBike ai = AIBikeBuilder::build(scene(), nullptr, gameData().bikes, i);
+    step();
+    LodGroup* group = ai.root->getComponent<LodGroup>();
+    ASSERT_NE(group, nullptr);
+    std::vector<const MeshRenderer*> drawn;
+    renderersUnder(ai.root->node(), drawn);
+    const auto drawnAt = [&](float metres) {
+      group->choose({nullptr, ai.root->node().position() + Vec3(0, 0, metres), 1.0f});
+      std::vector<const MeshRenderer*> out;
+      for (const MeshRenderer* r : drawn) {
+        if (LodGroup::draws(*r)) out.push_back(r);
+      }
+      return out;
+    };
+    const std::vector<const MeshRenderer*> near = drawnAt(5.0f), far = drawnAt(100.0f);
+    ASSERT_EQ(far.size(), 1u);
+    EXPECT_EQ(near.size() + 1, drawn.size()) << "nearby, everything but the far model";
+    size_t nearTriangles = 0;
+    for (const MeshRenderer* r : near) nearTriangles += r->mesh->triangleCount();
+    const Mesh& farMesh = *far.front()->mesh;
+    EXPECT_LT(farMesh.triangleCount() * 2, nearTriangles) << "far fewer triangles";
+    EXPECT_GT(farMesh.triangleCount(), 200u) << "still a bike and rider, not a box";
+    EXPECT_LT(farMesh.bounds().size().y, 2.2f);
+    EXPECT_GT(farMesh.bounds().size().y, 1.4f) << "the seated rider's height";
+    EXPECT_GT(farMesh.bounds().size().z, 1.8f) << "the bike's length, wheels included";
+    // The rider's own colours are in it: its plastics' primary, and its suit's base with a
+    // little of its pattern.
+    const BikeCatalog::AIBike& rider = gameData().bikes.aiBikes[static_cast<size_t>(i)];
+    const auto has = [&](const Color& c) {
+      return std::find(farMesh.colors.begin(), farMesh.colors.end(), c) != farMesh.colors.end();
+    };
+    EXPECT_TRUE(has(rider.primary));
+    EXPECT_TRUE(has(lerp(rider.secondary, rider.primary, 0.25f)));
+    looks.insert({rider.primary.r, rider.secondary.g});
+  }
+  EXPECT_EQ(looks.size(), 2u) << "two riders, two liveries";
 }
 
 }  // namespace

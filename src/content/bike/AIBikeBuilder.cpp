@@ -2,15 +2,19 @@
 
 #include <array>
 
+#include "content/bike/AIBikeFarModel.h"
 #include "content/bike/AIBikeModel.h"
 #include "content/bike/NearCameraFade.h"
 #include "content/data/BikeCatalog.h"
 #include "content/parts/SceneParts.h"
 #include "content/textures/LiveryTextures.h"
+#include "platform/core/Application.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/LodGroup.h"
 #include "state/Constants.h"
 
 namespace dg {
@@ -66,6 +70,34 @@ Node& visualWheel(Scene& scene, const char* name, Node& root, const AIBikeModel&
   return wheel.node();
 }
 
+// The far model's colours: each plain paint's own, and for the painted pictures their base
+// colour with a quarter of their pattern's, about what the picture looks like from afar.
+AIBikeFarModel::Colours farColours(const std::array<MaterialPtr, AIBikeModel::kPaints>& paints,
+                                   const BikeCatalog::AIBike& rider, const Color& tyre) {
+  constexpr float kPatternShare = 0.25f;
+  const Color primaryLook = lerp(rider.primary, rider.secondary, kPatternShare);
+  AIBikeFarModel::Colours c;
+  for (size_t p = 0; p < paints.size(); ++p) c[p] = paints[p]->color;
+  c[Paint::Livery] = c[Paint::AddOn] = c[Paint::Shell] = primaryLook;
+  c[Paint::Suit] = lerp(rider.secondary, rider.primary, kPatternShare);
+  c[AIBikeFarModel::kTyre] = tyre;
+  return c;
+}
+
+// Beyond AIBikeFarModel::kFarFrom the rider draws as its far model; the bike, wheels and
+// figure stay as they are nearer. Only a run that draws needs one.
+void addFarModel(Scene& scene, SceneObject& root, const AIBikeModel& model,
+                 const AIBikeFarModel::Colours& colours) {
+  if (Engine::current().application().headless()) return;
+  LodGroup& group = root.addComponent<LodGroup>();
+  group.assign(root.node(), 0);
+  const std::string name = root.name() + "_Far";
+  const MaterialPtr material = makeMaterial(name, Color::white());
+  SceneObject& far = parts::meshObject(scene, "FarModel", root.node(),
+                                       AIBikeFarModel::build(model, colours, name), material);
+  group.assign(far.node(), group.addLevel(AIBikeFarModel::kFarFrom));
+}
+
 // The driver changes its destination before each route point and writes the speed every
 // frame, so the agent must not brake for its destination and must turn fast.
 NavMeshAgent& addAgent(SceneObject& root) {
@@ -109,6 +141,7 @@ BuiltAIBike AIBikeBuilder::build(Scene& scene, Node* parent, const BikeCatalog& 
       visualWheel(scene, "Visual_Wheel_Front", root.node(), model, model.frontAxle, tyre, rim);
   out.rearWheel =
       visualWheel(scene, "Visual_Wheel_Rear", root.node(), model, model.rearAxle, tyre, rim);
+  addFarModel(scene, root, model, farColours(paints, riderData, tyreSpec.sidewall));
   Rigidbody& rigidbody = root.addComponent<Rigidbody>();
   rigidbody.setMass(kMass);
   rigidbody.setKinematic(true);

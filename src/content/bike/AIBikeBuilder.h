@@ -11,7 +11,8 @@
 // so it trips trigger volumes (jump zones) and the player can bump into it, and a navigation
 // agent that moves it on the track's road once the driver gives it a destination. The driver
 // (AIMovementScript) is the level scene builder's to add. Near the riding camera the rider
-// fades (NearCameraFade), so one passing the camera does not hide the road.
+// fades (NearCameraFade), so one passing the camera does not hide the road. A run that draws
+// gives each rider a far model too (AIBikeFarModel, in a level-of-detail group on the root).
 
 #include "content/bike/BuiltAIBike.h"
 

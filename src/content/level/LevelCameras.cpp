@@ -39,6 +39,9 @@ constexpr float kChaseFarClip = kHazeEnd;
 constexpr float kRearNearClip = 1.3f;
 constexpr float kRearFarClip = 160.0f;
 constexpr float kRearFieldOfView = 36.0f;
+// A rider in the small rear view looks about as big as one three times as far off in the
+// riding view, so it takes its far model that much sooner.
+constexpr float kRearLodBias = 3.0f;
 // The map picture lies this far below the map camera.
 constexpr float kMiniMapDepth = 20.0f;
 
@@ -117,6 +120,7 @@ void buildRearView(Scene& scene, LevelCameras& made) {
   camera.fieldOfView = kRearFieldOfView;
   camera.nearClipPlane = kRearNearClip;
   camera.farClipPlane = kRearFarClip;
+  camera.lodBias = kRearLodBias;
   camera.fog = false;
   made.rearView = rear.node();
   made.rearCamera = camera;

@@ -30,6 +30,9 @@ class Camera : public Component {
   uint32_t cullingMask = 0xFFFFFFFFu;
   // Whether the scene's fog applies to this camera (a map seen from high above turns it off).
   bool fog = true;
+  // Distances to level-of-detail groups count this many times over for this camera: a view
+  // that shows things small (a mirror) takes their simpler models sooner.
+  float lodBias = 1.0f;
 
   bool seesLayer(int layer) const { return layer < 0 || layer > 31 || (cullingMask >> layer) & 1u; }
 

@@ -1,7 +1,7 @@
 #pragma once
-// What a scene has to draw: its enabled mesh renderers, cameras and lights, kept as they are
-// enabled and disabled so the drawing code never searches the scene. Holds no drawing
-// state; it exists headless too.
+// What a scene has to draw: its enabled mesh renderers, level-of-detail groups, cameras and
+// lights, kept as they are enabled and disabled so the drawing code never searches the
+// scene. Holds no drawing state; it exists headless too.
 
 #include "platform/core/ComponentList.h"
 #include "platform/core/SceneSystem.h"
@@ -11,6 +11,7 @@ namespace dg {
 class MeshRenderer;
 class Camera;
 class Light;
+class LodGroup;
 
 class RenderWorld : public SceneSystem {
  public:
@@ -18,12 +19,15 @@ class RenderWorld : public SceneSystem {
   const ComponentList<MeshRenderer>& renderers() const { return renderers_; }
   ComponentList<Camera>& cameras() { return cameras_; }
   const ComponentList<Camera>& cameras() const { return cameras_; }
+  ComponentList<LodGroup>& lodGroups() { return lodGroups_; }
+  const ComponentList<LodGroup>& lodGroups() const { return lodGroups_; }
   ComponentList<Light>& lights() { return lights_; }
   const ComponentList<Light>& lights() const { return lights_; }
 
  private:
   ComponentList<MeshRenderer> renderers_;
   ComponentList<Camera> cameras_;
+  ComponentList<LodGroup> lodGroups_;
   ComponentList<Light> lights_;
 };
 

@@ -14,6 +14,7 @@
 #include "platform/render/CanvasPass.h"
 #include "platform/render/DrawnPoses.h"
 #include "platform/render/FrameLighting.h"
+#include "platform/render/LodGroup.h"
 #include "platform/render/ParticlePass.h"
 #include "platform/render/RenderWorld.h"
 #include "platform/render/SceneTarget.h"
@@ -119,6 +120,7 @@ struct Renderer::Passes {
       } else {
         clearArea(view, *camera);
       }
+      LodGroup::chooseAll(f.worlds, {camera, view.position, camera->lodBias});
       surfaces.collect(f.worlds, *camera, view, shadow, resources);
       surfaces.draw(view, lighting, shadow, lighting.fog && camera->fog, resources);
       if (camera->clear == CameraClear::Sky && lighting.sky)

@@ -7,6 +7,7 @@
 #include "platform/math/Quat.h"
 #include "platform/render/CameraView.h"
 #include "platform/render/FrameLighting.h"
+#include "platform/render/LodGroup.h"
 
 namespace dg {
 
@@ -86,6 +87,7 @@ ShadowInfo ShadowPass::render(const FrameLighting& lighting, const CameraView& m
   glDisable(GL_CULL_FACE);
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(2.0f, 4.0f);
+  LodGroup::chooseAll(worlds, {this, mainView.position, kLodBias});
   surfaces.drawCasters(worlds, lightViewProjection, resources);
   glDisable(GL_POLYGON_OFFSET_FILL);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);

@@ -22,6 +22,9 @@ class ShadowPass {
   static constexpr int kSize = 512;
   static constexpr float kHalfWidth = 32.0f;  // metres around the focus point
   static constexpr float kDepthRange = 400.0f;
+  // Shadows take simpler models at a third of the distance the main view does: a caster's
+  // shape in 12.5 cm texels shows no detail the far model lacks.
+  static constexpr float kLodBias = 3.0f;
 
   ShadowPass() = default;
   ~ShadowPass();

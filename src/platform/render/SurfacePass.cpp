@@ -12,6 +12,7 @@
 #include "platform/render/DrawnPoses.h"
 #include "platform/render/FrameLighting.h"
 #include "platform/render/Frustum.h"
+#include "platform/render/LodGroup.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderResources.h"
 #include "platform/render/RenderWorld.h"
@@ -92,7 +93,7 @@ void SurfacePass::collect(const std::vector<const RenderWorld*>& worlds, const C
   const Frustum shadowArea(shadow.lightViewProjection);
   for (const RenderWorld* world : worlds) {
     for (const MeshRenderer* r : world->renderers().items()) {
-      if (!r->material || !camera.seesLayer(r->object().layer())) continue;
+      if (!r->material || !camera.seesLayer(r->object().layer()) || !LodGroup::draws(*r)) continue;
       const GpuMesh* mesh = resources.meshes.get(r->mesh, resources.frame);
       if (!mesh) continue;
       const Mat4 model = DrawnPoses::of(r->node());
@@ -259,7 +260,9 @@ void SurfacePass::drawCasters(const std::vector<const RenderWorld*>& worlds,
   glUniformMatrix4fv(depth_.uniform("uViewProjection"), 1, GL_FALSE, lightViewProjection.m);
   for (const RenderWorld* world : worlds) {
     for (const MeshRenderer* r : world->renderers().items()) {
-      if (!r->castShadows || !r->material || r->material->shading != Shading::Lit) continue;
+      if (!r->castShadows || !r->material || r->material->shading != Shading::Lit ||
+          !LodGroup::draws(*r))
+        continue;
       const GpuMesh* mesh = resources.meshes.get(r->mesh, resources.frame);
       if (!mesh) continue;
       const Mat4 model = DrawnPoses::of(r->node());
