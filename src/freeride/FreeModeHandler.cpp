@@ -103,8 +103,8 @@ void FreeModeHandler::hangRearCamera(PlayerBikes_Class& bike) {
   BackCamera->setLocalPosition({0.0f, 0.5f, -0.25f});
 }
 
-// One of the three weathers' textures on the map's road and ground; the touch-input bike
-// throws that weather's tyre dust.
+// One of the three weathers' textures on the map's road and ground, named in Weather; the
+// touch-input bike throws that weather's tyre dust.
 void FreeModeHandler::applyWeather() {
   Environment_Class& e = Environment;
   if (!e.EnvironmentRoad_Mat || !e.EnvironmentGround_Mat) return;
@@ -113,8 +113,8 @@ void FreeModeHandler::applyWeather() {
   const TexturePtr grounds[kWeathers] = {e.GreenGroundTex, e.DesertGroundTex, e.SnowGroundTex};
   e.EnvironmentRoad_Mat->mainTexture = roads[weather];
   e.EnvironmentGround_Mat->mainTexture = grounds[weather];
-  if (BikeStyle && BikeStyle->touchBike)
-    BikeStyle->touchBike->ChooseTireParticles(kWeatherNames[weather]);
+  Weather = kWeatherNames[weather];
+  if (BikeStyle && BikeStyle->touchBike) BikeStyle->touchBike->ChooseTireParticles(Weather);
 }
 
 void FreeModeHandler::SetUpRider() {

@@ -10,6 +10,7 @@
 // target is the point it should ride to next (PickupRoute: the next pickup).
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/core/Ref.h"
@@ -57,6 +58,9 @@ class FreeModeHandler : public RunController {
   Ref<Node> NextPickupTarget;
   // The second bike style; while its bike is ridden, respawns put that one down.
   Ref<FreeRideBikeStyle> BikeStyle;
+  // The weather drawn for the map at set-up ("Green", "Desert" or "Snow"); the scene's look
+  // (the bikes' dust, the mini-map) follows it.
+  std::string Weather = "Green";
 
   void ShowInterstitialAd();
   void SetUpBike();

@@ -42,6 +42,7 @@ Node& FreeRideBikeStyle::touchBikeNode() const {
 void FreeRideBikeStyle::update() {
   const Input& in = input();
   if (in.getKeyDown(Key::B) || in.getGamepadButtonDown(GamepadButton::Back)) SwapBikeStyle();
+  if (StartOnTouchBike && !touchRidden_ && SwapBikeStyle()) StartOnTouchBike = false;
   countRidden();
 }
 

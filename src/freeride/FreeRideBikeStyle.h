@@ -28,6 +28,9 @@ class FreeRideBikeStyle : public Behaviour {
   Ref<FreeModeHandler> handler;             // data
   Ref<BikeController> touchBike;            // data: inactive until chosen
   Ref<SceneObject> MaleRider, FemaleRider;  // data: the touch bike's riders
+  // Asked for at launch: the ride swaps to the touch bike as soon as it is under way (and the
+  // flag goes back to false).
+  bool StartOnTouchBike = false;
 
   // A bike moved further than this in one frame was put down elsewhere (a respawn), not ridden.
   static constexpr float kMaxRiddenStep = 5.0f;

@@ -51,6 +51,9 @@ std::string commandLineHelp() {
          "                         ride, default 300) or at most S (other modes)\n"
          "  --touch-buttons        show the on-screen riding buttons, as on a touch screen\n"
          "                         (otherwise they show after the first touch)\n"
+         "  --bike-style STYLE     with --ride 1:LEVEL: ride the free ride on the profile's\n"
+         "                         bike (profile, the default) or on the touch-input bike\n"
+         "                         from its start (touch; not with --autopilot)\n"
          "  --campaign MODE        ride every level of mode 2, 3 or 4 in order from the\n"
          "                         profile's highest unlocked one with the autopilot,\n"
          "                         headless: next on a win, retry on a loss (three tries),\n"
@@ -97,6 +100,13 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
       o.fromMenu = true;
     } else if (a == "--touch-buttons") {
       o.touchButtons = true;
+    } else if (a == "--bike-style") {
+      if (!value()) return result;
+      if (v != "profile" && v != "touch") {
+        result.error = "--bike-style wants profile or touch, not '" + v + "'";
+        return result;
+      }
+      o.touchBike = v == "touch";
     } else if (a == "--bench-startup") {
       o.benchStartup = true;
     } else if (a == "--ui-variant") {
@@ -168,6 +178,14 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
                    "other in one run";
   } else if (!o.laterRides.empty() && hasFreeRide(o)) {
     result.error = "--ride 1:LEVEL (a free ride) is ridden alone, not among other rides";
+  } else if (o.touchBike && (!o.ride || o.ride->mode != ModeNumber::FreeRide)) {
+    result.error =
+        "--bike-style touch wants a free ride (--ride 1:LEVEL): only its map has the "
+        "touch-input bike";
+  } else if (o.touchBike && o.autopilot) {
+    result.error =
+        "--bike-style touch does not take --autopilot: the autopilot rides the "
+        "profile's bike";
   } else if (o.fromMenu && (o.headless || !o.ride || o.ride->mode < ModeNumber::Race ||
                             o.ride->mode > ModeNumber::Stunt)) {
     result.error =

@@ -21,6 +21,9 @@ struct LaunchOptions {
   bool autopilot = false;
   // Ride as on a touch screen: the riding buttons show from the start.
   bool touchButtons = false;
+  // The free ride is ridden on the touch-input bike from its start (--bike-style touch), not
+  // on the profile's bike.
+  bool touchBike = false;
   std::optional<std::string> profileDir;
   // Where the analytics events are written (default: the user's state folder).
   std::optional<std::string> analyticsLog;

@@ -40,7 +40,7 @@ void pressIfShown(const Ref<Button>& button) {
 
 }  // namespace
 
-bool HeadlessFreeRide::load() {
+bool HeadlessFreeRide::load(bool touchBike) {
   Constants::Current_Mode = ModeNumber::FreeRide;
   Constants::Current_Level = 1;
   if (PlayerPrefsManager_Script::_Instance) {
@@ -50,7 +50,10 @@ bool HeadlessFreeRide::load() {
     Constants::UINumber = engine_.store().getInt(Constants::UIRemoteKey, 1);
   }
   const std::string name = Constants::sceneName(Constants::FreeModeScene);
-  return engine_.scenes().loadScene(name) && engine_.scenes().activeSceneName() == name;
+  if (!engine_.scenes().loadScene(name) || engine_.scenes().activeSceneName() != name) return false;
+  FreeModeHandler* handler = FreeModeHandler::Instance.get();
+  if (touchBike && handler && handler->BikeStyle) handler->BikeStyle->StartOnTouchBike = true;
+  return true;
 }
 
 void HeadlessFreeRide::pressButtons() {
@@ -154,7 +157,7 @@ int runHeadlessFreeRide(const LaunchOptions& options, std::ostream& out) {
   HeadlessFreeRide ride(engine);
   const PlayerPrefsManager_Script& profile = *PlayerPrefsManager_Script::_Instance;
   const ProfileSnapshot before = ProfileSnapshot::of(profile);
-  if (!ride.load()) return 1;
+  if (!ride.load(options.touchBike)) return 1;
   AutopilotRide* pilot = nullptr;
   if (options.autopilot) {
     pilot = &AutopilotRide::ride(engine.scenes().activeScene(), RunController::ofSceneOrThrow());

@@ -105,7 +105,7 @@ bool WindowedGame::startRide(std::string& error) {
   const RideChoice choice = options_.ride.value_or(kFirstRace);
   if (choice.mode == ModeNumber::FreeRide) {
     freeRide_ = std::make_unique<HeadlessFreeRide>(*engine_);
-    if (freeRide_->load()) return true;
+    if (freeRide_->load(options_.touchBike)) return true;
     error = "the free-ride scene did not load (see the log)";
     return false;
   }

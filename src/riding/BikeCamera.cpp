@@ -63,7 +63,13 @@ void BikeCamera::update() {
   bikeScript = target->object().getComponent<BikeControl>();
   myRigidbody = target->object().getComponent<Rigidbody>();
   if (input().getKeyDown(Key::G)) RestBike();
-  if (input().getKeyDown(Key::R)) scenes().loadScene(scenes().activeSceneName());
+  if (input().getKeyDown(Key::R)) {
+    if (RestartRide) {
+      RestartRide();
+    } else {
+      scenes().loadScene(scenes().activeSceneName());
+    }
+  }
   if (restTime != 0.0f) restTime = math::moveTowards(restTime, 0.0f, time().deltaTime());
 }
 

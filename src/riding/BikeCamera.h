@@ -4,8 +4,10 @@
 // steerAmount, brake, shift), starts or stops the matching control sound, or boosts. When
 // enabled it finds the player bike, hands it to the chase camera rig and, 0.3 s later, sets
 // the chosen helmet straight. Keys: G rights the bike (RestBike, at most once per 2 s), R
-// reloads the level. The first instance created is BikeCamera::instance.
+// restarts the ride: the scene loads again, unless the scene restarts its rides in place
+// (RestartRide). The first instance created is BikeCamera::instance.
 
+#include <functional>
 #include <vector>
 
 #include "platform/core/Behaviour.h"
@@ -35,6 +37,9 @@ class BikeCamera : public Behaviour {
   Ref<AudioSource> NOSSound;   // data
   Ref<AudioSource> NOSSound1;  // data
   Ref<AudioSource> NOSSound2;  // data
+  // What R does in a scene that rides among its menus (the menu scene), where loading the
+  // scene again would open the menus instead of the ride.
+  std::function<void()> RestartRide;
 
   // Button handlers: 1 pressed forward/right, -1 brake/left, 0 released.
   void BikeAccelForward(float amount);

@@ -37,5 +37,23 @@ TEST(FreeRide, FiveMinutesWithTheAutopilotTakeWholeLayoutsAndPayThemIntoTheProfi
   EXPECT_GT(line["rideSeconds"].get<double>(), 290.0) << "the introduction was skipped";
 }
 
+// `--headless --ride 1:1 --bike-style touch --seconds 20`: the ride is on the touch-input bike
+// from the end of its introduction.
+TEST(FreeRide, TheTouchBikeStyleRidesTheTouchInputBikeFromTheStart) {
+  DataDirectory::setBuiltInDefault(std::filesystem::path(__FILE__).parent_path() / "../../data");
+  testing::FreshRideState state;
+  const ParsedCommandLine parsed =
+      parseCommandLine({"--headless", "--ride", "1:1", "--bike-style", "touch", "--seconds", "20",
+                        "--profile-dir", state.profileDir().string()});
+  ASSERT_EQ(parsed.error, "");
+  std::ostringstream out;
+  ASSERT_EQ(runHeadlessRide(parsed.options, out), 0);
+  const nlohmann::json line = nlohmann::json::parse(out.str());
+  EXPECT_EQ(line["ended"], "time-limit");
+  EXPECT_EQ(line["bikeStyles"]["ridingAtEnd"], "touchBike") << line.dump();
+  EXPECT_EQ(line["bikeStyles"]["profileBikeMetres"].get<float>(), 0.0f)
+      << "the profile's bike is put away before the ride's first metre";
+}
+
 }  // namespace
 }  // namespace dg

@@ -11,6 +11,7 @@
 #include "content/BootScene.h"
 #include "content/data/DataDirectory.h"
 #include "content/freeride/OpenMapBuilder.h"
+#include "content/hud/MapColours.h"
 #include "content/hud/OpenMapMarkers.h"
 #include "content/hud/RidingInputRelay.h"
 #include "freeride/FreeModeHandler.h"
@@ -28,6 +29,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
+#include "platform/fx/ParticleEffect.h"
 #include "platform/input/Input.h"
 #include "platform/math/MathUtil.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -411,6 +413,46 @@ TEST_F(FreeModeSceneTest, TheTouchBikeThrowsTheDustOfTheRidesWeather) {
   ASSERT_FALSE(drawn->empty());
   for (size_t k = 0; k < drawn->size(); ++k)
     EXPECT_EQ(bike.Current_Tire_Particle[k].Particle_Color, (*drawn)[k].Particle_Color);
+}
+
+// The profile's bike throws the ground of the map's weather from its roads, and the mini-map
+// wears the weather's colours, those of a race's map: first for the weather the ride drew, then
+// for each weather in turn.
+TEST_F(FreeModeSceneTest, TheBikesDustAndTheMiniMapFollowTheRidesWeather) {
+  runFor(1.7f);
+  const Environment_Class& e = handler->Environment;
+  const TexturePtr road = e.EnvironmentRoad_Mat->mainTexture;
+  EXPECT_EQ(handler->Weather, road == e.DesertRoad_Tex ? "Desert"
+                              : road == e.SnowRoad_Tex ? "Snow"
+                                                       : "Green");
+  const ParticleEffect& smoke = *handler->currentBike().BikeControllerScript_REF->DefaultSmoke;
+  const Camera& map = *engine->scenes().activeScene().find("MiniMapCamera")->getComponent<Camera>();
+  SceneObject& picture = *engine->scenes().activeScene().find("MiniMapPicture");
+  const Material& roads = *picture.node().child(0).object().getComponent<MeshRenderer>()->material;
+  const Color drawnSmoke = smoke.startColor;
+
+  struct Case {
+    const char* weather;
+    bool (*looksRight)(const Color&);
+  };
+  const Case cases[] = {
+      {"Green", [](const Color& c) { return std::fabs(c.r - c.b) < 0.05f && c.r < 0.8f; }},
+      {"Desert", [](const Color& c) { return c.r > c.b + 0.2f && c.g > c.b; }},
+      {"Snow", [](const Color& c) { return c.r > 0.9f && c.g > 0.9f && c.b > 0.9f; }},
+  };
+  for (const Case& c : cases) {
+    if (c.weather != handler->Weather) continue;
+    EXPECT_TRUE(c.looksRight(drawnSmoke)) << "the drawn weather " << c.weather;
+  }
+  for (const Case& c : cases) {
+    handler->Weather = c.weather;
+    runFor(0.05f);
+    EXPECT_TRUE(c.looksRight(smoke.startColor)) << c.weather << " dust";
+    EXPECT_NEAR(smoke.startColor.a, drawnSmoke.a, 1e-6f) << "smoke stays as thin";
+    const MapColours colours = MapColours::of(weatherFromName(c.weather));
+    EXPECT_EQ(map.backgroundColor, colours.ground) << c.weather;
+    EXPECT_EQ(roads.color, colours.road) << c.weather;
+  }
 }
 
 // A free ride has no race start: the riding keys and buttons work from the end of its

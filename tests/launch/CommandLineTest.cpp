@@ -34,6 +34,9 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_FALSE(o.touchButtons);
   EXPECT_TRUE(parseCommandLine({"--touch-buttons"}).options.touchButtons);
   EXPECT_TRUE(parseCommandLine({"--ride", "4:2", "--from-menu"}).options.fromMenu);
+  EXPECT_FALSE(o.touchBike);
+  EXPECT_TRUE(optionsOf(parseCommandLine({"--ride", "1:1", "--bike-style", "touch"})).touchBike);
+  EXPECT_FALSE(optionsOf(parseCommandLine({"--ride", "1:1", "--bike-style", "profile"})).touchBike);
 }
 
 // Nobody is at the window of a screenshot or a measuring run: its ad cards close themselves.
@@ -86,6 +89,12 @@ TEST(CommandLine, RejectsBadArguments) {
       {{"--ride", "1:1", "--from-menu"}, "--from-menu wants"},
       {{"--ride", "5:1", "--from-menu"}, "--from-menu wants"},
       {{"--headless", "--ride", "2:1", "--from-menu"}, "--from-menu wants"},
+      {{"--ride", "1:1", "--bike-style", "bmx"}, "--bike-style wants profile or touch"},
+      {{"--ride", "1:1", "--bike-style"}, "--bike-style needs a value"},
+      {{"--bike-style", "touch"}, "--bike-style touch wants a free ride"},
+      {{"--ride", "2:1", "--bike-style", "touch"}, "--bike-style touch wants a free ride"},
+      {{"--headless", "--ride", "1:1", "--bike-style", "touch", "--autopilot"},
+       "does not take --autopilot"},
   };
   for (const Case& c : cases) {
     const auto parsed = parseCommandLine(c.args);

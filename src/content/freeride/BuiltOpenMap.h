@@ -42,6 +42,7 @@ struct BuiltOpenMap {
   };
   Ref<SceneObject> root;
   MaterialPtr roadMaterial, groundMaterial;
+  MaterialPtr miniMapRoadMaterial;  // the roads' paint on the mini-map
   Ref<Node> start;
   std::vector<Ref<Node>> respawnPoints;
   std::vector<Ref<Node>> layouts;

@@ -8,6 +8,7 @@
 #include "content/data/GameData.h"
 #include "content/freeride/FreeModeHud.h"
 #include "content/freeride/FreeModeProps.h"
+#include "content/freeride/FreeRideWeatherLook.h"
 #include "content/freeride/OpenMapBuilder.h"
 #include "content/freeride/PickupCounter.h"
 #include "content/freeride/TerrainLod.h"
@@ -19,6 +20,7 @@
 #include "content/parts/Palette.h"
 #include "content/rider/RiderLooks.h"
 #include "content/track/TrackBuilder.h"
+#include "content/uikit/QualityWatch.h"
 #include "freeride/FreeModeHandler.h"
 #include "freeride/FreeRideBikeStyle.h"
 #include "freeride/FreemodeManager.h"
@@ -217,6 +219,7 @@ SceneBuild buildFreeModeScene(Scene& scene) {
   scene.system<RenderSettings>().skybox = skies.front();
   buildRideNavigator(scene, skies, level);
   buildRideMusic(scene);
+  buildQualityWatch(scene);
   level.standings->FreemodeStartpos = map.respawnPoints;
 
   FreeModeHandler& handler = buildController(scene, map, bikes, cameras);
@@ -227,6 +230,10 @@ SceneBuild buildFreeModeScene(Scene& scene) {
   freemodeondisable& root =
       fitFreeModeRoot(freeModeRoot, *handler.FreeModeManager, cameras, level, hud, cutScene);
   handler.Free_Mode = root.object();
+  FreeRideWeatherLook& look = handler.object().addComponent<FreeRideWeatherLook>();
+  look.handler = handler;
+  look.miniMapCamera = cameras.miniMapCamera;
+  look.miniMapRoads = map.miniMapRoadMaterial;
   const Ref<FreeModeHandler> controller = handler;
   hud.respawn->onClick.add([controller] {
     if (controller) controller->ResetBike();

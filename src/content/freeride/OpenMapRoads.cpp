@@ -5,6 +5,7 @@
 #include "content/freeride/OpenMapBuilder.h"
 #include "content/freeride/OpenMapContext.h"
 #include "content/geometry/MeshBuilder.h"
+#include "content/hud/MapColours.h"
 #include "content/parts/SceneParts.h"
 #include "platform/core/Scene.h"
 #include "platform/render/MeshRenderer.h"
@@ -71,7 +72,8 @@ void buildRoads(OpenMapContext& c) {
 void buildMiniMapPicture(OpenMapContext& c, int layer, float height) {
   SceneObject& picture = parts::child(c.scene, "MiniMapPicture", c.root);
   const MaterialPtr paint =
-      makeMaterial("MiniMapRoad", Color::rgb8(236, 214, 160), nullptr, Shading::Unlit);
+      makeMaterial("MiniMapRoad", MapColours::of(Weather::Green).road, nullptr, Shading::Unlit);
+  c.out.miniMapRoadMaterial = paint;
   for (size_t r = 0; r < c.roads.size(); ++r) {
     const RoadLine& road = c.roads[r];
     // Drawn wider than the road so it reads on a small map.

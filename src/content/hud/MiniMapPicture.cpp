@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "content/hud/MapColours.h"
 #include "content/hud/MapMarkers.h"
 #include "content/textures/Weather.h"
 #include "levelrun/GameManager.h"
@@ -18,23 +19,6 @@ namespace dg {
 namespace {
 
 const Color kFinish = Color::white();
-
-// The map in the track's own colours: its ground around a road of its dirt, edged darker.
-struct MapColours {
-  Color ground, road, edge;
-};
-
-MapColours coloursOf(Weather w) {
-  switch (w) {
-    case Weather::Desert:
-      return {Color::rgb8(214, 182, 126), Color::rgb8(160, 118, 74), Color::rgb8(110, 78, 46)};
-    case Weather::Snow:
-      return {Color::rgb8(226, 234, 244), Color::rgb8(150, 146, 148), Color::rgb8(90, 96, 110)};
-    case Weather::Green:
-      break;
-  }
-  return {Color::rgb8(70, 124, 52), Color::rgb8(150, 112, 74), Color::rgb8(60, 44, 28)};
-}
 
 void addQuad(Mesh& m, Vec3 a, Vec3 b, Vec3 c, Vec3 d, Color colour) {
   // a-b along one side, c-d along the other, so (a, b, c) and (c, b, d) face up.
@@ -92,7 +76,7 @@ void MiniMapPicture::lateUpdate() {
   const Weather weather = manager->LevelManager
                               ? weatherFromName(manager->LevelManager->CurrentLevel_OBJ.Weather)
                               : Weather::Green;
-  camera->backgroundColor = coloursOf(weather).ground;
+  camera->backgroundColor = MapColours::of(weather).ground;
   Picture* picture = pictureOf(manager->Environment_Mode_No, weather);
   show(picture ? picture->root.get() : nullptr);
   if (picture) follow(*picture, node().position().y - depthBelowCamera);
@@ -129,7 +113,7 @@ MiniMapPicture::Picture MiniMapPicture::makePicture(int track, Weather weather,
   SceneObject& ribbon = s.createObject("Route", &root.node());
   ribbon.setLayer(layer);
   ribbon
-      .addComponent<MeshRenderer>(routeMesh(route, roadWidth, coloursOf(weather)),
+      .addComponent<MeshRenderer>(routeMesh(route, roadWidth, MapColours::of(weather)),
                                   mapPictureMaterial())
       .castShadows = false;
   p.root = root;

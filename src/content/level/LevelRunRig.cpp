@@ -1,5 +1,6 @@
 #include "content/level/LevelRunRig.h"
 
+#include <functional>
 #include <string>
 
 #include "content/level/FinishBackdrop.h"
@@ -83,6 +84,18 @@ void wireScreens(GameManager& manager, const LevelCameras& cameras, const LevelH
   manager.ExitPanel = hud.exitPanel;
 }
 
+// R restarts a ride among the menus in place, as its restart button does, and only while the
+// ride's canvas is up: in the menus there is no ride to restart.
+std::function<void()> restartInPlace(const RideHost& host,
+                                     const Ref<GamePlayUI_Controller>& results) {
+  const Ref<UIManager> navigator = host.menuNavigator;
+  const RideExits::Action restart = host.exits.restart;
+  return [navigator, results, restart] {
+    const bool riding = navigator && navigator->CanvasName == UIReference_Class::kCanvasNames[6];
+    if (riding && results) ((*results).*restart)();
+  };
+}
+
 }  // namespace
 
 void wireRideNavigator(UIManager& navigator, Scene& scene, const std::vector<MaterialPtr>& skyboxes,
@@ -138,6 +151,7 @@ LevelRide fitLevelRun(Scene& scene, GameManager& manager, const LevelRunParts& p
     cameras.menuCamera->setActive(false);
     manager.MainMenuCam = menuCamera;
     wireRideNavigator(*host.menuNavigator, scene, parts.skyboxes, hud);
+    cameras.relay->RestartRide = restartInPlace(host, hud.screen);
   } else {
     buildRideNavigator(scene, parts.skyboxes, hud);
     buildRideMusic(scene);

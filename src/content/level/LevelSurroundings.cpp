@@ -77,11 +77,12 @@ LevelScenery& fitRideScenery(Scene& scene, GameManager& manager,
   return scenery;
 }
 
-void fitRideExtras(Scene& scene, GameManager& manager, const GameData& data,
-                   const LevelContent& content) {
+QualitySettingsAdjusterScript& fitRideExtras(Scene& scene, GameManager& manager,
+                                             const GameData& data, const LevelContent& content) {
   manager.StuntModeCutScene = IntroductionBuilder::stunt(scene, introductionRide(manager));
-  buildQualityWatch(scene);
+  QualitySettingsAdjusterScript& watch = buildQualityWatch(scene);
   buildLevelPodium(scene, content, data, manager);
+  return watch;
 }
 
 }  // namespace dg

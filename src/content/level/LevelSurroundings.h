@@ -13,6 +13,7 @@ namespace dg {
 
 class GameData;
 class GameManager;
+class QualitySettingsAdjusterScript;
 class LevelContent;
 class LevelScenery;
 class Scene;
@@ -29,8 +30,8 @@ void collectAiRiders(const GameData& data, const LevelContent& content, LevelRun
 LevelScenery& fitRideScenery(Scene& scene, GameManager& manager,
                              std::shared_ptr<const GameData> data, const LevelContent& content,
                              Weather weather);
-// After the scenery.
-void fitRideExtras(Scene& scene, GameManager& manager, const GameData& data,
-                   const LevelContent& content);
+// After the scenery: the stunt introduction, the frame-rate watch (returned) and the podium.
+QualitySettingsAdjusterScript& fitRideExtras(Scene& scene, GameManager& manager,
+                                             const GameData& data, const LevelContent& content);
 
 }  // namespace dg

@@ -7,6 +7,7 @@
 #include "content/level/LevelSurroundings.h"
 #include "content/menu/RideStage.h"
 #include "content/menu/ShowroomDisplay.h"
+#include "frontend/QualitySettingsAdjusterScript.h"
 #include "frontend/UIManager.h"
 #include "frontend/UIReference_Class.h"
 #include "levelrun/GameManager.h"
@@ -71,7 +72,7 @@ void MenuRide::buildRide() {
                 })};
   const LevelRide ride = fitLevelRun(built, *run_, parts, host);
   fitRideScenery(built, *run_, parts_.data, content, weather);
-  fitRideExtras(built, *run_, *parts_.data, content);
+  QualitySettingsAdjusterScript& watch = fitRideExtras(built, *run_, *parts_.data, content);
   run_->fillBikeRecords();
   opening_ = ride.opening;
 
@@ -83,6 +84,7 @@ void MenuRide::buildRide() {
   stage.menuExitPanel = parts_.menuExitPanel;
   stage.rideExitPanel = ride.exitPanel;
   stage.showroom = parts_.showroom;
+  stage.qualityWatch = watch;
   // The riding screen turned the menus' keys off; the stage turns them off during rides.
   built.system<UiSystem>().events().navigation = true;
 }

@@ -1,6 +1,7 @@
 #include "content/menu/RideStage.h"
 
 #include "content/menu/ShowroomDisplay.h"
+#include "frontend/QualitySettingsAdjusterScript.h"
 #include "frontend/UIManager.h"
 #include "frontend/UIReference_Class.h"
 #include "levelrun/GameManager.h"
@@ -39,6 +40,10 @@ void switchLook(Scene& scene, const RideStage::Look& from, const RideStage::Look
 
 void RideStage::lateUpdate() {
   const bool riding = navigator && navigator->CanvasName == UIReference_Class::kCanvasNames[6];
+  if (qualityWatch) {
+    qualityWatch->thisSceneType = riding ? QualitySettingsAdjusterScript::SceneType::Gameplay
+                                         : QualitySettingsAdjusterScript::SceneType::Mainmenu;
+  }
   if (riding == riding_) return;
   riding_ = riding;
   riding ? toRide() : toMenus();

@@ -3,8 +3,9 @@
 // canvas and away from it (an introduction hiding the canvas for a while changes nothing).
 // While the gameplay canvas is the current one, the ride's sun and haze light the track as in
 // the level scene, the arrows steer the bike instead of moving the menus' choice, and the back
-// key asks to quit the ride; away from it, the menus' sun, sky and haze come back, and the
-// showroom's bike with them.
+// key asks to quit the ride, and the frame-rate watch may lower the drawing resolution; away
+// from it, the menus' sun, sky and haze come back, and the showroom's bike with them, and a slow
+// frame of the menus is not held against the ride.
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
@@ -14,6 +15,7 @@
 namespace dg {
 
 class GameManager;
+class QualitySettingsAdjusterScript;
 class RenderSettings;
 class ShowroomDisplay;
 class UIManager;
@@ -43,6 +45,7 @@ class RideStage : public Behaviour {
   Ref<SceneObject> menuExitPanel;
   Ref<SceneObject> rideExitPanel;
   Ref<ShowroomDisplay> showroom;
+  Ref<QualitySettingsAdjusterScript> qualityWatch;
 
   void lateUpdate() override;
 

@@ -15,6 +15,7 @@
 #include "content/pvp/PvpHud.h"
 #include "content/textures/Weather.h"
 #include "content/track/TrackBuilder.h"
+#include "content/uikit/QualityWatch.h"
 #include "levelrun/ResetBike_Script.h"
 #include "levelrun/RestrictedArea.h"
 #include "levelrun/StartFinishScript.h"
@@ -210,6 +211,7 @@ AIMultiplayerHandler& buildRace(Scene& scene, const GameData& data, const LevelC
   LevelSetPieces::fitTrack(scene, track, race);
   throwWeatherDust(race.Player_Bikes_OBJ, weather);
   buildRideMusic(scene);
+  buildQualityWatch(scene);
   return race;
 }
 

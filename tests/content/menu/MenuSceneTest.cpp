@@ -15,6 +15,8 @@
 #include "frontend/UIManager.h"
 #include "levelrun/GameManager.h"
 #include "levelrun/LevelManager_Script.h"
+#include "platform/core/Application.h"
+#include "platform/core/HeadlessDriver.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "platform/input/Input.h"
@@ -79,6 +81,19 @@ class MenuScene : public testing::GameFixture, public ::testing::WithParamInterf
   std::string chosen() {
     const Button* b = scene().system<UiSystem>().events().selected();
     return b ? b->object().name() : "";
+  }
+  // From the main menu, the race level of this card, ridden here.
+  void chooseRaceLevel(const std::string& card) {
+    press("Play_Button");
+    press("RaceMode_Card");
+    if (GetParam() == 2) press("ModePlay_Button");
+    ASSERT_EQ(navigator().CanvasName, "LevelSelection_Canvas");
+    press(card);
+    if (GetParam() == 2) press("LevelPlay_Button");
+  }
+  bool reachGo() {
+    return driver().runUntil(
+        [] { return PositionManager::Instance && PositionManager::Instance->GameGo_Bool; }, 60.0f);
   }
 };
 
@@ -187,19 +202,7 @@ TEST_P(MenuScene, ALevelCardRidesItInThisSceneAndHomeComesBackToTheMenus) {
   PlayerPrefsManager_Script::_Instance->SetLevelsUnlocked_Func(3, ModeNumber::Race);
   GameManager& run = *GameManager::Instance;
   SceneObject& menuSun = *find("Sun");
-  const auto chooseLevel = [&](const std::string& card) {
-    press("Play_Button");
-    press("RaceMode_Card");
-    if (GetParam() == 2) press("ModePlay_Button");
-    ASSERT_EQ(navigator().CanvasName, "LevelSelection_Canvas");
-    press(card);
-    if (GetParam() == 2) press("LevelPlay_Button");
-  };
-  const auto reachGo = [&] {
-    return driver().runUntil(
-        [] { return PositionManager::Instance && PositionManager::Instance->GameGo_Bool; }, 60.0f);
-  };
-  chooseLevel("Level3_Card");
+  chooseRaceLevel("Level3_Card");
   EXPECT_EQ(scene_name(), Constants::sceneName(Constants::MainMenuScene));
   EXPECT_EQ(navigator().CanvasName, "GamePlay_Canvas");
   EXPECT_EQ(Constants::Current_Level, 3);
@@ -236,11 +239,58 @@ TEST_P(MenuScene, ALevelCardRidesItInThisSceneAndHomeComesBackToTheMenus) {
       distance(bike.PlayerBike_Transform->position(), find("Showroom_Stage")->node().position()),
       0.0f, 0.01f);
 
-  chooseLevel("Level2_Card");
+  chooseRaceLevel("Level2_Card");
   EXPECT_EQ(run.LevelManager->CurrentLevel_OBJ.Level_Value, 2);
   EXPECT_TRUE(reachGo()) << "a second ride from the menus opens too";
   EXPECT_EQ(scene_name(), Constants::sceneName(Constants::MainMenuScene));
   EXPECT_FALSE(logged("error:"));
+}
+
+// R restarts a ride of the menu scene in place, as its restart button does; in the menus it
+// restarts nothing.
+TEST_P(MenuScene, TheRKeyRestartsTheRideInPlaceAndNothingInTheMenus) {
+  open();
+  PlayerPrefsManager_Script::_Instance->SetLevelsUnlocked_Func(3, ModeNumber::Race);
+  GameManager& run = *GameManager::Instance;
+  chooseRaceLevel("Level2_Card");
+  ASSERT_TRUE(reachGo());
+  key(Key::R);
+  EXPECT_EQ(scene_name(), Constants::sceneName(Constants::MainMenuScene));
+  ASSERT_EQ(GameManager::Instance.get(), &run) << "the scene was not loaded again";
+  EXPECT_EQ(navigator().CanvasName, "GamePlay_Canvas");
+  EXPECT_FALSE(PositionManager::Instance->GameGo_Bool) << "the ride counts down again";
+  ASSERT_TRUE(reachGo());
+  EXPECT_EQ(run.LevelManager->CurrentLevel_OBJ.Level_Value, 2);
+
+  press("PauseButton");
+  press("HOMEButton");
+  key(Key::R);
+  runFor(1.0f);
+  EXPECT_EQ(GameManager::Instance.get(), &run) << "the scene was not loaded again";
+  EXPECT_EQ(navigator().CanvasName, "MainMenu_Canvas");
+  EXPECT_TRUE(run.Menu) << "no ride set up from the menus";
+  EXPECT_FALSE(logged("error:"));
+}
+
+// The frame-rate watch comes with the first ride; it lowers the drawing resolution for a ride
+// far too slow, but frames as slow in the menus after it are not held against the ride.
+TEST_P(MenuScene, TheFrameRateWatchLowersTheViewForASlowRideButNotForTheMenus) {
+  engine().application().reportScreenSize(1280, 720, false);
+  open();
+  PlayerPrefsManager_Script::_Instance->SetLevelsUnlocked_Func(3, ModeNumber::Race);
+  const auto drawingWidth = [this] { return engine().application().drawingWidth(); };
+  chooseRaceLevel("Level1_Card");
+  ASSERT_TRUE(reachGo());
+  press("PauseButton");
+  press("HOMEButton");
+  ASSERT_EQ(navigator().CanvasName, "MainMenu_Canvas");
+  HeadlessDriver tooSlow(engine(), 0.25f);
+  tooSlow.runFor(12.0f);
+  EXPECT_EQ(drawingWidth(), 1280) << "the menus are drawn at full size";
+
+  chooseRaceLevel("Level1_Card");
+  tooSlow.runFor(7.0f);
+  EXPECT_EQ(drawingWidth(), 1216) << "a ride too slow is drawn at 95 %";
 }
 
 // The mode chosen on the menus gives the ride its level list: a stunt course is set up on the
