@@ -51,6 +51,8 @@ class Constants {
   static constexpr std::string_view MuddyTag = "Muddy";
   static constexpr std::string_view HurdleTag = "Hurdle";
   static constexpr std::string_view AIJumpTag = "AIJump";
+  // The run-up of a race track's loop lane, where the autopilot lines up on the loop.
+  static constexpr std::string_view LoopLaneTag = "LoopLane";
   static constexpr std::string_view WayPointTag = "WayPoint";
   static constexpr std::string_view AITag = "AI";
   static constexpr std::string_view WallTag = "Wall";

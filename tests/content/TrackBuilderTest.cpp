@@ -23,11 +23,13 @@
 #include "platform/core/Scene.h"
 #include "platform/nav/NavMesh.h"
 #include "platform/nav/NavMeshAgent.h"
+#include "platform/paths/SplinePath.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
+#include "state/Constants.h"
 #include "state/Environment_Class.h"
 #include "support/EngineFixture.h"
 
@@ -249,6 +251,50 @@ TEST_P(TrackTest, JumpSetPiecesFlyFromTheLipToTheRoad) {
     EXPECT_NEAR(surfaceUnder(landing), landing.y - 0.3f, 0.2f) << "jump " << i;
     EXPECT_GT(site.topPosition->position().y, std::max(start.y, landing.y)) << "jump " << i;
     EXPECT_GT(along(landing), along(start) + 8.0f) << "jump " << i;
+  }
+}
+
+// Each loop's run-in starts and its run-out ends on solid ground under the path, on the lane
+// beside the road the AI riders keep out of, and the turn stands up over the road.
+TEST_P(TrackTest, LoopsStandOnTheirLaneWithEntryAndExitOnTheRoad) {
+  ASSERT_FALSE(data().loops.empty());
+  ASSERT_EQ(track_.loops.size(), data().loops.size());
+  step();
+  PhysicsWorld& world = scene().system<PhysicsWorld>();
+  const RoadProximity near(road());
+  for (size_t i = 0; i < track_.loops.size(); ++i) {
+    const TrackData::Loop& loop = data().loops[i];
+    const SplinePath& path = *track_.loops[i].setPiece.loop;
+    for (const float s : {0.0f, 1.0f}) {
+      const Vec3 end = path.pointAt(s);
+      RaycastHit hit;
+      ASSERT_TRUE(world.raycast(end + Vec3(0, 2, 0), Vec3::down(), hit, 6.0f))
+          << "loop " << i << " at " << s;
+      EXPECT_NEAR(hit.point.y, end.y, 0.1f) << "loop " << i << " at " << s;
+      EXPECT_TRUE(hit.collider->compareTag(Constants::GroundTag)) << "loop " << i << " at " << s;
+      EXPECT_NEAR(along(end), s == 0.0f ? loop.at : loop.end(), 1.0f) << "loop " << i;
+    }
+    float highest = -1e9f;
+    for (int k = 0; k <= 100; ++k) {
+      const Vec3 p = path.pointAt(static_cast<float>(k) / 100.0f);
+      highest = std::max(highest, p.y - road().frameAt(along(p)).position.y);
+      // Within the spacing of the centre line's samples.
+      EXPECT_GE(near.nearest(p.x, p.z).distance,
+                TrackData::kAiRidersReach + loop.width * 0.5f - 0.25f)
+          << "loop " << i << " at " << k << "%";
+    }
+    EXPECT_NEAR(highest, 2.0f * loop.radius, 0.5f) << "loop " << i;
+    // A rider too slow to be carried round rides on through the drawn loop: nothing solid
+    // stands across the lane.
+    const Vec3 from = path.pointAt(0.0f) + Vec3(0, 1, 0);
+    const Vec3 ahead = path.pointAt(0.02f) - path.pointAt(0.0f);
+    RaycastHit wall;
+    EXPECT_FALSE(
+        world.raycast(from, Vec3(ahead.x, 0, ahead.z).normalized(), wall, loop.end() - loop.at))
+        << "loop " << i << " hit " << (wall.object ? wall.object->name() : "");
+    const Vec3 foot = track_.loops[i].setPiece.trigger->node().position();
+    EXPECT_NEAR(along(foot), loop.at, 2.0f) << "the entry trigger stands at the loop's foot";
+    EXPECT_TRUE(track_.loops[i].lane->compareTag(Constants::LoopLaneTag));
   }
 }
 

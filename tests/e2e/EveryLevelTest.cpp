@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -50,6 +51,30 @@ int setPiecesOfStuntLevel(int level) {
                     [](const StuntArenaData::Ramp& r) { return r.setPiece != SetPiece::None; }));
 }
 
+// The loops a lap race of a level passes on its way to the finish: each whole lap every loop of
+// its track, a half lap those before the half finish.
+int loopsPassedInLevel(int mode, int level) {
+  const GameData data = GameData::load();
+  int track = 0;
+  float laps = 0.0f;
+  if (mode == 5) {
+    const PvpLevel& pvp = data.pvpLevels.levels.at(static_cast<size_t>(level - 1));
+    track = pvp.TrackNo;
+    laps = pvp.record.Laps;
+  } else {
+    const LevelInfo_class& info = data.levelsForMode(mode).at(static_cast<size_t>(level - 1));
+    track = info.TrackNo;
+    laps = info.Laps;
+  }
+  const TrackData& t = data.tracks.at(static_cast<size_t>(track - 1));
+  const float whole = std::floor(laps);
+  const auto beforeHalf = std::count_if(t.loops.begin(), t.loops.end(), [&](const auto& loop) {
+    return t.halfFinishAt && loop.at < *t.halfFinishAt;
+  });
+  return static_cast<int>(whole) * static_cast<int>(t.loops.size()) +
+         (laps > whole ? static_cast<int>(beforeHalf) : 0);
+}
+
 // `dunegrit --headless --ride MODE:LEVEL --autopilot` on a fresh profile: the autopilot rides
 // the level from the scene's opening to the player's finish, whatever the place, and takes
 // every set piece of a stunt course on its way.
@@ -74,7 +99,11 @@ TEST_P(EveryLevelTest, TheAutopilotFinishesIt) {
   EXPECT_EQ(line["player"]["finished"], true);
   EXPECT_EQ(line["autopilot"]["crashes"], line["autopilot"]["respawns"])
       << "every fall ended back on the bike";
-  if (mode == 4) EXPECT_EQ(line["setPieces"], setPiecesOfStuntLevel(level)) << line.dump();
+  if (mode == 4) {
+    EXPECT_EQ(line["setPieces"], setPiecesOfStuntLevel(level)) << line.dump();
+  } else {
+    EXPECT_GE(line["setPieces"], loopsPassedInLevel(mode, level)) << line.dump();
+  }
   if (mode == 5) {
     // Two racers: the place decides the winner, and the next race rides the next level.
     ASSERT_EQ(line["aiRiders"].size(), 1u);

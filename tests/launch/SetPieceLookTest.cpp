@@ -1,8 +1,9 @@
-// The first stunt course's loop and flip ramp drawn in a real window (the virtual X server when
-// there is one, else SDL's offscreen driver) half-way through each, with the autopilot riding.
-// The pictures are kept in the build folder (look_loop.png, look_flip.png) for people to look
-// at; the checks are that the set piece is really under way when the picture is taken and
-// that the picture shows a scene, not one flat colour.
+// The first stunt course's loop and flip ramp and the first race's loop drawn in a real window
+// (the virtual X server when there is one, else SDL's offscreen driver) half-way through each,
+// with the autopilot riding. The pictures are kept in the build folder (look_loop.png,
+// look_flip.png, look_race_loop.png) for people to look at; the checks are that the set piece is
+// really under way when the picture is taken and that the picture shows a scene, not one flat
+// colour.
 
 #include <gtest/gtest.h>
 
@@ -28,14 +29,26 @@ namespace {
 
 class SetPieceLook : public ::testing::Test {
  protected:
-  void SetUp() override {
+  // Opens the ride with the autopilot riding it, at GO.
+  void open(RideChoice ride) {
     std::string error;
-    game = testing::openWindowedRide(state.profileDir(), RideChoice{4, 1}, error);
+    game = testing::openWindowedRide(state.profileDir(), ride, error);
     ASSERT_TRUE(game) << error;
     game->addAutopilot();
     ASSERT_TRUE(game->skipToGo());
   }
   void TearDown() override { game.reset(); }
+  // Rides until the bike is half-way round a loop.
+  FollowSpline* rideToMidLoop(float seconds) {
+    FollowSpline* loop = nullptr;
+    rideUntil(
+        [&] {
+          loop = ridden<FollowSpline>();
+          return loop && loop->isSplineStart && loop->spline->followers[0].fraction >= 0.45f;
+        },
+        seconds);
+    return loop && loop->isSplineStart ? loop : nullptr;
+  }
 
   // The set piece of this kind on the course being ridden (the other courses are put away).
   template <class SetPiece>
@@ -70,14 +83,8 @@ class SetPieceLook : public ::testing::Test {
 };
 
 TEST_F(SetPieceLook, MidLoopAndMidFlip) {
-  FollowSpline* loop = nullptr;
-  ASSERT_TRUE(rideUntil(
-      [&] {
-        loop = ridden<FollowSpline>();
-        return loop && loop->isSplineStart && loop->spline->followers[0].fraction >= 0.45f;
-      },
-      60.0f))
-      << "the autopilot reaches the first course's loop";
+  ASSERT_NO_FATAL_FAILURE(open({4, 1}));
+  ASSERT_NE(rideToMidLoop(60.0f), nullptr) << "the autopilot reaches the first course's loop";
   EXPECT_GT(BikeControl::Instance->node().position().y, 5.0f) << "high in the loop";
   EXPECT_GT(keep("look_loop.png"), 50u);
 
@@ -94,6 +101,16 @@ TEST_F(SetPieceLook, MidLoopAndMidFlip) {
   ASSERT_NE(bikeAnimator, nullptr);
   EXPECT_TRUE(bikeAnimator->isInState("Flip")) << bikeAnimator->currentState();
   EXPECT_GT(keep("look_flip.png"), 50u);
+}
+
+// The first race's loop, on its lane beside Green Valley's long straight down the hill.
+TEST_F(SetPieceLook, MidLoopOnARaceTrack) {
+  ASSERT_NO_FATAL_FAILURE(open({2, 1}));
+  const FollowSpline* loop = rideToMidLoop(120.0f);
+  ASSERT_NE(loop, nullptr) << "the autopilot reaches the track's loop";
+  EXPECT_GT(BikeControl::Instance->node().position().y, loop->spline->pointAt(0.0f).y + 8.0f)
+      << "high in the loop";
+  EXPECT_GT(keep("look_race_loop.png"), 50u);
 }
 
 }  // namespace

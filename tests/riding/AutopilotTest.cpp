@@ -66,6 +66,19 @@ class AutopilotTest : public RidingFixture {
     return driver().runUntil([&] { return tracker().Current_Lap >= laps; }, seconds);
   }
 
+  // A loop's lane beside the first straight: its run-up from 100 m to the loop's foot at 130 m,
+  // 5 m right of the route. Rides up to 120 m, the loop needing `entry` game speed units at its
+  // foot.
+  void rideBesideALoopLane(float entry) {
+    buildRoute(loop(200.0f, 30.0f), 1.0f);
+    pilot->tuning.loopEntry = entry;
+    SceneObject& lane = scene().createObject("LoopLane");
+    lane.setTag(std::string(Constants::LoopLaneTag));
+    lane.node().setPosition({5.0f, 0.0f, 115.0f});
+    lane.addComponent<BoxCollider>(Vec3{6.0f, 12.0f, 30.0f}).setTrigger(true);
+    ASSERT_TRUE(driver().runUntil([&] { return body().position().z > 120.0f; }, 30.0f));
+  }
+
   BikeAutopilot* pilot = nullptr;
 };
 
@@ -101,7 +114,23 @@ TEST_F(AutopilotTest, SteersAroundHurdlesOnTheLine) {
   EXPECT_EQ(bike().hurdlehealth, 2) << "no hurdle was hit";
 }
 
-// Distance on the ground from p to the line through the given points.
+// The bike that can reach the foot at the loop's speed lines up on the lane and holds that
+// speed there.
+TEST_F(AutopilotTest, TakesALoopLaneWhenItCanReachTheLoopsSpeed) {
+  rideBesideALoopLane(40.0f);
+  EXPECT_NEAR(body().position().x, 5.0f, 1.5f) << "on the lane";
+  EXPECT_LT(bike().speed, pilot->tuning.loopSpeed + 8.0f) << "held at the loop's speed";
+  EXPECT_GT(bike().speed, 35.0f) << "fast enough to be carried round (above 35)";
+}
+
+// One that cannot (here: a loop needing more than any bike reaches) rides on along the route.
+TEST_F(AutopilotTest, RidesPastALoopLaneItCannotReachFastEnough) {
+  rideBesideALoopLane(400.0f);
+  EXPECT_NEAR(body().position().x, 0.0f, 1.5f) << "on the route beside the lane";
+}
+
+// Distance on the ground from p to the line through the given points.// Distance on the ground from
+// p to the line through the given points.
 float offLine(const std::vector<Vec3>& line, const Vec3& p) {
   float nearest = 1e9f;
   for (size_t i = 1; i < line.size(); ++i) {

@@ -51,6 +51,21 @@ class TrackData {
     std::string name;
     std::vector<Hurdle> hurdles;
   };
+  // A loop on a lane of its own beside the straight line: its entry's foot `at` metres from
+  // the start line, `offset` metres right of the centre (negative: left); the way out runs
+  // `width` metres further out, beside the way in. Riders choose the loop or the road beside it.
+  struct Loop {
+    float at = 0.0f;
+    float offset = 0.0f;
+    float radius = 6.0f;
+    float width = 4.0f;
+
+    // Metres right of the way in that the way out runs: away from the centre line.
+    float side() const { return offset >= 0.0f ? width : -width; }
+    // From the start of the lane's run-up to the end of the loop's way out, along the road.
+    float laneFrom() const;
+    float end() const;
+  };
   struct StartCamera {
     float at = 0.0f;
     float height = 8.0f;
@@ -87,6 +102,7 @@ class TrackData {
   // The set piece of each jump, same index: a jump ramp (tabletops and doubles unless the data
   // says otherwise), a flip ramp (tabletops only) or none (always for rollers).
   std::vector<SetPiece> jumpSetPieces;
+  std::vector<Loop> loops;
   std::vector<Stretch> mudZones;
   std::vector<SideArea> resetZones;
   std::vector<SideArea> restrictedAreas;
@@ -102,6 +118,15 @@ class TrackData {
   // Road a rider must be able to use around a route point: the AI aims up to 3 m off a
   // point in each horizontal axis (4.25 m diagonally) and needs half a bike's width beside it.
   static constexpr float kMinRoadWidth = 10.0f;
+  // Metres of lane before a loop's foot where a rider lines up on it at the loop's speed.
+  static constexpr float kLoopRunUp = 30.0f;
+  // Half the road the AI riders use: their aim offsets and half a bike's width, as above, and
+  // a metre of jostling. A loop's lane keeps out of it, so they ride the straight line.
+  static constexpr float kAiRidersReach = 5.5f;
+  // Road kept clear of hurdles past a loop's way out, where a rider leaves it at twice its speed,
+  // and before its lane's run-up, where a rider swings over to the lane.
+  static constexpr float kClearPastLoop = 45.0f;
+  static constexpr float kClearBeforeLoop = 40.0f;
 };
 
 }  // namespace dg

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "content/data/DataNode.h"
+#include "content/geometry/LoopShape.h"
 #include "platform/math/MathUtil.h"
 
 namespace dg {
@@ -18,6 +19,10 @@ constexpr float kGapBetweenRoads = 2.0f;  // ground kept between two stretches o
 constexpr float kJumpSpacing = 20.0f;     // flat road kept between jumps
 constexpr float kMaxClimbSlope = 0.577f;  // tan 30 degrees
 constexpr float kEndMargin = 10.0f;       // placements keep this far from the start line
+// A loop stands on a straight: the road turns this little under it and leans this little
+// across, so its run-in and run-out lie along the road.
+constexpr float kLoopMaxTurn = 5.0f;     // degrees of heading from foot to way out
+constexpr float kLoopMaxBanking = 6.0f;  // degrees
 
 std::string metres(float v) {
   char text[32];
@@ -41,6 +46,7 @@ class TrackReader {
     readJumps();
     readRoute();
     readMarkers();
+    readLoops();
     data_.mudZones = readStretches(root_["mudZones"]);
     data_.resetZones = readSideAreas(root_["resetZones"]);
     data_.restrictedAreas = readSideAreas(root_["restrictedAreas"]);
@@ -221,6 +227,65 @@ class TrackReader {
     return false;
   }
 
+  // A placement from `from` to `to` that overlaps a loop's lane, from its run-up to its way out,
+  // with `before` metres before and `past` metres beyond.
+  const TrackData::Loop* onLoop(float from, float to, float before, float past) const {
+    for (const TrackData::Loop& l : data_.loops) {
+      if (to > l.laneFrom() - before && from < l.end() + past) return &l;
+    }
+    return nullptr;
+  }
+
+  void readLoops() {
+    if (!root_.has("loops")) return;
+    for (const DataNode& l : root_["loops"].elements(0, TrackLoader::kMaxPlacements)) {
+      TrackData::Loop loop;
+      loop.radius = l.getFloat("radius", 4.0f, 10.0f);
+      loop.width = l.getFloat("width", 3.0f, 6.0f);
+      const float footprint = LoopShape::footprintLength(loop.radius);
+      loop.at = alongRoad(l, "at", data_.grid.front + TrackData::kLoopRunUp,
+                          length() - kEndMargin - footprint - TrackData::kClearPastLoop);
+      loop.offset = l.getFloat("offset", -30.0f, 30.0f);
+      for (const RoadSurface::Jump& j : data_.jumps) {
+        if (j.end() + kJumpSpacing > loop.laneFrom() && j.at - kJumpSpacing < loop.end())
+          l["at"].fail("the loop's lane runs onto the jump at " + metres(j.at));
+      }
+      if (onLoop(loop.laneFrom(), loop.end(), 0.0f, TrackData::kClearPastLoop))
+        l["at"].fail("the loop's lane runs onto the loop before it");
+      checkLoopLane(loop, l);
+      data_.loops.push_back(loop);
+    }
+  }
+
+  // The lane keeps out of the AI riders' reach and within the road and its shoulders, on a
+  // straight stretch of level road.
+  void checkLoopLane(const TrackData::Loop& loop, const DataNode& l) const {
+    const float inner = std::fabs(loop.offset) - loop.width * 0.5f;
+    if (inner < TrackData::kAiRidersReach) {
+      l["offset"].fail("the loop's lane comes within " + metres(inner) +
+                       " of the centre line, where the AI riders ride; keep it " +
+                       metres(TrackData::kAiRidersReach) + " out");
+    }
+    const Vec3 in = spline_->at(loop.at + 1.0f).position - spline_->at(loop.at).position;
+    const Vec3 out = spline_->at(loop.end()).position - spline_->at(loop.end() - 1.0f).position;
+    if (angle(Vec3(in.x, 0.0f, in.z), Vec3(out.x, 0.0f, out.z)) > kLoopMaxTurn)
+      l["at"].fail("the road bends under the loop; a loop stands on a straight");
+    // The way out runs on the road itself; the edge of the loop's own road may reach onto the
+    // shoulder.
+    const float wayOut = std::fabs(loop.offset) + loop.width;
+    const float outer = wayOut + loop.width * 0.5f;
+    for (float s = loop.at; s <= loop.end(); s += kClearanceStep) {
+      const float edge = halfWidth(s) + data_.shoulderWidth;
+      if (wayOut > halfWidth(s) || outer > edge) {
+        l["offset"].fail("the loop's way out runs " + metres(wayOut) +
+                         " from the centre, off the road at " + metres(s) + ", which is " +
+                         metres(2.0f * halfWidth(s)) + " wide");
+      }
+      if (std::fabs(spline_->at(s).banking) > kLoopMaxBanking)
+        l["at"].fail("the road leans too far across under the loop at " + metres(s));
+    }
+  }
+
   void readRoute() {
     data_.routePointSpacing = root_.getFloat("routePointSpacing", 8.0f, 60.0f);
     data_.extraPointOffset = root_.getFloat("extraPointOffset", 0.0f, 4.0f);
@@ -255,6 +320,8 @@ class TrackReader {
       stretch.at = alongRoad(m, "at", data_.grid.front, length() - kEndMargin - stretch.length);
       stretch.width = m.getFloat("width", 2.0f, 40.0f, 0.0f);
       stretch.offset = m.getFloat("offset", -kFar, kFar, 0.0f);
+      if (onLoop(stretch.at, stretch.at + stretch.length, 0.0f, 0.0f))
+        m["at"].fail("the patch lies on a loop's lane");
       const float edge = std::fmin(halfWidth(stretch.at), halfWidth(stretch.at + stretch.length)) +
                          data_.shoulderWidth;
       if (stretch.width > 0.0f && std::fabs(stretch.offset) + stretch.width * 0.5f > edge) {
@@ -315,6 +382,12 @@ class TrackReader {
     TrackData::Hurdle hurdle;
     hurdle.at = alongRoad(h, "at", data_.grid.front + kEndMargin, length() - kEndMargin);
     if (onJump(hurdle.at, 5.0f)) h["at"].fail("the hurdle stands on a jump");
+    if (const TrackData::Loop* loop =
+            onLoop(hurdle.at, hurdle.at, TrackData::kClearBeforeLoop, TrackData::kClearPastLoop)) {
+      h["at"].fail("the hurdle stands on the lane of the loop at " + metres(loop->at) +
+                   ", within " + metres(TrackData::kClearBeforeLoop) + " before its run-up or " +
+                   metres(TrackData::kClearPastLoop) + " past its way out");
+    }
     hurdle.offset = h.getFloat("offset", -20.0f, 20.0f);
     if (std::fabs(hurdle.offset) + TrackData::kHurdleWidth * 0.5f > halfWidth(hurdle.at)) {
       h["offset"].fail("the hurdle sticks out beside the road");

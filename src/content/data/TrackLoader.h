@@ -2,11 +2,12 @@
 // Reads one track file (data/tracks/trackN.json) into a checked TrackData. Besides types and
 // ranges it checks what the builder relies on: the road is wide enough for the AI riders'
 // aim offsets and never runs into itself, everything placed along the road lies within its
-// length, jumps do not overlap and stay climbable, hurdles stand on the road, zones beside
-// the road keep off it, and the start grid has at least 10 slots that fit the road. It also
-// keeps a track within what a ride can build and a rider can finish: a bounded road length
-// and number of entries in each list, and no climb or descent of the road steeper than every
-// bike can ride.
+// length, jumps do not overlap and stay climbable, loops stand on straights on lanes within the
+// road and out of the AI riders' reach, hurdles stand on the road (never on a loop's lane nor
+// just past its way out), zones beside the road keep off it, and the start grid has at least 10
+// slots that fit the road. It also keeps a track within what a ride can build and a rider can
+// finish: a bounded road length and number of entries in each list, and no climb or descent of
+// the road steeper than every bike can ride.
 // Any fault throws DataError naming the file and field.
 
 #include <filesystem>

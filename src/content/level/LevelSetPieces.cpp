@@ -154,6 +154,7 @@ void LevelSetPieces::fitTrack(Scene& scene, const BuiltTrack& track, RunControll
   for (const BuiltTrack::JumpSite& jump : track.jumps) {
     if (jump.setPiece.kind != SetPiece::None) sites.push_back(jump.setPiece);
   }
+  for (const BuiltTrack::LoopSite& loop : track.loops) sites.push_back(loop.setPiece);
   fit(scene, sites, run);
 }
 

@@ -20,7 +20,7 @@ class LevelSetPieces {
  public:
   // Needs the run controller's camera rig and player bikes in place.
   static void fit(Scene& scene, const std::vector<SetPieceSite>& sites, RunController& run);
-  // The jump and flip ramps of a race track.
+  // The jump and flip ramps and the loops of a race track.
   static void fitTrack(Scene& scene, const BuiltTrack& track, RunController& run);
 };
 

@@ -4,14 +4,15 @@
 #include <string>
 
 #include "content/data/StuntArenaData.h"
+#include "content/geometry/LoopShape.h"
 #include "content/geometry/MeshBuilder.h"
 #include "content/geometry/Shapes.h"
 #include "content/geometry/ValueNoise.h"
 #include "content/parts/FinishArch.h"
+#include "content/parts/LoopSection.h"
 #include "content/parts/Palette.h"
 #include "content/parts/SceneParts.h"
 #include "content/parts/SetPieceLayout.h"
-#include "content/stunt/StuntLoops.h"
 #include "content/stunt/StuntRamps.h"
 #include "content/textures/TrackTextures.h"
 #include "platform/core/Scene.h"
@@ -103,6 +104,14 @@ SetPieceSite flightSite(Scene& scene, Node& holder, const StuntArenaData::Ramp& 
                              flight.launchSlope, r.setPiece);
 }
 
+// A loop standing on the arena's floor, its way out beside its way in.
+SetPieceSite loopSite(Scene& scene, Node& holder, const StuntArenaData::Ramp& r,
+                      const MaterialPtr& road) {
+  const LoopSection::Placement at{
+      {r.pose.position.x, 0.0f, r.pose.position.y}, r.pose.yaw, r.radius, r.width, r.width};
+  return LoopSection::build(scene, holder, at, LoopShape::points(r.radius, r.width), road);
+}
+
 // An "AIJump" volume from a little before the ramp to its set piece's trigger, so the autopilot
 // takes the set piece at the speed it is laid out for.
 void slowZone(Scene& scene, Node& holder, const StuntArenaData::Ramp& r) {
@@ -151,7 +160,7 @@ BuiltStuntArena::Layout buildLayout(Scene& scene, Node& arena, const StuntArenaD
   for (size_t i = 0; i < data.ramps.size(); ++i) {
     const StuntArenaData::Ramp& r = data.ramps[i];
     if (r.kind == StuntArenaData::RampKind::Loop) {
-      out.setPieces.push_back(StuntLoops::build(scene, setPieces.node(), r, palette.concrete));
+      out.setPieces.push_back(loopSite(scene, setPieces.node(), r, palette.concrete));
     } else {
       SceneObject& ramp =
           parts::solidMesh(scene, "Ramp_" + std::to_string(i), ramps.node(), StuntRamps::mesh(r),

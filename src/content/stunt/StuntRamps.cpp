@@ -77,7 +77,7 @@ std::shared_ptr<const Mesh> StuntRamps::mesh(const StuntArenaData::Ramp& r) {
       gapAt(b, r);
       break;
     case StuntArenaData::RampKind::Loop:
-      break;  // built by StuntLoops along its path
+      break;  // built by LoopSection along its path
   }
   return b.build("StuntRamp");
 }

@@ -18,6 +18,8 @@
 //   ResetZones/..., RestrictedAreas/...   trigger volumes (for ResetBike_Script, RestrictedArea)
 //   Jumps/Jump_N/...             per jump: lip trigger, parabola anchors, stunt camera pose,
 //                                AI zones
+//   Loops/Loop_N/...             per loop: its path and drawn road, entry trigger, stunt camera
+//                                pose and the lane's run-up volume (tag "LoopLane")
 //   MudZones/Mud_N               "Mud" trigger volumes with a mud patch on the road (the holder
 //                                is environment.MudPatches_Parent)
 //   Hurdles_Parent/HurdleLayout_N/Hurdle_NN   one inactive child per layout; "Hurdle" triggers
@@ -55,6 +57,13 @@ class BuiltTrack {
     bool flight = false;          // a ramp to fly from (tabletop, double), not rollers
   };
 
+  // A loop on a lane of its own beside the road.
+  struct LoopSite {
+    Ref<SceneObject> root;
+    SetPieceSite setPiece;  // the loop section
+    Ref<SceneObject> lane;  // "LoopLane" volume over the lane's run-up, up to the entry's foot
+  };
+
   int number = 0;
   std::string name;
   float length = 0.0f;
@@ -69,6 +78,7 @@ class BuiltTrack {
   std::vector<Ref<SceneObject>> restrictedAreas;
   std::vector<Ref<SceneObject>> mudZones;
   std::vector<JumpSite> jumps;
+  std::vector<LoopSite> loops;
   // The meshes the navigation mesh is built from (also carried by NavMeshSource components).
   std::vector<std::shared_ptr<const Mesh>> walkableMeshes;
 

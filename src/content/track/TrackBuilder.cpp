@@ -6,6 +6,7 @@
 #include "content/track/TrackGates.h"
 #include "content/track/TrackHurdles.h"
 #include "content/track/TrackJumps.h"
+#include "content/track/TrackLoops.h"
 #include "content/track/TrackRoute.h"
 #include "content/track/TrackScenery.h"
 #include "content/track/TrackStartArea.h"
@@ -56,6 +57,7 @@ BuiltTrack TrackBuilder::build(Scene& scene, const TrackData& data,
   TrackGates::build(context);
   TrackZones::build(context);
   TrackJumps::build(context);
+  TrackLoops::build(context);
   TrackHurdles::build(context);
   TrackScenery::build(context);
   TrackStartArea::build(context);

@@ -23,11 +23,40 @@ Vec3 flat(const Vec3& v) {
   return {v.x, 0.0f, v.z};
 }
 
+// A box zone laid along the riding line, seen from the bike: its axis and near end on the
+// ground, its length and width, and how far past the near end and aside of its axis the bike is.
+struct ZoneLine {
+  Vec3 axis, nearEnd;
+  float length = 0.0f, width = 0.0f;
+  float along = 0.0f, aside = 0.0f;
+};
+
+// None for a zone put away, without a box, or laid across the bike's way (the cosine between
+// its axis and the heading below `sameWay`).
+std::optional<ZoneLine> zoneLine(const Ref<SceneObject>& object, const Vec3& position,
+                                 const Vec3& heading, float sameWay) {
+  if (!object || !object->activeInHierarchy()) return std::nullopt;
+  const BoxCollider* zone = object->getComponent<BoxCollider>();
+  if (!zone) return std::nullopt;
+  ZoneLine z;
+  z.axis = flat(object->node().forward()).normalized();
+  if (dot(z.axis, flat(heading).normalized()) < sameWay) return std::nullopt;
+  z.length = zone->size().z;
+  z.width = zone->size().x;
+  z.nearEnd = flat(object->node().position()) - z.axis * (z.length * 0.5f);
+  const Vec3 offset = flat(position) - z.nearEnd;
+  z.along = dot(offset, z.axis);
+  z.aside = std::fabs(dot(offset, cross(z.axis, Vec3::up())));
+  return z;
+}
+
 }  // namespace
 
 void AutopilotHazards::scan(const Scene& scene) {
   jumps_.clear();
   for (SceneObject* o : scene.findAllWithTag(Constants::AIJumpTag)) jumps_.push_back(o);
+  loopLanes_.clear();
+  for (SceneObject* o : scene.findAllWithTag(Constants::LoopLaneTag)) loopLanes_.push_back(o);
 }
 
 float AutopilotHazards::jumpSpeed(const Vec3& position, const Vec3& heading, float jumpSpeed,
@@ -57,27 +86,43 @@ std::optional<Vec3> AutopilotHazards::lineThrough(const Vec3& position, const Ve
   std::optional<Vec3> aim;
   float nearest = lookAhead;
   for (const Ref<SceneObject>& jump : jumps_) {
-    if (!jump || !jump->activeInHierarchy()) continue;
-    const BoxCollider* zone = jump->getComponent<BoxCollider>();
-    if (!zone) continue;
-    const Node& n = jump->node();
-    const Vec3 axis = flat(n.forward()).normalized();
-    if (dot(axis, flat(heading).normalized()) < kSameWay) continue;
-    const float half = zone->size().z * 0.5f;
-    const Vec3 nearEnd = flat(n.position()) - axis * half;
-    const Vec3 farEnd = nearEnd + axis * (2.0f * half);
-    const Vec3 offset = flat(position) - nearEnd;
-    const float along = dot(offset, axis);  // metres past the near end
-    const float aside = std::fabs(dot(offset, cross(axis, Vec3::up())));
+    const std::optional<ZoneLine> z = zoneLine(jump, position, heading, kSameWay);
+    if (!z) continue;
+    const Vec3 farEnd = z->nearEnd + z->axis * z->length;
     // Ahead, near the line, and on the way to the next route point.
     const bool onTheWay = distance(farEnd, flat(next)) < distance(flat(position), flat(next));
-    if (along >= 2.0f * half || -along > nearest || aside > kFarAside || !onTheWay) continue;
-    nearest = std::fmax(-along, 0.0f);
-    const float at = math::clamp(along + aimAhead, 0.0f, 2.0f * half + kPastTheEnd);
-    const Vec3 point = nearEnd + axis * at;
+    if (z->along >= z->length || -z->along > nearest || z->aside > kFarAside || !onTheWay) continue;
+    nearest = std::fmax(-z->along, 0.0f);
+    const float at = math::clamp(z->along + aimAhead, 0.0f, z->length + kPastTheEnd);
+    const Vec3 point = z->nearEnd + z->axis * at;
     aim = Vec3{point.x, position.y, point.z};
   }
   return aim;
+}
+
+std::optional<AutopilotHazards::LoopLane> AutopilotHazards::loopLane(
+    const Vec3& position, const Vec3& heading, const LoopApproach& how) const {
+  constexpr float kSameWay = 0.8f;      // cosine: a lane laid across the bike's way is not taken
+  constexpr float kPastTheFoot = 8.0f;  // metres the line runs on past the loop's foot
+  constexpr float kFarAside = 16.0f;    // metres aside beyond which a lane ahead is not sought
+  constexpr float kOnTheLane = 1.0f;    // metres beyond its half width still on the run-up
+  for (const Ref<SceneObject>& lane : loopLanes_) {
+    const std::optional<ZoneLine> z = zoneLine(lane, position, heading, kSameWay);
+    if (!z) continue;
+    const bool onRunUp = z->along >= 0.0f && z->aside <= z->width * 0.5f + kOnTheLane;
+    const bool before = z->along < 0.0f && -z->along <= how.lookAhead && z->aside <= kFarAside;
+    if (z->along >= z->length || (!onRunUp && !before)) continue;
+    // Taken only when the bike reaches the foot fast enough to be carried round.
+    const float toFoot = z->length - z->along;
+    const float reached = std::sqrt(how.speed * how.speed + 2.0f * how.gain * toFoot);
+    if (!onRunUp && reached < how.entry) continue;
+    const float at = math::clamp(z->along + how.aimAhead, 0.0f, z->length + kPastTheFoot);
+    const Vec3 point = z->nearEnd + z->axis * at;
+    const float toRunUp = std::fmax(-z->along, 0.0f);
+    return LoopLane{{point.x, position.y, point.z},
+                    std::sqrt(how.held * how.held + 2.0f * how.braking * toRunUp)};
+  }
+  return std::nullopt;
 }
 
 // Where the ground bends over a crest with a vertical curvature k (1/m), a wheel leaves it

@@ -76,11 +76,16 @@ void BikeAutopilot::fixedUpdate() {
   const float ahead = tuning.aimBase + metresPerSecond * tuning.aimPerSpeed;
   Vec3 target =
       route_.besideNextPoint() ? route_.nextPoint() : route_.along(std::fmin(ahead, maxAim));
+  loopLimit_ = tuning.cruiseSpeed / kGameUnitsPerMetrePerSecond;
   if (Constants::Current_Mode == ModeNumber::Stunt) {
     // A stunt course: lined up on each set piece between here and the next gate.
     const std::optional<Vec3> line = hazards_.lineThrough(
         self.position(), self.forward(), route_.nextPoint(), std::fmin(ahead, maxAim), lookAhead());
     if (line) target = *line;
+  } else if (const std::optional<AutopilotHazards::LoopLane> lane = hazards_.loopLane(
+                 self.position(), self.forward(), loopApproach(metresPerSecond, ahead, maxAim))) {
+    target = lane->aim;
+    loopLimit_ = lane->speed;
   }
   aim_ = {target.x, self.position().y, target.z};
   const float error = headingTo(self, aim_);
@@ -88,6 +93,19 @@ void BikeAutopilot::fixedUpdate() {
   steerToward(b.grounded ? error : 0.0f);
   allowed_ = speedLimit(error);
   holdSpeed(allowed_);
+}
+
+AutopilotHazards::LoopApproach BikeAutopilot::loopApproach(float metresPerSecond, float ahead,
+                                                           float maxAim) const {
+  AutopilotHazards::LoopApproach how;
+  how.speed = metresPerSecond;
+  how.entry = tuning.loopEntry / kGameUnitsPerMetrePerSecond;
+  how.held = tuning.loopSpeed / kGameUnitsPerMetrePerSecond;
+  how.gain = tuning.loopGain;
+  how.braking = braking();
+  how.aimAhead = std::fmin(ahead, maxAim);
+  how.lookAhead = lookAhead();
+  return how;
 }
 
 AutopilotObstacles::Settings BikeAutopilot::obstacleSettings(float metresPerSecond) const {
@@ -115,8 +133,8 @@ float BikeAutopilot::roadHalfWidth() const {
   return std::fmax(box->size().x * 0.5f - tuning.roadEdgeMargin, 1.0f);
 }
 
-// The lowest of what the bends, the turn toward the aim, the jumps, the crests and the
-// obstacles ahead allow, in game units.
+// The lowest of what the bends, the turn toward the aim, the jumps, the crests, the obstacles
+// and the loop lane ahead allow, in game units.
 float BikeAutopilot::speedLimit(float headingError) {
   const BikeControl& b = *bike;
   const float cruise = tuning.cruiseSpeed / kGameUnitsPerMetrePerSecond;
@@ -131,7 +149,7 @@ float BikeAutopilot::speedLimit(float headingError) {
     crestStep_ = kCrestSampleSteps;
   }
   const float metresPerSecond =
-      std::min({obstacleSpeed_,
+      std::min({obstacleSpeed_, loopLimit_,
                 route_.bendSpeed(
                     {grip, braking(), cruise, tuning.aimBase, tuning.aimPerSpeed, tuning.maxAim}),
                 crestLimit_,

@@ -8,7 +8,8 @@
 // not passed through), steers toward it with a dead band (not in the air), and keeps the
 // lowest of the speeds the bends, the turn toward the aim, the jumps, the crests and the
 // obstacles ahead allow, with throttle and hand brake pulses. It fires the shift boost on
-// straights, steers round hurdles and mud patches (AutopilotObstacles), backs out after two
+// straights, steers round hurdles and mud patches (AutopilotObstacles), takes a race track's
+// loop on its lane when it can reach the loop fast enough (AutopilotHazards), backs out after two
 // seconds stuck once the ride has released the bike, and lets go of everything while the
 // rider is down.
 
@@ -41,6 +42,9 @@ struct AutopilotTuning {
   float steerDeadBand = 3.0f;      // degrees of heading error left alone
   float fullLockError = 30.0f;     // degrees of heading error that take full lock
   float jumpSpeed = 60.0f;         // game speed units over a jump ("AIJump" zone)
+  float loopSpeed = 45.0f;         // game speed units held on a loop lane's run-up
+  float loopEntry = 40.0f;         // game speed units at a loop's foot below which it rides by
+  float loopGain = 2.0f;           // m/s^2 it counts on to speed up for a loop ahead
   float hurdleClearance = 3.0f;    // metres kept from a hurdle's side
   float mudClearance = 1.0f;       // metres kept from a mud patch's side
   float hurdleLookAhead = 30.0f;   // metres ahead that obstacles are looked for, at least
@@ -73,6 +77,8 @@ class BikeAutopilot : public Behaviour {
 
  private:
   AutopilotObstacles::Settings obstacleSettings(float metresPerSecond) const;
+  AutopilotHazards::LoopApproach loopApproach(float metresPerSecond, float ahead,
+                                              float maxAim) const;
   float roadHalfWidth() const;
   float speedLimit(float headingError);
   float turnSpeed(float headingError) const;
@@ -94,6 +100,7 @@ class BikeAutopilot : public Behaviour {
   float scanTime_ = 0.0f;
   float crestLimit_ = 0.0f;
   float obstacleSpeed_ = 0.0f;
+  float loopLimit_ = 0.0f;  // m/s on or before the loop lane it takes
   int crestStep_ = 0;
 };
 

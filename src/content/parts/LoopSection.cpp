@@ -1,4 +1,4 @@
-#include "content/stunt/StuntLoops.h"
+#include "content/parts/LoopSection.h"
 
 #include <algorithm>
 
@@ -20,12 +20,12 @@ std::shared_ptr<const Mesh> roadMesh(const SplinePath& path, const Node& loop, f
   MeshBuilder b;
   const Vec3 right = Vec3::right() * (width * 0.5f);
   uint32_t previousTop = 0, previousBottom = 0;
-  for (int i = 0; i <= StuntLoops::kRoadSamples; ++i) {
-    const float s = static_cast<float>(i) / static_cast<float>(StuntLoops::kRoadSamples);
+  for (int i = 0; i <= LoopSection::kRoadSamples; ++i) {
+    const float s = static_cast<float>(i) / static_cast<float>(LoopSection::kRoadSamples);
     const Vec3 at = loop.inverseTransformPoint(path.pointAt(s));
     const Vec3 along = loop.inverseTransformDirection(path.directionAt(s));
     const Vec3 up = cross(along, Vec3::right()).normalized();
-    const Vec3 under = at - up * StuntLoops::kRoadThickness;
+    const Vec3 under = at - up * LoopSection::kRoadThickness;
     const float v = s * path.length() / width;
     const uint32_t top = b.vertex(at - right, up, {0.0f, v});
     b.vertex(at + right, up, {1.0f, v});
@@ -48,28 +48,29 @@ float travelRate(float pathLength) {
 
 }  // namespace
 
-SetPieceSite StuntLoops::build(Scene& scene, Node& parent, const StuntArenaData::Ramp& ramp,
-                               const MaterialPtr& road) {
-  const Vec3 foot{ramp.pose.position.x, 0.0f, ramp.pose.position.y};
-  const Quat facing = Quat::euler(0.0f, ramp.pose.yaw, 0.0f);
-  SceneObject& loop = parts::child(scene, "Loop", parent, foot, facing);
+SetPieceSite LoopSection::build(Scene& scene, Node& parent, const Placement& at,
+                                const std::vector<Vec3>& points, const MaterialPtr& road) {
+  const Quat facing = Quat::euler(0.0f, at.yaw, 0.0f);
+  SceneObject& loop = parts::child(scene, "Loop", parent, at.foot, facing);
   SplinePath& path = loop.addComponent<SplinePath>();
-  path.setPoints(LoopShape::points(ramp.radius, ramp.width));
+  path.setPoints(points);
   path.followers.resize(1);
-  parts::meshObject(scene, "LoopRoad", loop.node(), roadMesh(path, loop.node(), ramp.width), road);
+  parts::meshObject(scene, "LoopRoad", loop.node(), roadMesh(path, loop.node(), at.width), road);
 
   SetPieceSite site;
   site.kind = SetPiece::Loop;
   site.loop = path;
-  site.heading = ramp.pose.yaw;
+  site.heading = at.yaw;
   site.travelRate = travelRate(path.length());
-  const float triggerWidth = ramp.width + 2.0f;
-  site.trigger = setpieces::lipTrigger(scene, "LoopEntry", parent, foot, facing, triggerWidth);
+  const float triggerWidth = at.width + 2.0f;
+  site.trigger = setpieces::lipTrigger(scene, "LoopEntry", parent, at.foot, facing, triggerWidth);
   const Vec3 forward = facing * Vec3::forward();
-  const Vec3 middle = foot + forward * LoopShape::kRunIn +
-                      facing * Vec3::right() * ramp.width * 0.5f + Vec3(0.0f, ramp.radius, 0.0f);
+  const Vec3 middle = at.foot + forward * LoopShape::kRunIn +
+                      facing * Vec3::right() * at.side * 0.5f + Vec3(0.0f, at.radius, 0.0f);
+  // Watched from the side the way out does not run to.
+  const float away = at.side >= 0.0f ? 1.0f : -1.0f;
   site.cameraPosition = setpieces::cameraBeside(scene, parent, middle, forward,
-                                                3.0f * ramp.radius + 6.0f, ramp.radius * 0.3f);
+                                                away * (3.0f * at.radius + 6.0f), at.radius * 0.3f);
   return site;
 }
 
