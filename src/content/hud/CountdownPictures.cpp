@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "platform/math/Color.h"
 #include "platform/math/MathUtil.h"
@@ -95,12 +96,11 @@ Color over(const Color& top, const Color& below) {
   return {mix(top.r, below.r), mix(top.g, below.g), mix(top.b, below.b), a};
 }
 
-SpritePtr draw(const std::string& name, int width, const std::vector<Stroke>& strokes, Color light,
-               Color dark) {
+// The picture's pixels, drawn into a texture of the worker's own.
+std::vector<uint8_t> drawPixels(int width, const std::vector<Stroke>& strokes, Color light,
+                                Color dark) {
   const std::vector<Piece> pieces = piecesOf(strokes);
-  auto texture = std::make_shared<Texture>(name, width, kHeight);
-  texture->wrap = TextureWrap::Clamp;
-  texture->filter = TextureFilter::Bilinear;
+  Texture canvas("", width, kHeight);
   std::vector<Piece> row, shadowRow;
   for (int y = 0; y < kHeight; ++y) {
     const float py = (y + 0.5f - kHeight * 0.5f) / kUnit;
@@ -113,9 +113,22 @@ SpritePtr draw(const std::string& name, int width, const std::vector<Stroke>& st
       const Color fill = lerp(dark, light, std::clamp(0.5f + p.y * 0.5f, 0.0f, 1.0f));
       const float edge = cover(d);
       const Color ink = lerp(Color(0.08f, 0.05f, 0.04f, cover(d - kOutline)), fill, edge);
-      texture->setPixel(x, y, over(ink, Color(0, 0, 0, 0.45f * shadow)));
+      canvas.setPixel(x, y, over(ink, Color(0, 0, 0, 0.45f * shadow)));
     }
   }
+  return std::move(canvas.mutablePixels());
+}
+
+// The picture is drawn aside: the countdown shows it half a second or more after the ride's first
+// frame, which need not wait for it.
+SpritePtr draw(const std::string& name, int width, std::vector<Stroke> strokes, Color light,
+               Color dark) {
+  auto texture = std::make_shared<Texture>(name, width, kHeight);
+  texture->wrap = TextureWrap::Clamp;
+  texture->filter = TextureFilter::Bilinear;
+  texture->drawAside([width, strokes = std::move(strokes), light, dark] {
+    return drawPixels(width, strokes, light, dark);
+  });
   auto sprite = std::make_shared<Sprite>();
   sprite->name = name;
   sprite->texture = texture;

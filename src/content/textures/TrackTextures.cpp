@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "content/geometry/ValueNoise.h"
 #include "platform/math/MathUtil.h"
@@ -64,47 +65,51 @@ float rutDepth(float across, float wobble) {
   return math::clamp01(depth);
 }
 
+// A track's picture is drawn aside, on a worker thread, while the rest of the scene is built;
+// the first frame that shows it takes it (see Texture::drawAside). colourAt(x, y, u, v) gives
+// a pixel's colour from copies of all it reads.
+template <class ColourAt>
+TexturePtr drawnAside(const std::string& name, ColourAt colourAt) {
+  constexpr int n = TrackTextures::kSize;
+  auto tex = std::make_shared<Texture>(name, n, n);
+  tex->drawAside([colourAt = std::move(colourAt)] {
+    Texture canvas("", n, n);
+    for (int y = 0; y < n; ++y) {
+      for (int x = 0; x < n; ++x) {
+        const float u = static_cast<float>(x) / n, v = static_cast<float>(y) / n;
+        canvas.setPixel(x, y, colourAt(x, y, u, v).withAlpha(1.0f));
+      }
+    }
+    return std::move(canvas.mutablePixels());
+  });
+  return tex;
+}
+
+TexturePtr paintGround(const std::string& name, const GroundLook& look, uint32_t seed) {
+  return drawnAside(name, [look, noise = ValueNoise(seed)](int x, int y, float u, float v) {
+    const float patches = noise.tiledFractal(u * 4.0f, v * 4.0f, 4, 3);
+    const float detail = noise.tiledFractal(u * 16.0f, v * 16.0f, 16, 2);
+    const float ripple = std::sin((u + v) * 2.0f * math::kPi * 12.0f) * look.ripples;
+    Color c = lerp(look.base, look.patch, math::clamp01((patches - 0.45f) * 3.0f));
+    c = c * (0.9f + 0.2f * detail + ripple);
+    if (noise.lattice(x + 7, y + 3) > 0.97f) c = look.fleck;
+    return c;
+  });
+}
+
 }  // namespace
 
 TexturePtr TrackTextures::road(Weather weather) {
-  const RoadLook look = roadLook(weather);
-  const ValueNoise noise(seedOf(weather, 1));
-  auto tex = std::make_shared<Texture>(std::string(weatherName(weather)) + "Road", kSize, kSize);
-  for (int y = 0; y < kSize; ++y) {
-    for (int x = 0; x < kSize; ++x) {
-      const float u = static_cast<float>(x) / kSize, v = static_cast<float>(y) / kSize;
-      const float grain = noise.tiledFractal(u * 8.0f, v * 8.0f, 8, 4);
-      const float wobble = (noise.tiled(2.0f, v * 4.0f, 4) - 0.5f) * 0.04f;
-      Color c = lerp(look.dirt, look.rut, rutDepth(u, wobble) * 0.8f) * (0.85f + 0.3f * grain);
-      if (noise.lattice(x, y) > 0.985f) c = look.stone;
-      tex->setPixel(x, y, c.withAlpha(1.0f));
-    }
-  }
-  return tex;
+  const std::string name = std::string(weatherName(weather)) + "Road";
+  return drawnAside(name, [look = roadLook(weather), noise = ValueNoise(seedOf(weather, 1))](
+                              int x, int y, float u, float v) {
+    const float grain = noise.tiledFractal(u * 8.0f, v * 8.0f, 8, 4);
+    const float wobble = (noise.tiled(2.0f, v * 4.0f, 4) - 0.5f) * 0.04f;
+    Color c = lerp(look.dirt, look.rut, rutDepth(u, wobble) * 0.8f) * (0.85f + 0.3f * grain);
+    if (noise.lattice(x, y) > 0.985f) c = look.stone;
+    return c;
+  });
 }
-
-namespace {
-
-TexturePtr paintGround(const std::string& name, const GroundLook& look, uint32_t seed) {
-  const ValueNoise noise(seed);
-  const int n = TrackTextures::kSize;
-  auto tex = std::make_shared<Texture>(name, n, n);
-  for (int y = 0; y < n; ++y) {
-    for (int x = 0; x < n; ++x) {
-      const float u = static_cast<float>(x) / n, v = static_cast<float>(y) / n;
-      const float patches = noise.tiledFractal(u * 4.0f, v * 4.0f, 4, 3);
-      const float detail = noise.tiledFractal(u * 16.0f, v * 16.0f, 16, 2);
-      const float ripple = std::sin((u + v) * 2.0f * math::kPi * 12.0f) * look.ripples;
-      Color c = lerp(look.base, look.patch, math::clamp01((patches - 0.45f) * 3.0f));
-      c = c * (0.9f + 0.2f * detail + ripple);
-      if (noise.lattice(x + 7, y + 3) > 0.97f) c = look.fleck;
-      tex->setPixel(x, y, c.withAlpha(1.0f));
-    }
-  }
-  return tex;
-}
-
-}  // namespace
 
 TexturePtr TrackTextures::ground(Weather weather) {
   return paintGround(std::string(weatherName(weather)) + "Ground", groundLook(weather),

@@ -53,7 +53,12 @@ void Collider::setBounciness(float b) {
 }
 
 void Collider::shapeChanged() {
+  shapeStale_ = true;
   if (world_) world_->colliderChanged(*this);
+}
+
+bool Collider::shapeReusable() const {
+  return shape_ && !shapeStale_ && nodeScale() == builtScale_;
 }
 
 Bounds Collider::bounds() const {

@@ -100,6 +100,10 @@ class Collider : public Component, private NodeWatch {
   // Pose of the shape in the world: the node's rotation at its transformed centre.
   btTransform worldTransform() const;
   Vec3 nodeScale() const;
+  // The shape built last still fits: no shape parameter or scale changed since. A collider
+  // switched off and on again (a track put away and brought back) keeps its shape, whose
+  // triangle tree is slow to make.
+  bool shapeReusable() const;
   // A built collider watches its node. One with its own collision object queues itself with
   // the world at the first news; for one in a body's compound shape, the body reads the news
   // at each step.
@@ -123,6 +127,7 @@ class Collider : public Component, private NodeWatch {
   std::unique_ptr<btCollisionShape> shape_;
   std::unique_ptr<btCollisionObject> object_;
   Vec3 builtScale_;
+  bool shapeStale_ = true;  // a shape parameter changed since shape_ was made
   bool moveQueued_ = false;
   bool reattachQueued_ = false;
   int childIndex_ = -1;  // index in the body's compound shape

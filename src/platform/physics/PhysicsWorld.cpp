@@ -402,8 +402,13 @@ void PhysicsWorld::rebuildCollider(Collider& c, Rigidbody* body,
   if (c.body_ != body) contacts_->tracker.endAll(c.id_, *contacts_);
   detachCollider(c);
   c.body_ = body;
+  if (made) {
+    c.shape_ = std::move(made);
+  } else if (!c.shapeReusable()) {
+    c.shape_ = c.makeShape(c.nodeScale());
+  }
   c.builtScale_ = c.nodeScale();
-  c.shape_ = made ? std::move(made) : c.makeShape(c.builtScale_);
+  c.shapeStale_ = false;
   c.needsRebuild_ = false;
   if (!c.shape_) return;
   c.watch(c.node());

@@ -1,6 +1,7 @@
 #include "platform/render/Texture.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace dg {
 
@@ -19,6 +20,29 @@ Texture::Texture(std::string name, int width, int height, TextureFormat format)
       format_(format),
       pixels_(byteCount(), 255) {}
 
+void Texture::drawAside(PixelMaker make) {
+  takeDrawnAside();
+  std::vector<uint8_t>().swap(pixels_);  // the blank picture waits for nothing
+  drawnAside_ = std::async(std::launch::async, std::move(make));
+  ++revision_;
+}
+
+void Texture::takeDrawnAside() const {
+  if (!drawnAside_.valid()) return;
+  std::vector<uint8_t> drawn = drawnAside_.get();
+  // A maker that got the size wrong leaves a blank picture rather than a short one.
+  if (drawn.size() == byteCount()) {
+    pixels_ = std::move(drawn);
+  } else {
+    pixels_.assign(byteCount(), 255);
+  }
+}
+
+const std::vector<uint8_t>& Texture::pixels() const {
+  takeDrawnAside();
+  return pixels_;
+}
+
 size_t Texture::byteCount() const {
   return static_cast<size_t>(width_) * static_cast<size_t>(height_) *
          static_cast<size_t>(bytesPerPixel());
@@ -30,6 +54,7 @@ size_t Texture::offsetOf(int x, int y) const {
 }
 
 Color Texture::getPixel(int x, int y) const {
+  takeDrawnAside();
   if (pixels_.empty()) return Color::white();
   x = std::clamp(x, 0, width_ - 1);
   y = std::clamp(y, 0, height_ - 1);
@@ -65,11 +90,13 @@ void Texture::fill(const Color& c) {
 }
 
 std::vector<uint8_t>& Texture::mutablePixels() {
+  takeDrawnAside();
   if (pixels_.empty()) pixels_.assign(byteCount(), 255);
   return pixels_;
 }
 
 void Texture::releasePixels() {
+  takeDrawnAside();
   std::vector<uint8_t>().swap(pixels_);
 }
 

@@ -7,8 +7,15 @@
 // texture lets its pixels go unless keepPixels is set (a picture that is edited in place, like
 // the glyph atlas): the driver's copy is then the only one. Writing to a texture whose pixels
 // were let go starts from a blank white picture.
+//
+// A picture drawn in code that is not wanted at once can be drawn aside, on a worker thread:
+// the texture takes the drawn pixels the first time its pixels are read or written (the
+// drawing code's upload when it is first shown, a test's getPixel), waiting for them then if
+// need be. The drawing touches nothing shared; the texture itself is used from one thread.
 
 #include <cstdint>
+#include <functional>
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,7 +30,12 @@ enum class TextureFormat { Rgba8, Alpha8 };
 
 class Texture {
  public:
+  using PixelMaker = std::function<std::vector<uint8_t>()>;
+
   Texture(std::string name, int width, int height, TextureFormat format = TextureFormat::Rgba8);
+  // Starts drawing the pixels on a worker thread; make returns width x height pixels of this
+  // format, rows from the bottom up.
+  void drawAside(PixelMaker make);
 
   const std::string& name() const { return name_; }
   int width() const { return width_; }
@@ -36,9 +48,9 @@ class Texture {
   void setPixel(int x, int y, const Color& c);
   void fill(const Color& c);
   // Empty once the pixels were let go after an upload.
-  const std::vector<uint8_t>& pixels() const { return pixels_; }
+  const std::vector<uint8_t>& pixels() const;
   std::vector<uint8_t>& mutablePixels();
-  bool hasPixels() const { return !pixels_.empty(); }
+  bool hasPixels() const { return !pixels().empty(); }
   // Frees the pixels (the drawing code does so after uploading, unless keepPixels).
   void releasePixels();
   // Call after writing pixels directly.
@@ -52,12 +64,16 @@ class Texture {
  private:
   size_t byteCount() const;
   size_t offsetOf(int x, int y) const;
+  void takeDrawnAside() const;
 
   std::string name_;
   int width_;
   int height_;
   TextureFormat format_;
-  std::vector<uint8_t> pixels_;
+  // Filled in from drawnAside_ on first use, so on a const read too. The future, from
+  // std::async, waits for the drawing when the texture goes before its pixels were wanted.
+  mutable std::vector<uint8_t> pixels_;
+  mutable std::future<std::vector<uint8_t>> drawnAside_;
   uint64_t revision_ = 1;
 };
 

@@ -98,6 +98,45 @@ TEST_F(RaycastTest, TriangleMeshReportsTheTriangleAndFacesTheRay) {
   EXPECT_LT(hit.normal.y, -0.99f);
 }
 
+// A collider switched off and on again keeps the shape it had, unless its shape or its scale
+// changed while it was off: then it is found with the new one.
+TEST_F(RaycastTest, AColliderSwitchedBackOnIsFoundWithItsShapeAsItIsNow) {
+  const auto floorAt = [](float height) {
+    auto mesh = std::make_shared<Mesh>();
+    mesh->name = "Floor";
+    mesh->positions = {{0, height, 0}, {0, height, 10}, {10, height, 0}, {10, height, 10}};
+    mesh->indices = {0, 1, 2, 2, 1, 3};
+    return mesh;
+  };
+  struct Case {
+    const char* change;
+    float newMeshHeight;  // < 0: the mesh is kept
+    float newScale;
+    float expectedHit;
+  };
+  const Case cases[] = {
+      {"nothing", -1.0f, 1.0f, 2.0f},
+      {"the mesh", 3.0f, 1.0f, 3.0f},
+      {"the scale", -1.0f, 0.5f, 1.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    SceneObject& floor = scene().createObject("Floor");
+    MeshCollider& collider = floor.addComponent<MeshCollider>(floorAt(2.0f));
+    RaycastHit hit;
+    ASSERT_TRUE(world().raycast({1, 9, 1}, Vec3::down(), hit));
+    floor.setActive(false);
+    EXPECT_FALSE(world().raycast({1, 9, 1}, Vec3::down(), hit));
+    if (c.newMeshHeight >= 0.0f) collider.setMesh(floorAt(c.newMeshHeight));
+    floor.node().setLocalScale(Vec3::one() * c.newScale);
+    floor.setActive(true);
+    ASSERT_TRUE(world().raycast({1, 9, 1}, Vec3::down(), hit));
+    EXPECT_NEAR(hit.point.y, c.expectedHit, 1e-4f);
+    floor.destroy();
+    step(1);
+  }
+}
+
 TEST_F(RaycastTest, BrokenMeshIsReportedAndSkipped) {
   auto mesh = std::make_shared<Mesh>();
   mesh->name = "BrokenTrack";
