@@ -1,20 +1,28 @@
 #include "riding/WheelColisionDetector.h"
 
+#include <string_view>
+
+#include "platform/core/Scene.h"
 #include "platform/fx/ParticleEffect.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/SphereCollider.h"
 #include "riding/BikeControl.h"
+#include "riding/WheelSurfaceMap.h"
 #include "state/Constants.h"
 
 namespace dg {
 
 namespace {
 
-// Which of the sprayed surfaces a volume is: 0 mud, 1 muddy, 2 ground, -1 none.
-int surfaceOf(const Collider& volume) {
-  if (volume.compareTag(Constants::MudTag)) return 0;
-  if (volume.compareTag(Constants::MuddyTag)) return 1;
-  if (volume.compareTag(Constants::GroundTag)) return 2;
+// Which of the sprayed surfaces a tag is: 0 mud, 1 muddy, 2 ground, -1 none.
+int surfaceOf(std::string_view tag) {
+  if (tag == Constants::MudTag) return 0;
+  if (tag == Constants::MuddyTag) return 1;
+  if (tag == Constants::GroundTag) return 2;
   return -1;
+}
+int surfaceOf(const Collider& volume) {
+  return surfaceOf(std::string_view(volume.tag()));
 }
 
 // The spray each surface runs, in the same order.
@@ -38,38 +46,77 @@ void apply(BikeControl& bike, int surface) {
 }
 
 // The bike whose sprays a surface switches: the current one, in free ride only.
-BikeControl* sprayingBike(const Collider& other) {
-  if (Constants::Current_Mode != ModeNumber::FreeRide || !other.isTrigger()) return nullptr;
+BikeControl* sprayingBike() {
+  if (Constants::Current_Mode != ModeNumber::FreeRide) return nullptr;
   return BikeControl::Instance ? &*BikeControl::Instance : nullptr;
 }
 
 }  // namespace
 
-void WheelColisionDetector::onTriggerEnter(Collider& other) {
-  BikeControl* bike = sprayingBike(other);
-  if (!bike) return;
-  const int surface = surfaceOf(other);
-  if (surface >= 0) ++inside_[surface];
-  if (bike->speed > kSprayingSpeed) apply(*bike, surface);
+void WheelColisionDetector::enter(BikeControl& bike, int surface) {
+  if (surface >= 0) ++inside_[static_cast<size_t>(surface)];
+  if (bike.speed > kSprayingSpeed) apply(bike, surface);
 }
 
-void WheelColisionDetector::onTriggerStay(Collider& other) {
-  BikeControl* bike = sprayingBike(other);
-  if (!bike) return;
-  if (bike->speed > kSprayingSpeed) {
-    apply(*bike, surfaceOf(other));
-  } else if (bike->speed < kSprayingSpeed) {
-    apply(*bike, -1);
+void WheelColisionDetector::stay(BikeControl& bike, int surface) {
+  if (bike.speed > kSprayingSpeed) {
+    apply(bike, surface);
+  } else if (bike.speed < kSprayingSpeed) {
+    apply(bike, -1);
   }
 }
 
-void WheelColisionDetector::onTriggerExit(Collider& other) {
-  BikeControl* bike = sprayingBike(other);
-  const int surface = surfaceOf(other);
-  if (!bike || surface < 0) return;
+void WheelColisionDetector::exit(BikeControl& bike, int surface) {
+  if (surface < 0) return;
+  int& pieces = inside_[static_cast<size_t>(surface)];
   // Still on another piece of it (never below none: an exit without its enter counts too).
-  if (inside_[surface] > 0 && --inside_[surface] > 0) return;
-  setSpray(bike->*kSprayOf[surface], false);
+  if (pieces > 0 && --pieces > 0) return;
+  setSpray(bike.*kSprayOf[surface], false);
+}
+
+void WheelColisionDetector::onTriggerEnter(Collider& other) {
+  BikeControl* bike = sprayingBike();
+  if (bike && other.isTrigger()) enter(*bike, surfaceOf(other));
+}
+
+void WheelColisionDetector::onTriggerStay(Collider& other) {
+  BikeControl* bike = sprayingBike();
+  if (bike && other.isTrigger()) stay(*bike, surfaceOf(other));
+}
+
+void WheelColisionDetector::onTriggerExit(Collider& other) {
+  BikeControl* bike = sprayingBike();
+  if (bike && other.isTrigger()) exit(*bike, surfaceOf(other));
+}
+
+// A scene's map answers all its surfaces: the sensor's ball is switched off there, which
+// spares the physics world moving it and testing it against every volume it passes.
+WheelSurfaceMap* WheelColisionDetector::surfaceMap() {
+  if (!map_) {
+    map_ = scene().findObjectOfType<WheelSurfaceMap>();
+    SphereCollider* ball = getComponent<SphereCollider>();
+    reach_ = ball ? ball->radius() : 0.0f;
+    if (map_ && ball) ball->setEnabled(false);
+  }
+  return map_.get();
+}
+
+// The map's answer for this step, as a volume entered, stayed in or left.
+void WheelColisionDetector::fixedUpdate() {
+  BikeControl* bike = sprayingBike();
+  WheelSurfaceMap* map = bike ? surfaceMap() : nullptr;
+  if (!map) return;
+  const std::string_view tag = map->surfaceTouching(node().position(), reach_);
+  const bool onSurface = !tag.empty();
+  const int surface = surfaceOf(tag);
+  if (onSurface == onMapSurface_ && surface == mapSurface_) {
+    if (onSurface) stay(*bike, surface);
+    return;
+  }
+  if (onMapSurface_) exit(*bike, mapSurface_);
+  if (onSurface) enter(*bike, surface);
+  onMapSurface_ = onSurface;
+  mapSurface_ = surface;
 }
 
 }  // namespace dg

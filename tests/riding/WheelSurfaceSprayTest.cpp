@@ -8,8 +8,10 @@
 #include "platform/fx/ParticleEffect.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/SphereCollider.h"
 #include "riding/BikeControl.h"
 #include "riding/WheelColisionDetector.h"
+#include "riding/WheelSurfaceMap.h"
 #include "state/Constants.h"
 
 namespace dg::testing {
@@ -188,6 +190,42 @@ TEST_F(WheelSurfaceSprayTest, RidingAcrossADirtRoadVolumeSmokesOnlyOnIt) {
   EXPECT_GT(bike().speed, 15.0f);
   EXPECT_TRUE(smokedOnRoad);
   EXPECT_EQ(sprays(), kAllOff) << "past the road";
+}
+
+// A map that answers one surface wherever the wheel is.
+class OneSurfaceMap : public WheelSurfaceMap {
+ public:
+  std::string_view tag;
+  std::string_view surfaceTouching(const Vec3&, float) const override { return tag; }
+};
+
+// Each physics step the scene's map is asked, and its answers are entered, stayed on and
+// left as volumes are: they count with the volumes' pieces, and only in free ride.
+TEST_F(WheelSurfaceSprayTest, TheMapsAnswersAreFeltLikeVolumes) {
+  OneSurfaceMap& map = scene().createObject("Roads").addComponent<OneSurfaceMap>();
+  Collider& piece = volume(std::string(Constants::GroundTag), "RoadPiece");
+  bike().accelFwd = 1.0f;
+  launch(40.0f);
+  auto step = [&](std::string_view tag) {
+    map.tag = tag;
+    runFor(0.02f);
+    return sprays();
+  };
+  setAll(false);
+  EXPECT_EQ(step(Constants::GroundTag), (Sprays{false, false, true})) << "onto dirt";
+  setAll(false);
+  EXPECT_EQ(step(Constants::GroundTag), (Sprays{false, false, true})) << "on dirt";
+  EXPECT_EQ(step(Constants::MuddyTag), (Sprays{false, true, false})) << "dirt to muddy";
+  EXPECT_EQ(step({}), kAllOff) << "off the road";
+  step(Constants::GroundTag);
+  detector().onTriggerEnter(piece);
+  EXPECT_EQ(step({}), (Sprays{false, false, true})) << "still on a piece of dirt";
+  detector().onTriggerExit(piece);
+  EXPECT_EQ(sprays(), kAllOff);
+  Constants::Current_Mode = ModeNumber::Race;
+  EXPECT_EQ(step(Constants::GroundTag), kAllOff) << "outside free ride";
+  EXPECT_FALSE(detector().getComponent<SphereCollider>()->enabled())
+      << "the map answers every surface: the ball is off";
 }
 
 }  // namespace

@@ -4,11 +4,10 @@
 //   Detail/Detail_cx_cz             each chunk's fine ground and trees, drawn near the viewer
 //   Coarse/Coarse_cx_cz             each chunk's coarse ground, drawn far from it
 //   Roads/<road>_NN                 the dirt roads draped on the ground, in pieces
-//   Surfaces/...                   what the rear wheel feels, as triggers on the roads:
-//                                  MudPool_N ("Mud" volumes, with MudPoolPatch_N drawn),
-//                                  Muddy_N_K ("Muddy", with MuddyPatch_N drawn) and
-//                                  <road>_Dirt_N_K ("Ground", every other stretch of road),
-//                                  the last two in pieces of 100 m
+//   Surfaces                        what the rear wheel feels on the roads: its
+//                                  RoadSurfaces answers the dirt ("Ground") and the muddy
+//                                  stretches ("Muddy", MuddyPatch_N drawn) from the road
+//                                  lines; MudPool_N are "Mud" volumes (MudPoolPatch_N drawn)
 //   Jumps/Jump_NN                   tabletop jumps across roads, solid (tag "Ground")
 //   Landmarks/<name>                the landmarks, solid
 //   Drums/DrumGroup_N               standing oil drums beside the roads (tag "Drum"), which

@@ -38,9 +38,9 @@ namespace openmap {
 
 // The roads draped on the ground, in pieces of about kRoadPiece metres.
 void buildRoads(OpenMapContext& c);
-// The surfaces the bike's rear wheel feels, as trigger volumes: the mud pools ("Mud", drawn
-// as pools wider than the road), the muddy stretches ("Muddy", the road drawn wet) and the
-// dirt of every other stretch of road ("Ground").
+// The surfaces the bike's rear wheel feels: the mud pools as trigger volumes ("Mud", drawn
+// as pools wider than the road), and the roads answered from their lines (RoadSurfaces): the
+// muddy stretches ("Muddy", the road drawn wet) and the dirt of every other stretch ("Ground").
 void buildSurfaces(OpenMapContext& c);
 // The standing groups of oil drums beside the roads, which the bike scatters.
 void buildDrums(OpenMapContext& c);

@@ -47,6 +47,7 @@ void AutopilotRoute::update(const BikePosManager& tracker, const Node& bike, con
   const Vec3 here = flat(bike.position());
   auto point = [&](int i) { return flat(tracker.Waypoints[static_cast<size_t>(i)]->position()); };
   path_.clear();
+  legs_.clear();
   beside_ = false;
   const int previous = next > 0 ? next - 1 : (tracker.Current_Lap > 0.0f ? count - 1 : -1);
   // Past the last route point of a course that ends, the leg runs on from it to the finish.
@@ -56,25 +57,34 @@ void AutopilotRoute::update(const BikePosManager& tracker, const Node& bike, con
     const Vec3 leg = to - from;
     const float t = dot(here - from, leg) / std::fmax(leg.sqrMagnitude(), 1e-4f);
     beside_ = t >= 1.0f;
-    path_.push_back(from + leg * math::clamp01(t));
+    extend(from + leg * math::clamp01(t));
   } else {
-    path_.push_back(here);
+    extend(here);
   }
   float length = 0.0f;
   for (int k = 0; next + k < count + (loops ? count : 0) && length < lookAhead; ++k) {
-    const Vec3 p = point((next + k) % count);
-    length += distance(path_.back(), p);
-    path_.push_back(p);
+    extend(point((next + k) % count));
+    length += legs_.back();
   }
   const bool routeEnds = next + static_cast<int>(path_.size()) - 1 >= count && !loops;
-  if (finish && routeEnds) path_.push_back(flat(finish->position()));
-  if (path_.size() < 2) path_.push_back(here + flat(bike.forward()) * lookAhead);
+  if (finish && routeEnds) extend(flat(finish->position()));
+  if (path_.size() < 2) extend(here + flat(bike.forward()) * lookAhead);
   next_ = path_[1];
+}
+
+void AutopilotRoute::extend(const Vec3& p) {
+  legs_.push_back(path_.empty() ? 0.0f : distance(path_.back(), p));
+  path_.push_back(p);
+}
+
+void AutopilotRoute::measureLegs() {
+  legs_.assign(path_.size(), 0.0f);
+  for (size_t i = 1; i < path_.size(); ++i) legs_[i] = distance(path_[i - 1], path_[i]);
 }
 
 Vec3 AutopilotRoute::along(float distanceAhead) const {
   for (size_t i = 1; i < path_.size(); ++i) {
-    const float leg = distance(path_[i - 1], path_[i]);
+    const float leg = legs_[i];
     if (leg >= distanceAhead && leg > 1e-4f) {
       return path_[i - 1] + (path_[i] - path_[i - 1]) * (distanceAhead / leg);
     }
@@ -90,10 +100,9 @@ AutopilotRoute::Place AutopilotRoute::locate(const Vec3& p) const {
   Place best;
   float nearest = std::numeric_limits<float>::max(), travelled = 0.0f;
   for (size_t i = 1; i < path_.size(); ++i) {
-    const Vec3 leg = path_[i] - path_[i - 1];
-    const float length = leg.magnitude();
+    const float length = legs_[i];
     if (length < 1e-3f) continue;
-    const Vec3 direction = leg / length;
+    const Vec3 direction = (path_[i] - path_[i - 1]) / length;
     const float t = std::fmin(dot(p - path_[i - 1], direction), length);
     const float along = std::fmax(t, i == 1 ? -kBehind : 0.0f);
     const Vec3 point = path_[i - 1] + direction * along;
@@ -113,12 +122,11 @@ AutopilotRoute::Place AutopilotRoute::locate(const Vec3& p) const {
 
 Vec3 AutopilotRoute::beside(float distanceAhead, float offset) const {
   for (size_t i = 1; i < path_.size(); ++i) {
-    const Vec3 leg = path_[i] - path_[i - 1];
-    const float length = leg.magnitude();
+    const float length = legs_[i];
     if (length < 1e-3f) continue;
     const bool last = i + 1 == path_.size();
     if (length >= distanceAhead || last) {
-      const Vec3 direction = leg / length;
+      const Vec3 direction = (path_[i] - path_[i - 1]) / length;
       const Vec3 side{direction.z, 0.0f, -direction.x};
       return path_[i - 1] + direction * std::fmin(distanceAhead, length) + side * offset;
     }
@@ -144,7 +152,7 @@ void AutopilotRoute::moveOver(float from, float to, float offset, float easeIn, 
   std::vector<std::pair<float, Vec3>> points;
   float travelled = 0.0f;
   for (size_t i = 0; i < path_.size(); ++i) {
-    if (i > 0) travelled += distance(path_[i - 1], path_[i]);
+    travelled += legs_[i];
     points.push_back({travelled, path_[i]});
   }
   for (int k = 0; k <= kEaseSteps; ++k) {
@@ -168,6 +176,7 @@ void AutopilotRoute::moveOver(float from, float to, float offset, float easeIn, 
     moved[i] = points[i].second + side * (offset * weight);
   }
   path_ = std::move(moved);
+  measureLegs();
 }
 
 // Each bend of the line gives a cornering speed; from here the bike must be able to brake down
@@ -176,8 +185,8 @@ float AutopilotRoute::bendSpeed(const Cornering& c) const {
   float allowed = c.cruise;
   float travelled = 0.0f;
   for (size_t j = 1; j + 1 < path_.size(); ++j) {
-    const float in = distance(path_[j - 1], path_[j]);
-    const float out = distance(path_[j], path_[j + 1]);
+    const float in = legs_[j];
+    const float out = legs_[j + 1];
     travelled += in;
     const float bend = bendAt(path_[j - 1], path_[j], path_[j + 1]);
     if (bend < 0.02f) continue;

@@ -59,7 +59,14 @@ class AutopilotRoute {
   void moveOver(float from, float to, float offset, float easeIn, float easeOut);
 
  private:
+  // Appends a point to the line, with the length of the leg to it.
+  void extend(const Vec3& p);
+  void measureLegs();
+
   std::vector<Vec3> path_;
+  // legs_[i] is the length of the leg from path_[i - 1] to path_[i] (0 for the first point):
+  // measured where the line changes, since the planning asks for them many times a step.
+  std::vector<float> legs_;
   Vec3 next_;
   bool beside_ = false;
 };
