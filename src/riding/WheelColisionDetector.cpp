@@ -89,14 +89,13 @@ void WheelColisionDetector::onTriggerExit(Collider& other) {
   if (bike && other.isTrigger()) exit(*bike, surfaceOf(other));
 }
 
-// A scene's map answers all its surfaces: the sensor's ball is switched off there, which
-// spares the physics world moving it and testing it against every volume it passes.
+// A scene's map answers its road surfaces from the road lines. The sensor's ball stays on:
+// the other triggers the wheel passes (pools, pickups, drum groups) still count as surfaces.
 WheelSurfaceMap* WheelColisionDetector::surfaceMap() {
   if (!map_) {
     map_ = scene().findObjectOfType<WheelSurfaceMap>();
     SphereCollider* ball = getComponent<SphereCollider>();
     reach_ = ball ? ball->radius() : 0.0f;
-    if (map_ && ball) ball->setEnabled(false);
   }
   return map_.get();
 }

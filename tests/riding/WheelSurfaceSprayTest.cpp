@@ -184,7 +184,9 @@ TEST_F(WheelSurfaceSprayTest, RidingAcrossADirtRoadVolumeSmokesOnlyOnIt) {
     runFor(0.02f);
     const float z = bike().node().position().z;
     if (z > 12.0f && z < 24.0f) smokedOnRoad |= on(*bike().DefaultSmoke);
-    if (z < 6.0f) EXPECT_FALSE(on(*bike().DefaultSmoke)) << "before the road, at " << z;
+    if (z < 6.0f) {
+      EXPECT_FALSE(on(*bike().DefaultSmoke)) << "before the road, at " << z;
+    }
   }
   ASSERT_GT(bike().node().position().z, 40.0f) << "the bike got across";
   EXPECT_GT(bike().speed, 15.0f);
@@ -224,8 +226,13 @@ TEST_F(WheelSurfaceSprayTest, TheMapsAnswersAreFeltLikeVolumes) {
   EXPECT_EQ(sprays(), kAllOff);
   Constants::Current_Mode = ModeNumber::Race;
   EXPECT_EQ(step(Constants::GroundTag), kAllOff) << "outside free ride";
-  EXPECT_FALSE(detector().getComponent<SphereCollider>()->enabled())
-      << "the map answers every surface: the ball is off";
+  Constants::Current_Mode = ModeNumber::FreeRide;
+  EXPECT_TRUE(detector().getComponent<SphereCollider>()->enabled())
+      << "the ball still meets the other triggers the wheel passes";
+  step(Constants::GroundTag);
+  Collider& coin = volume("Coin", "Pickup");
+  detector().onTriggerEnter(coin);
+  EXPECT_EQ(sprays(), kAllOff) << "any other trigger switches the sprays off";
 }
 
 }  // namespace
