@@ -1,6 +1,8 @@
 #include "content/textures/LiveryTextures.h"
 
 #include <cmath>
+#include <memory>
+#include <utility>
 
 #include "content/geometry/ValueNoise.h"
 #include "platform/math/MathUtil.h"
@@ -30,16 +32,23 @@ bool secondaryAt(LiveryPattern pattern, float u, float v, const ValueNoise& nois
   return false;
 }
 
+// Each picture is drawn aside on the worker pool while the scene is built (a scene paints
+// a couple of hundred of them); paint(u, v) gives a pixel's colour from copies of all it reads.
 template <class Paint>
 TexturePtr painted(const std::string& name, Paint paint) {
-  auto tex = std::make_shared<Texture>(name, LiveryTextures::kSize, LiveryTextures::kSize);
-  for (int y = 0; y < LiveryTextures::kSize; ++y) {
-    for (int x = 0; x < LiveryTextures::kSize; ++x) {
-      const float u = (static_cast<float>(x) + 0.5f) / LiveryTextures::kSize;
-      const float v = (static_cast<float>(y) + 0.5f) / LiveryTextures::kSize;
-      tex->setPixel(x, y, paint(u, v).withAlpha(1.0f));
+  constexpr int n = LiveryTextures::kSize;
+  auto tex = std::make_shared<Texture>(name, n, n);
+  tex->drawAside([paint = std::move(paint)] {
+    Texture canvas("", n, n);
+    for (int y = 0; y < n; ++y) {
+      for (int x = 0; x < n; ++x) {
+        const float u = (static_cast<float>(x) + 0.5f) / n;
+        const float v = (static_cast<float>(y) + 0.5f) / n;
+        canvas.setPixel(x, y, paint(u, v).withAlpha(1.0f));
+      }
     }
-  }
+    return std::move(canvas.mutablePixels());
+  });
   return tex;
 }
 
@@ -48,7 +57,7 @@ TexturePtr painted(const std::string& name, Paint paint) {
 TexturePtr LiveryTextures::paint(const std::string& name, const Color& primary,
                                  const Color& secondary, LiveryPattern pattern) {
   const ValueNoise noise(static_cast<uint32_t>(pattern) + 101u);
-  return painted(name, [&](float u, float v) {
+  return painted(name, [primary, secondary, pattern, noise](float u, float v) {
     const Color base = secondaryAt(pattern, u, v, noise) ? secondary : primary;
     return base * (0.92f + 0.08f * v);
   });
@@ -56,7 +65,7 @@ TexturePtr LiveryTextures::paint(const std::string& name, const Color& primary,
 
 TexturePtr LiveryTextures::tyre(const std::string& name, const Color& tread,
                                 const Color& sidewall) {
-  return painted(name, [&](float u, float v) {
+  return painted(name, [tread, sidewall](float u, float v) {
     if (v < kSidewallShare) return sidewall;
     const bool knob = (fract(u * 24.0f) < 0.5f) != (fract(v * 3.0f) < 0.5f);
     return knob ? tread * 1.35f : tread;
@@ -64,7 +73,7 @@ TexturePtr LiveryTextures::tyre(const std::string& name, const Color& tread,
 }
 
 TexturePtr LiveryTextures::decal(const std::string& name, const Color& base, const Color& mark) {
-  return painted(name, [&](float u, float v) {
+  return painted(name, [base, mark](float u, float v) {
     const float du = u - 0.5f, dv = v - 0.55f;
     const bool ring = std::fabs(std::sqrt(du * du + dv * dv) - 0.22f) < 0.06f;
     const bool band = v < 0.18f;
