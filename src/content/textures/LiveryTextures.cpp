@@ -1,10 +1,10 @@
 #include "content/textures/LiveryTextures.h"
 
 #include <cmath>
-#include <memory>
 #include <utility>
 
 #include "content/geometry/ValueNoise.h"
+#include "content/textures/PaintedAside.h"
 #include "platform/math/MathUtil.h"
 
 namespace dg {
@@ -32,24 +32,14 @@ bool secondaryAt(LiveryPattern pattern, float u, float v, const ValueNoise& nois
   return false;
 }
 
-// Each picture is drawn aside on the worker pool while the scene is built (a scene paints
-// a couple of hundred of them); paint(u, v) gives a pixel's colour from copies of all it reads.
+// A scene paints a couple of hundred of these, so each is painted aside; paint(u, v) gives a
+// pixel's colour from copies of all it reads.
 template <class Paint>
 TexturePtr painted(const std::string& name, Paint paint) {
   constexpr int n = LiveryTextures::kSize;
-  auto tex = std::make_shared<Texture>(name, n, n);
-  tex->drawAside([paint = std::move(paint)] {
-    Texture canvas("", n, n);
-    for (int y = 0; y < n; ++y) {
-      for (int x = 0; x < n; ++x) {
-        const float u = (static_cast<float>(x) + 0.5f) / n;
-        const float v = (static_cast<float>(y) + 0.5f) / n;
-        canvas.setPixel(x, y, paint(u, v).withAlpha(1.0f));
-      }
-    }
-    return std::move(canvas.mutablePixels());
+  return paintedAside(name, n, [paint = std::move(paint)](int x, int y) {
+    return paint((static_cast<float>(x) + 0.5f) / n, (static_cast<float>(y) + 0.5f) / n);
   });
-  return tex;
 }
 
 }  // namespace
