@@ -89,6 +89,7 @@ TEST_F(RidingScreen, TheCountdownShowsThreeTwoOneAndGoEachWithItsWord) {
     words.push_back(word->get());
   }
   EXPECT_EQ(heard, words) << "each word made in time for its step";
+  for (const AudioClipPtr& word : heard) EXPECT_TRUE(word && !word->samples.empty());
   EXPECT_NEAR(engine().time().realtimePrecise() - goAt, 0.6, 0.03) << "released after GO";
   step(60);
   for (Node* picture : holder.node().children()) EXPECT_FALSE(picture->object().activeSelf());
