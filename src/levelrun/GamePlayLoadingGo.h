@@ -17,7 +17,7 @@
 
 #include <vector>
 
-#include "platform/audio/AudioClip.h"
+#include "platform/audio/DeferredClip.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/render/Sprite.h"
@@ -53,7 +53,8 @@ class GamePlayLoadingGo : public Behaviour {
   float fadeintime = 0.15f;
   float fadeouttime = 0.85f;
   Ref<AudioSource> GameStart321Go_AudioSource;
-  std::vector<AudioClipPtr> GameStart321GO_Clips;
+  // One word a step, made on a worker thread and waited for when its step speaks it.
+  std::vector<DeferredClipPtr> GameStart321GO_Clips;
   bool DontPlay = false;
   Ref<SceneObject> CutScenetrack1;
   Ref<SceneObject> CutScenetrack2;

@@ -231,7 +231,7 @@ Routine AIMultiplayerHandler::Countdown() {
       }
     }
     if (GameStart321Go_AudioSource && i < GameStart321GO_Clips.size()) {
-      GameStart321Go_AudioSource->clip = GameStart321GO_Clips[i];
+      GameStart321Go_AudioSource->clip = GameStart321GO_Clips[i]->wait();
       GameStart321Go_AudioSource->play();
     }
     if (i == kGoStep) startRoutine(GoRoutine());

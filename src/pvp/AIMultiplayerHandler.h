@@ -17,7 +17,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/audio/AudioClip.h"
+#include "platform/audio/DeferredClip.h"
 #include "platform/core/Ref.h"
 #include "platform/render/Material.h"
 #include "platform/render/Sprite.h"
@@ -63,7 +63,8 @@ class AIMultiplayerHandler : public RunController {
   float fadeintime = 0.0f;
   float fadeouttime = 0.0f;
   Ref<AudioSource> GameStart321Go_AudioSource;
-  std::vector<AudioClipPtr> GameStart321GO_Clips;
+  // One word a step, made on a worker thread and waited for when its step speaks it.
+  std::vector<DeferredClipPtr> GameStart321GO_Clips;
   Ref<SceneObject> MinmapImg;
   Ref<Text> PlayerRank;
   Ref<Text> OpponentRank;

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "platform/audio/AudioClip.h"
+#include "platform/audio/DeferredClip.h"
 #include "platform/core/Ref.h"
 #include "platform/render/Sprite.h"
 
@@ -25,7 +25,7 @@ struct CountdownDisplay {
   Ref<SceneObject> holder;
   std::vector<SpritePtr> pictures;
   Ref<AudioSource> voice;
-  std::vector<AudioClipPtr> clips;
+  std::vector<DeferredClipPtr> clips;
 };
 CountdownDisplay buildCountdown(UiBuilder& ui, Node& screen);
 

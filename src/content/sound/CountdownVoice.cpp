@@ -1,5 +1,6 @@
 #include "content/sound/CountdownVoice.h"
 
+#include <memory>
 #include <string>
 
 #include "content/sound/FormantVoice.h"
@@ -71,12 +72,19 @@ AudioClipPtr say(const char* name, const std::vector<Target>& word, float peak) 
   return synth.clip(name, std::move(samples));
 }
 
+DeferredClipPtr deferred(const char* name, std::vector<Target> (*word)(), float peak) {
+  return std::make_shared<DeferredClip>(name,
+                                        [name, word, peak] { return say(name, word(), peak); });
+}
+
 }  // namespace
 
-const std::vector<AudioClipPtr>& CountdownVoice::all() {
-  static const std::vector<AudioClipPtr> words = {
-      say("VoiceThree", three(), kPeak), say("VoiceTwo", two(), kPeak),
-      say("VoiceOne", one(), kPeak), say("VoiceGo", go(), kGoPeak)};
+const std::vector<DeferredClipPtr>& CountdownVoice::all() {
+  static const std::vector<DeferredClipPtr> words = {
+      deferred("VoiceThree", three, kPeak), deferred("VoiceTwo", two, kPeak),
+      deferred("VoiceOne", one, kPeak), deferred("VoiceGo", go, kGoPeak)};
+  // A word not held since the last ride was let go; this makes it again, aside.
+  for (const DeferredClipPtr& word : words) word->get();
   return words;
 }
 

@@ -1,8 +1,10 @@
 #include "content/textures/LiveryTextures.h"
 
 #include <cmath>
+#include <utility>
 
 #include "content/geometry/ValueNoise.h"
+#include "content/textures/PaintedAside.h"
 #include "platform/math/MathUtil.h"
 
 namespace dg {
@@ -30,17 +32,14 @@ bool secondaryAt(LiveryPattern pattern, float u, float v, const ValueNoise& nois
   return false;
 }
 
+// A scene paints a couple of hundred of these, so each is painted aside; paint(u, v) gives a
+// pixel's colour from copies of all it reads.
 template <class Paint>
 TexturePtr painted(const std::string& name, Paint paint) {
-  auto tex = std::make_shared<Texture>(name, LiveryTextures::kSize, LiveryTextures::kSize);
-  for (int y = 0; y < LiveryTextures::kSize; ++y) {
-    for (int x = 0; x < LiveryTextures::kSize; ++x) {
-      const float u = (static_cast<float>(x) + 0.5f) / LiveryTextures::kSize;
-      const float v = (static_cast<float>(y) + 0.5f) / LiveryTextures::kSize;
-      tex->setPixel(x, y, paint(u, v).withAlpha(1.0f));
-    }
-  }
-  return tex;
+  constexpr int n = LiveryTextures::kSize;
+  return paintedAside(name, n, [paint = std::move(paint)](int x, int y) {
+    return paint((static_cast<float>(x) + 0.5f) / n, (static_cast<float>(y) + 0.5f) / n);
+  });
 }
 
 }  // namespace
@@ -48,7 +47,7 @@ TexturePtr painted(const std::string& name, Paint paint) {
 TexturePtr LiveryTextures::paint(const std::string& name, const Color& primary,
                                  const Color& secondary, LiveryPattern pattern) {
   const ValueNoise noise(static_cast<uint32_t>(pattern) + 101u);
-  return painted(name, [&](float u, float v) {
+  return painted(name, [primary, secondary, pattern, noise](float u, float v) {
     const Color base = secondaryAt(pattern, u, v, noise) ? secondary : primary;
     return base * (0.92f + 0.08f * v);
   });
@@ -56,7 +55,7 @@ TexturePtr LiveryTextures::paint(const std::string& name, const Color& primary,
 
 TexturePtr LiveryTextures::tyre(const std::string& name, const Color& tread,
                                 const Color& sidewall) {
-  return painted(name, [&](float u, float v) {
+  return painted(name, [tread, sidewall](float u, float v) {
     if (v < kSidewallShare) return sidewall;
     const bool knob = (fract(u * 24.0f) < 0.5f) != (fract(v * 3.0f) < 0.5f);
     return knob ? tread * 1.35f : tread;
@@ -64,7 +63,7 @@ TexturePtr LiveryTextures::tyre(const std::string& name, const Color& tread,
 }
 
 TexturePtr LiveryTextures::decal(const std::string& name, const Color& base, const Color& mark) {
-  return painted(name, [&](float u, float v) {
+  return painted(name, [base, mark](float u, float v) {
     const float du = u - 0.5f, dv = v - 0.55f;
     const bool ring = std::fabs(std::sqrt(du * du + dv * dv) - 0.22f) < 0.06f;
     const bool band = v < 0.18f;

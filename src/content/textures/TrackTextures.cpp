@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "content/geometry/ValueNoise.h"
+#include "content/textures/PaintedAside.h"
 #include "platform/math/MathUtil.h"
 
 namespace dg {
@@ -65,24 +66,14 @@ float rutDepth(float across, float wobble) {
   return math::clamp01(depth);
 }
 
-// A track's picture is drawn aside, on a worker thread, while the rest of the scene is built;
-// the first frame that shows it takes it (see Texture::drawAside). colourAt(x, y, u, v) gives
-// a pixel's colour from copies of all it reads.
+// A track's picture is painted aside; colourAt(x, y, u, v) gives a pixel's colour from copies
+// of all it reads.
 template <class ColourAt>
 TexturePtr drawnAside(const std::string& name, ColourAt colourAt) {
   constexpr int n = TrackTextures::kSize;
-  auto tex = std::make_shared<Texture>(name, n, n);
-  tex->drawAside([colourAt = std::move(colourAt)] {
-    Texture canvas("", n, n);
-    for (int y = 0; y < n; ++y) {
-      for (int x = 0; x < n; ++x) {
-        const float u = static_cast<float>(x) / n, v = static_cast<float>(y) / n;
-        canvas.setPixel(x, y, colourAt(x, y, u, v).withAlpha(1.0f));
-      }
-    }
-    return std::move(canvas.mutablePixels());
+  return paintedAside(name, n, [colourAt = std::move(colourAt)](int x, int y) {
+    return colourAt(x, y, static_cast<float>(x) / n, static_cast<float>(y) / n);
   });
-  return tex;
 }
 
 TexturePtr paintGround(const std::string& name, const GroundLook& look, uint32_t seed) {

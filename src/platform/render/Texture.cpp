@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/core/WorkerPool.h"
+
 namespace dg {
 
 namespace {
@@ -23,7 +25,7 @@ Texture::Texture(std::string name, int width, int height, TextureFormat format)
 void Texture::drawAside(PixelMaker make) {
   takeDrawnAside();
   std::vector<uint8_t>().swap(pixels_);  // the blank picture waits for nothing
-  drawnAside_ = std::async(std::launch::async, std::move(make));
+  drawnAside_ = WorkerPool::run(std::move(make));
   ++revision_;
 }
 

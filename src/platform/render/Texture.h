@@ -8,10 +8,11 @@
 // the glyph atlas): the driver's copy is then the only one. Writing to a texture whose pixels
 // were let go starts from a blank white picture.
 //
-// A picture drawn in code that is not wanted at once can be drawn aside, on a worker thread:
-// the texture takes the drawn pixels the first time its pixels are read or written (the
-// drawing code's upload when it is first shown, a test's getPixel), waiting for them then if
-// need be. The drawing touches nothing shared; the texture itself is used from one thread.
+// A picture drawn in code that is not wanted at once can be drawn aside, on one of the game's
+// few worker threads (WorkerPool): the texture takes the drawn pixels the first time its pixels are
+// read or written (the drawing code's upload when it is first shown, a test's getPixel), waiting
+// for them then if need be. The drawing touches nothing shared; the texture itself is used from one
+// thread.
 
 #include <cstdint>
 #include <functional>
@@ -70,8 +71,9 @@ class Texture {
   int width_;
   int height_;
   TextureFormat format_;
-  // Filled in from drawnAside_ on first use, so on a const read too. The future, from
-  // std::async, waits for the drawing when the texture goes before its pixels were wanted.
+  // Filled in from drawnAside_ on first use, so on a const read too. The drawing runs on the
+  // shared WorkerPool; a texture that goes before its pixels were wanted leaves it to finish
+  // there, as it owns all it reads.
   mutable std::vector<uint8_t> pixels_;
   mutable std::future<std::vector<uint8_t>> drawnAside_;
   uint64_t revision_ = 1;

@@ -84,7 +84,12 @@ TEST_F(RidingScreen, TheCountdownShowsThreeTwoOneAndGoEachWithItsWord) {
       60.0f);
   ASSERT_TRUE(went);
   EXPECT_EQ(seen, (std::vector<std::string>{"Three", "Two", "One", "Go"}));
-  EXPECT_EQ(heard, GamePlayLoadingGo::Instance->GameStart321GO_Clips);
+  std::vector<AudioClipPtr> words;
+  for (const DeferredClipPtr& word : GamePlayLoadingGo::Instance->GameStart321GO_Clips) {
+    words.push_back(word->get());
+  }
+  EXPECT_EQ(heard, words) << "each word made in time for its step";
+  for (const AudioClipPtr& word : heard) EXPECT_TRUE(word && !word->samples.empty());
   EXPECT_NEAR(engine().time().realtimePrecise() - goAt, 0.6, 0.03) << "released after GO";
   step(60);
   for (Node* picture : holder.node().children()) EXPECT_FALSE(picture->object().activeSelf());
