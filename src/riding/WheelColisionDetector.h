@@ -16,9 +16,9 @@
 //
 // Surfaces are the trigger volumes laid on the ground, which the sensor's ball meets, or, in
 // a scene with a WheelSurfaceMap (the open map: its roads, dirt and muddy, and its mud pools),
-// what the map answers for where the wheel is. There the map answers every surface: each
-// physics step the sensor asks it, a new answer leaves the old surface and enters the new one
-// as a volume would, and the ball is switched off. The solid ground the wheel rolls on is
+// what the map answers for where the wheel is: each physics step the sensor asks it, and a
+// new answer leaves the old surface and enters the new one as a volume would. The ball stays
+// on there too, for the other triggers the wheel passes. The solid ground the wheel rolls on is
 // under all of them, so it is not one. A surface may come in pieces that meet: the wheel
 // leaves it when it leaves its last piece, so the spray runs on across the seams instead of
 // dropping its cloud at each.
